@@ -1,0 +1,18 @@
+#!/usr/bin/env bash
+# Starts the registry cleaner from the staged program folder, in the user's own Wine prefix.
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+exe="$here/build/dist/Clerovan.exe"
+if [ ! -f "$exe" ]; then
+  echo "Nothing runnable is built yet: build/dist/Clerovan.exe does not exist."
+  exit 0
+fi
+export WINEDEBUG=${WINEDEBUG:--all}
+if [ -z "${DISPLAY:-}" ]; then
+  echo "No DISPLAY: starting Xvfb :77 for the program."
+  Xvfb :77 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  export DISPLAY=:77
+  sleep 1
+fi
+cd "$here/build/dist"
+exec wine ./Clerovan.exe "$@"

@@ -1,0 +1,29 @@
+#pragma once
+// Long work runs inside a window handler on the one GUI thread; it hands control to the
+// message loop now and then so Stop, progress and captions stay live.
+#include <windows.h>
+
+namespace ui {
+
+// Handles every pending message, then returns. A WM_QUIT seen here is posted again so the
+// program's own loop still ends.
+void DoEvents();
+
+// Pumps at most once per time slice: a pass per registry item doubles a walk's time under Wine.
+class YieldPump {
+ public:
+  explicit YieldPump(ULONGLONG sliceMs = 15);
+  // Pumps when the slice has passed since the last pump; cheap otherwise.
+  void Tick();
+  // Pumps now and restarts the slice.
+  void PumpNow();
+
+ private:
+  ULONGLONG slice_;
+  ULONGLONG last_;
+};
+
+// The program's message loop; returns the WM_QUIT exit code.
+int RunMessageLoop();
+
+}  // namespace ui

@@ -1,0 +1,27 @@
+#include "ui/twips.h"
+
+#include <windows.h>
+
+namespace ui {
+
+int TwipsToPixels(std::int64_t twips, int dpi) {
+  const std::int64_t n = twips * dpi;
+  std::int64_t q = n / 1440, r = n % 1440;
+  if (r < 0) { r += 1440; --q; }  // floor division
+  if (r * 2 > 1440 || (r * 2 == 1440 && (q & 1))) ++q;
+  return static_cast<int>(q);
+}
+
+static int ScreenDpi(int index) {
+  HDC dc = GetDC(nullptr);
+  int dpi = dc ? GetDeviceCaps(dc, index) : 96;
+  if (dc) ReleaseDC(nullptr, dc);
+  return dpi > 0 ? dpi : 96;
+}
+
+int TwipsToPixelsX(std::int64_t twips) { return TwipsToPixels(twips, ScreenDpi(LOGPIXELSX)); }
+int TwipsToPixelsY(std::int64_t twips) { return TwipsToPixels(twips, ScreenDpi(LOGPIXELSY)); }
+std::int64_t PixelsToTwipsX(int pixels) { return std::int64_t{pixels} * 1440 / ScreenDpi(LOGPIXELSX); }
+std::int64_t PixelsToTwipsY(int pixels) { return std::int64_t{pixels} * 1440 / ScreenDpi(LOGPIXELSY); }
+
+}  // namespace ui

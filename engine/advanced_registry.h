@@ -1,0 +1,40 @@
+#pragma once
+// The registry wrapper addressed by path texts ("HKEY_CURRENT_USER\Software\X"): string
+// values, key creation and deletion, existence tests. One instance serves one task.
+#include <windows.h>
+#include <string>
+
+namespace engine {
+
+// The cleaner's revision: 0 or 2 count as success for writes and deletes; a failed read gives "Error".
+// The launcher's revision: only 0 counts; a failed read gives the empty text; a missing key is
+// not "deleted".
+enum class RegistryRevision { Cleaner, Launcher };
+
+class AdvancedRegistryCM {
+ public:
+  explicit AdvancedRegistryCM(RegistryRevision revision = RegistryRevision::Cleaner) : revision_(revision) {}
+
+  void SetDisplayErrorMsg(bool show) { display_ = show; }
+  bool SetStringValue(const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& text);
+  // The value's text; "Error" (launcher: empty) on failure; empty text when the root is unknown.
+  std::wstring GetStringValue(const std::wstring& keyPath, const std::wstring& valueName);
+  bool CreateKey(const std::wstring& keyPath);
+  bool DeleteKey(const std::wstring& keyPath);
+  bool DeleteKeyValue(const std::wstring& keyPath, const std::wstring& valueName);
+  bool KeyExist(const std::wstring& keyPath);
+  bool KeyValueExist(const std::wstring& keyPath, const std::wstring& valueName);
+
+ private:
+  RegistryRevision revision_;
+  bool display_ = true;
+};
+
+// "HKEY_LOCAL_MACHINE" -> HKEY_LOCAL_MACHINE, exact case; nullptr for any other text.
+HKEY RootNameToHKey(const std::wstring& rootName);
+// HKEY_LOCAL_MACHINE -> "HKEY_LOCAL_MACHINE"; "" for any other handle.
+std::wstring HKeyToRootName(HKEY root);
+// The error text of a registry result code.
+std::wstring RegErrorText(LONG code);
+
+}  // namespace engine

@@ -4,17 +4,15 @@
 
 #include <optional>
 
+#include "engine/check_path.h"
 #include "engine/program_folder.h"
-#include "engine/interim_pstring.h"
+#include "engine/pstring.h"
 #include "engine/text_case.h"
 #include "engine/text_codec.h"
 
 namespace engine {
 
 namespace {
-
-using interim::CheckPathExist;
-using interim::PNSplit;
 
 const wchar_t kSeparator[] = L"'/@\\'";
 

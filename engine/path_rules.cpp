@@ -2,14 +2,12 @@
 
 #include <array>
 
-#include "engine/interim_pstring.h"
+#include "engine/pstring.h"
 #include "engine/text_case.h"
 
 namespace engine {
 
 namespace {
-
-using interim::PContains;
 
 // Any of these inside a text, without case, keeps the text out of every report.
 constexpr std::array<const wchar_t*, 12> kProtectedNames = {

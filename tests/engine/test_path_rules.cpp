@@ -391,12 +391,11 @@ TEST(SystemFolders, LoadedFromThePlatformAndTheRegistry) {
   engine::AdvancedRegistryCM registry;
   const bool hadDevice = registry.KeyValueExist(key, L"DevicePath");
   const bool hadMedia = registry.KeyValueExist(key, L"MediaPath");
-  const bool hadWallPaper = registry.KeyValueExist(key, L"WallPaperDir");
+  if (registry.KeyValueExist(key, L"WallPaperDir")) GTEST_SKIP() << "the prefix has a WallPaperDir value";
   const std::wstring oldDevice = registry.GetStringValue(key, L"DevicePath");
   const std::wstring oldMedia = registry.GetStringValue(key, L"MediaPath");
   ASSERT_TRUE(registry.SetStringValue(key, L"DevicePath", L"%SystemRoot%\\inf;%SYSTEMROOT%\\x"));
   ASSERT_TRUE(registry.SetStringValue(key, L"MediaPath", L"%SystemRoot%\\Media"));
-  if (hadWallPaper) GTEST_SKIP() << "the prefix has a WallPaperDir value";
 
   engine::LoadSystemPaths();
   const engine::SystemFolders& f = engine::SystemPaths();

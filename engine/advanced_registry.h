@@ -11,13 +11,16 @@ namespace engine {
 // not "deleted".
 enum class RegistryRevision { Cleaner, Launcher };
 
+// A path in the wrong form (not beginning with "HKEY_", or ending with a backslash) shows the
+// "Incorrect Format: " box with the program's title, and the member fails without a registry call.
 class AdvancedRegistryCM {
  public:
   explicit AdvancedRegistryCM(RegistryRevision revision = RegistryRevision::Cleaner) : revision_(revision) {}
 
   void SetDisplayErrorMsg(bool show) { display_ = show; }
   bool SetStringValue(const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& text);
-  // The value's text; "Error" (launcher: empty) on failure; empty text when the root is unknown.
+  // The value's text, read whole up to 254 characters; a longer or missing value or a key that does
+  // not open gives "Error" (launcher: empty); an unknown root gives the empty text.
   std::wstring GetStringValue(const std::wstring& keyPath, const std::wstring& valueName);
   bool CreateKey(const std::wstring& keyPath);
   bool DeleteKey(const std::wstring& keyPath);
@@ -26,8 +29,11 @@ class AdvancedRegistryCM {
   bool KeyValueExist(const std::wstring& keyPath, const std::wstring& valueName);
 
  private:
+  // Whether a registry result counts as success for a write or delete in this revision.
+  bool Succeeded(LSTATUS code) const;
+
   RegistryRevision revision_;
-  bool display_ = true;
+  bool display_ = true;  // kept as set; the format box shows regardless
 };
 
 // "HKEY_LOCAL_MACHINE" -> HKEY_LOCAL_MACHINE, exact case; nullptr for any other text.

@@ -19,7 +19,8 @@ class AdvancedRegistryCM {
 
   void SetDisplayErrorMsg(bool show) { display_ = show; }
   bool SetStringValue(const std::wstring& keyPath, const std::wstring& valueName, const std::wstring& text);
-  // The value's text; "Error" (launcher: empty) on failure; empty text when the root is unknown.
+  // The value's text, read whole up to 254 characters; a longer or missing value or a key that does
+  // not open gives "Error" (launcher: empty); an unknown root gives the empty text.
   std::wstring GetStringValue(const std::wstring& keyPath, const std::wstring& valueName);
   bool CreateKey(const std::wstring& keyPath);
   bool DeleteKey(const std::wstring& keyPath);

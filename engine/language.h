@@ -19,6 +19,8 @@ class LanguageTable {
   // Entry n; the empty text outside 0..bound.
   const std::wstring& operator[](int n) const;
   void Set(int n, std::wstring text);
+  // Changes the upper index; entries below both bounds are kept.
+  void SetBound(int bound);
   // 0: loaded and valid; 1: failed. Never empties the table: a later load overlays an earlier one.
   short Load(const std::wstring& path);
 
@@ -27,7 +29,8 @@ class LanguageTable {
   std::vector<std::wstring> texts_;
 };
 
-// The process's table. Each program sets its bound once at start-up (the cleaner's by default).
+// The process's table. Each program sets its bound once at start-up (the cleaner's by default);
+// LoadLanguageFile and Lang work on it.
 LanguageTable& LanguageTexts();
 void InitLanguageTable(int bound);
 short LoadLanguageFile(const std::wstring& path);

@@ -115,11 +115,7 @@ std::wstring TwoDigits(int n) {
 }
 
 // "DDDD, MMMM, DD YYYY" with the user's names of weekday and month.
-std::wstring BackupDate(const SYSTEMTIME& t) {
-  wchar_t buf[128] = {};
-  if (GetDateFormatW(LOCALE_USER_DEFAULT, 0, &t, L"dddd, MMMM, dd yyyy", buf, 128) == 0) return {};
-  return buf;
-}
+std::wstring BackupDate(const SYSTEMTIME& t) { return WinVersion().DateText(t, L"dddd, MMMM, dd yyyy"); }
 
 // "HH:MM:SS AM/PM" on the 12-hour clock.
 std::wstring BackupTime(const SYSTEMTIME& t) {

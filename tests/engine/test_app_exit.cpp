@@ -5,6 +5,8 @@
 #include "engine/ignore_list.h"
 #include "engine/scan_settings.h"
 #include "engine/shell_services.h"
+#include "engine/sounds.h"
+#include "engine/system_paths.h"
 #include "support/fake_services.h"
 
 using engine::App;
@@ -12,7 +14,7 @@ using engine::Statics;
 using testsupport::Fake;
 
 namespace {
-int counterResets = 0, otherResets = 0;
+int counterResets = 0;
 struct TrayRecorder : engine::ShellServices {
   int removed = 0;
   void RemoveTrayIcon() override { ++removed; }
@@ -27,7 +29,9 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   Statics() = engine::ScanStatics{L"x", 3, 4};
   engine::ReplaceIgnoreLists({L"HKEY_CURRENT_USER\\A"}, {}, {});
   engine::SetScanCountersReset([] { ++counterResets; });
-  engine::AddStateReset([] { ++otherResets; });
+  engine::LoadSoundPaths();
+  engine::SystemPaths().WindowsDir = L"C:\\windows";
+  engine::SystemPaths().WindowsDrive = L"C:";
   TrayRecorder tray;
   engine::SetShellServices(&tray);
 
@@ -37,7 +41,10 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   EXPECT_EQ(tray.removed, 1);
   ASSERT_EQ(Fake().exitCodes.size(), 1u);
   EXPECT_EQ(counterResets, 1);
-  EXPECT_EQ(otherResets, 1);
+  EXPECT_TRUE(engine::SystemPaths().WindowsDir.empty());
+  EXPECT_TRUE(engine::SystemPaths().WindowsDrive.empty());
+  EXPECT_TRUE(engine::Sounds().ClickWav.empty());
+  EXPECT_FALSE(engine::Sounds().ScanDoneWav.empty());  // the finish sound keeps its path
   for (const std::wstring* text : {&App().CompanyName, &App().AppName, &App().AppTitle, &App().AppVersion,
                                    &App().AppBuild, &App().ScanEngineVersion, &App().CompanyWebSite,
                                    &App().CompanyEmail, &App().RegBackupsPath, &App().SelectedBackupFile,

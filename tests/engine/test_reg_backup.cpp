@@ -21,7 +21,7 @@ using testsupport::ScratchKey;
 
 namespace {
 
-// Windows XP Professional SP3, English (United States).
+// Windows XP Professional SP3, English (United States), dates in English.
 class FixedVersion : public engine::WinVersionSource {
  public:
   bool Basic(OSVERSIONINFOW* info) override {
@@ -41,6 +41,11 @@ class FixedVersion : public engine::WinVersionSource {
   }
   std::wstring LocaleText(LCTYPE type) override {
     return type == LOCALE_SENGLANGUAGE ? L"English" : L"United States";
+  }
+  std::wstring DateText(const SYSTEMTIME& date, const std::wstring& picture) override {
+    wchar_t buf[128] = {};
+    GetDateFormatEx(L"en-US", 0, &date, picture.c_str(), buf, 128, nullptr);
+    return buf;
   }
 };
 

@@ -2,6 +2,7 @@
 
 #include "engine/app_globals.h"
 #include "engine/ignore_list.h"
+#include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/shell_services.h"
 #include "engine/sounds.h"
@@ -10,15 +11,7 @@
 
 namespace engine {
 
-namespace {
-StateReset countersReset = nullptr;
-}  // namespace
-
-void SetScanCountersReset(StateReset reset) { countersReset = reset; }
-
-void ResetScanCounters() {
-  if (countersReset) countersReset();
-}
+void ResetScanCounters() { Counters() = ScanCounters{}; }
 
 void StopAllScans() {
   AppGlobals& g = App();

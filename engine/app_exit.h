@@ -2,11 +2,7 @@
 // The cleaner's one way out: reset the module state, remove the tray icon, end the process.
 namespace engine {
 
-// The pre-counter's reset of its 23 counters, run by ResetScanCounters.
-using StateReset = void (*)();
-void SetScanCountersReset(StateReset reset);
-
-// Sets the scan counters to 0.
+// Sets the 23 scan counters to 0.
 void ResetScanCounters();
 // Clears the system folders, sound paths, product texts, statistics and the restore selection,
 // drops the ignore lists and resets the counters. Writes nothing to the registry.

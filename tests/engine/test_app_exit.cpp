@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/app_exit.h"
 #include "engine/app_globals.h"
 #include "engine/ignore_list.h"
+#include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/shell_services.h"
 #include "engine/sounds.h"
@@ -14,7 +17,6 @@ using engine::Statics;
 using testsupport::Fake;
 
 namespace {
-int counterResets = 0;
 struct TrayRecorder : engine::ShellServices {
   int removed = 0;
   void RemoveTrayIcon() override { ++removed; }
@@ -28,7 +30,9 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   App().LangFileName = L"German.lng";
   Statics() = engine::ScanStatics{L"x", 3, 4};
   engine::ReplaceIgnoreLists({L"HKEY_CURRENT_USER\\A"}, {}, {});
-  engine::SetScanCountersReset([] { ++counterResets; });
+  engine::Counters().FullScanKeysCount = 5;
+  engine::Counters().HKCCKeysCount = 6;
+  engine::Counters().CustomDeepKeysCount = 7;
   engine::LoadSoundPaths();
   engine::SystemPaths().WindowsDir = L"C:\\windows";
   engine::SystemPaths().WindowsDrive = L"C:";
@@ -36,11 +40,12 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   engine::SetShellServices(&tray);
 
   engine::ExitApplication();
+  const engine::ScanCounters zero{};
 
   engine::SetShellServices(nullptr);
   EXPECT_EQ(tray.removed, 1);
   ASSERT_EQ(Fake().exitCodes.size(), 1u);
-  EXPECT_EQ(counterResets, 1);
+  EXPECT_EQ(std::memcmp(&engine::Counters(), &zero, sizeof zero), 0);
   EXPECT_TRUE(engine::SystemPaths().WindowsDir.empty());
   EXPECT_TRUE(engine::SystemPaths().WindowsDrive.empty());
   EXPECT_TRUE(engine::Sounds().ClickWav.empty());

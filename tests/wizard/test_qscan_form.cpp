@@ -1,0 +1,384 @@
+// The scan window under Xvfb: it loads with its captions and layout, shows rows and progress fed
+// through its interface, offers its menus, and goes only after a running scan has unwound.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include "engine/app_globals.h"
+#include "engine/language.h"
+#include "engine/program_folder.h"
+#include "engine/scan_state.h"
+#include "support/fake_services.h"
+#include "support/scratch_key.h"
+#include "ui/pump.h"
+#include "ui/twips.h"
+#include "wizard/hit_classifier.h"
+#include "wizard/qscan_form.h"
+#include "wizard/scan_categories.h"
+
+using namespace wizard;
+
+namespace {
+
+engine::DetectedError Row(const std::wstring& risk, const std::wstring& sub, const std::wstring& name,
+                          std::int32_t category = kCatStartup) {
+  engine::DetectedError e;
+  e.Risk_Level = risk;
+  e.HKEY_Root = L"HKEY_CURRENT_USER";
+  e.Sub_Key = sub;
+  e.Value_Name = name;
+  e.Value_Data = L"C:\\missing\\" + name + L".exe";
+  const ScanCategoryInfo* info = FindCategory(category);
+  e.Error_Description = engine::Lang(info ? info->titleEntry : 1024);
+  e.Category = category;
+  return e;
+}
+
+std::wstring ItemText(HWND list, int item, int sub = 0) {
+  wchar_t buffer[512] = {};
+  ListView_GetItemText(list, item, sub, buffer, 512);
+  return buffer;
+}
+
+RECT Rect(HWND w) {
+  RECT r{};
+  GetWindowRect(w, &r);
+  return r;
+}
+
+class QScanFormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+    engine::SetProductConstants();
+    LoadRiskLevelTexts();
+    engine::Scan() = engine::ScanState{};
+    form_ = QScanForm::Load();
+    ASSERT_NE(form_, nullptr);
+    form_->Show();
+    opened_.clear();
+    form_->OpenRegEdit = [this](const std::wstring& key) { opened_.push_back(key); };
+    ui::DoEvents();
+  }
+  void TearDown() override {
+    if (QScanForm::Instance()) DestroyWindow(QScanForm::Instance()->hWnd());
+    ui::DoEvents();
+  }
+  void AddThreeRows() {
+    form_->AddRow(Row(engine::Lang(196), L"Software\\A", L"high"));
+    form_->AddRow(Row(engine::Lang(198), L"Software\\B", L"low"));
+    form_->AddRow(Row(engine::Lang(197), L"Software\\C", L"medium"));
+  }
+
+  QScanForm* form_ = nullptr;
+  std::vector<std::wstring> opened_;
+};
+
+TEST_F(QScanFormTest, LoadsWithLanguageCaptionsPicturesAndLayout) {
+  EXPECT_EQ(form_->Caption(), engine::App().AppName);
+  const std::pair<QCtl, int> captions[] = {{QCtl::HomeCB, 52},       {QCtl::NextCB, 67},
+                                           {QCtl::StopScanCB, 93},   {QCtl::FixProblemCB, 1821},
+                                           {QCtl::ScannedItemsL, 77}, {QCtl::ShutDownCh, 88},
+                                           {QCtl::PMLPlsWaitMain, 804}, {QCtl::lblStatus, 186}};
+  for (const auto& [id, entry] : captions) {
+    EXPECT_FALSE(engine::Lang(entry).empty()) << entry;
+    EXPECT_EQ(form_->Text(id), engine::Lang(entry)) << entry;
+  }
+  EXPECT_EQ(form_->Text(QCtl::CurrentProcessL), engine::Lang(25) + L":");
+  const auto categories = ScanCategories();
+  for (int row = 0; row < 13; ++row) {
+    wchar_t title[128];
+    GetWindowTextW(form_->RowCtl(row, 1), title, 128);
+    EXPECT_EQ(title, engine::Lang(categories[row].titleEntry));
+  }
+  HWND header = ListView_GetHeader(form_->Ctl(QCtl::FixLV));
+  ASSERT_EQ(Header_GetItemCount(header), 6);
+  for (int i = 0; i < 6; ++i) {
+    wchar_t text[64] = {};
+    HDITEMW item{};
+    item.mask = HDI_TEXT;
+    item.pszText = text;
+    item.cchTextMax = 64;
+    Header_GetItem(header, i, &item);
+    EXPECT_EQ(text, engine::Lang(110 + i));
+  }
+  // Every picture the window names is shipped.
+  for (const wchar_t* name : {L"001_04.png", L"001_07.png", L"bullet_gray.png", L"bullet_blue.png", L"bullet_nile.png",
+                              L"bullet_green.png", L"bullet_red.png", L"risk_low.png", L"risk_medium.png",
+                              L"risk_high.png", L"logo.png", L"next.png", L"stop.png", L"previous.png",
+                              L"radio-button_on.png", L"options.png", L"loading.gif", L"scan.gif",
+                              L"CounterLoading.gif"})
+    EXPECT_NE(GetFileAttributesW((engine::ProgramFolder() + L"\\Graphics\\" + name).c_str()), INVALID_FILE_ATTRIBUTES)
+        << std::string(name, name + wcslen(name));
+  // Bottom up: strip, main bar, sub bar, then the results box 20 twips above the sub bar.
+  RECT client;
+  GetClientRect(form_->hWnd(), &client);
+  EXPECT_EQ(client.right, ui::TwipsToPixelsX(13830));
+  const RECT main = Rect(form_->Ctl(QCtl::XPProgressBar1)), sub = Rect(form_->Ctl(QCtl::hh));
+  const RECT list = Rect(form_->Ctl(QCtl::lvwRegErrors));
+  EXPECT_EQ(sub.bottom, main.top);
+  EXPECT_LT(list.bottom, sub.top);
+  EXPECT_TRUE(form_->Visible(QCtl::StopScanCB));
+  EXPECT_FALSE(form_->Visible(QCtl::NextCB));
+  EXPECT_FALSE(form_->Visible(QCtl::FixLV));
+}
+
+TEST_F(QScanFormTest, ProgressFollowsItsSourceThroughTheHiddenHoldersToTheVisibleBars) {
+  ScanProgress& p = form_->Progress();
+  p.ScanProgBar.SetMin(1);
+  p.ScanProgBar.SetMax(10);
+  p.SubScanProgBar.SetMin(0);
+  p.SubScanProgBar.SetMax(4);
+  p.SubScanProgBar.SetValue(0);
+  p.ProgressSource = 1;
+  form_->CountEvent(CountEvent::WalkerMainKeys);
+  form_->CountEvent(CountEvent::TotalKeys);
+  EXPECT_EQ(p.ScanProgBar.Value(), 0);
+  for (int i = 0; i < 5; ++i) form_->CountEvent(CountEvent::TotalValues);
+  EXPECT_EQ(p.ScanProgBar.Value(), 5);
+  EXPECT_EQ(p.SubScanProgBar.Value(), 4) << "a bar never passes its maximum";
+  XPProgressBar main(form_->Ctl(QCtl::XPProgressBar1)), copy(form_->Ctl(QCtl::XPProgressBar2));
+  XPProgressBar sub(form_->Ctl(QCtl::hh)), subCopy(form_->Ctl(QCtl::XPProgressBar3));
+  EXPECT_EQ(main.Max(), 10);
+  EXPECT_EQ(main.Value(), 5);
+  EXPECT_EQ(copy.Value(), 5);
+  EXPECT_EQ(sub.Max(), 4);
+  EXPECT_EQ(sub.Value(), 4);
+  EXPECT_EQ(subCopy.Value(), 4);
+  EXPECT_EQ(engine::Scan().ScanPercent, 50);
+  EXPECT_NE(form_->Caption().find(L"[ 50 % ]"), std::wstring::npos) << "caption shows the percentage";
+
+  // A maximum of 0 shows 0 %.
+  p.ScanProgBar.SetMax(0);
+  p.ScanProgBar.SetValue(0);
+  p.ProgressSource = 0;
+  form_->CountEvent(CountEvent::FileExtMainKeys);
+  EXPECT_EQ(engine::Scan().ScanPercent, 0);
+  EXPECT_NE(form_->Caption().find(L"[ 0 % ]"), std::wstring::npos);
+}
+
+TEST_F(QScanFormTest, RowsGoIntoBothListsWithRiskIconsAndTheFixListSorts) {
+  AddThreeRows();
+  HWND errors = form_->Ctl(QCtl::lvwRegErrors), fix = form_->Ctl(QCtl::FixLV);
+  ASSERT_EQ(ListView_GetItemCount(errors), 3);
+  ASSERT_EQ(ListView_GetItemCount(fix), 3);
+  EXPECT_EQ(ItemText(errors, 1), L"[ " + engine::Lang(1024) + L" ] *** low");
+  EXPECT_EQ(ItemText(fix, 0, 0), engine::Lang(196));
+  EXPECT_EQ(ItemText(fix, 0, 2), L"Software\\A");
+  EXPECT_EQ(ItemText(fix, 0, 3), L"high");
+  EXPECT_EQ(ItemText(fix, 0, 5), engine::Lang(1024));
+  LVITEMW item{};
+  item.mask = LVIF_IMAGE;
+  for (int i = 0; i < 3; ++i) {
+    item.iItem = i;
+    ListView_GetItem(fix, &item);
+    EXPECT_EQ(item.iImage, SeverityIndex(form_->Rows()[i].Risk_Level) - 1);
+  }
+  EXPECT_EQ(form_->Text(QCtl::lblStatus), engine::Lang(186) + L"\r\n(3 " + engine::Lang(187) + L")");
+
+  // While the scan runs the error list cannot be selected.
+  ListView_SetItemState(errors, 1, LVIS_SELECTED, LVIS_SELECTED);
+  EXPECT_EQ(ListView_GetSelectedCount(errors), 0u);
+
+  form_->SortFixLV(0);  // risk, low first
+  EXPECT_EQ(form_->Rows()[form_->FixRowAt(0)].Value_Name, L"low");
+  EXPECT_EQ(form_->Rows()[form_->FixRowAt(2)].Value_Name, L"high");
+  form_->SortFixLV(0);  // the same column again: the other way round
+  EXPECT_EQ(form_->Rows()[form_->FixRowAt(0)].Value_Name, L"high");
+  form_->SortFixLV(2);  // sub key
+  EXPECT_EQ(ItemText(fix, 0, 2), L"Software\\A");
+  EXPECT_EQ(ItemText(fix, 2, 2), L"Software\\C");
+  // Checks follow the row, not the position.
+  form_->SetRowChecked(2, true);
+  form_->SortFixLV(2);
+  EXPECT_TRUE(form_->RowChecked(2));
+  EXPECT_FALSE(form_->RowChecked(0));
+}
+
+TEST_F(QScanFormTest, MenusCheckUncheckAndOpenTheRegistryEditorAtTheRowsKey) {
+  AddThreeRows();
+  MenuForm& menus = MenuForm::Instance();
+  wchar_t text[128];
+  GetMenuStringW(menus.OptionsMC(), kCheckAllMC, text, 128, MF_BYCOMMAND);
+  EXPECT_EQ(text, engine::Lang(47));
+  GetMenuStringW(menus.JumpRegEditMC(), kRegEditKeySPMC, text, 128, MF_BYCOMMAND);
+  EXPECT_EQ(text, engine::Lang(49));
+
+  form_->ShowScanEnded();
+  // After the scan the error list selects; its item opens the key of the same error.
+  HWND errors = form_->Ctl(QCtl::lvwRegErrors);
+  ListView_SetItemState(errors, 2, LVIS_SELECTED, LVIS_SELECTED);
+  MenuForm::Run(kRegEditKeySPMC, *form_);
+  form_->NextClick();
+  EXPECT_TRUE(form_->Visible(QCtl::FixLV));
+  MenuForm::Run(kCheckAllMC, *form_);
+  for (std::size_t r = 0; r < 3; ++r) EXPECT_TRUE(form_->RowChecked(r));
+  MenuForm::Run(kUnCheckKeyMC, *form_);  // nothing selected: nothing changes
+  EXPECT_TRUE(form_->AnyRowChecked());
+  HWND fix = form_->Ctl(QCtl::FixLV);
+  ListView_SetItemState(fix, 1, LVIS_SELECTED, LVIS_SELECTED);
+  MenuForm::Run(kUnCheckKeyMC, *form_);
+  EXPECT_FALSE(form_->RowChecked(1));
+  EXPECT_TRUE(form_->RowChecked(0));
+  MenuForm::Run(kRegEditKeyMC, *form_);
+  MenuForm::Run(kUnCheckAllMC, *form_);
+  EXPECT_FALSE(form_->AnyRowChecked());
+  ASSERT_EQ(opened_.size(), 2u);
+  EXPECT_EQ(opened_[0], L"HKEY_CURRENT_USER\\Software\\C");
+  EXPECT_EQ(opened_[1], L"HKEY_CURRENT_USER\\Software\\B");
+}
+
+TEST_F(QScanFormTest, EndDisplaysOfAScan) {
+  AddThreeRows();
+  form_->ShowScanEnded();
+  EXPECT_TRUE(form_->Visible(QCtl::NextCB));
+  EXPECT_TRUE(form_->Visible(QCtl::HomeCB));
+  EXPECT_FALSE(form_->Visible(QCtl::StopScanCB));
+  form_->ShowScanCompleted();
+  EXPECT_EQ(form_->Caption(), engine::App().AppName + L" - " + engine::Lang(188) + L" [ 3 " + engine::Lang(187) +
+                                  L" ] - [ 100 % ]");
+  EXPECT_EQ(form_->Text(QCtl::lblCurrentKey), engine::Lang(185));
+  form_->ShowCategory(kCatStartup, CategoryStatus::Errors, 3);
+  form_->ShowCategory(kCatFonts, CategoryStatus::Clean, 0);
+  form_->ShowCategory(kCatHelp, CategoryStatus::Failed, 0);
+  EXPECT_EQ(form_->RowBullet(0), Bullet::Red);
+  EXPECT_EQ(form_->RowBullet(5), Bullet::Green);
+  EXPECT_EQ(form_->RowBullet(6), Bullet::Gray) << "a failed category is not shown as clean";
+  wchar_t counter[16];
+  GetWindowTextW(form_->RowCtl(0, 2), counter, 16);
+  EXPECT_STREQ(counter, L"3");
+}
+
+TEST_F(QScanFormTest, ClosingOrHomeDuringAScanStopsItAndTheWindowGoesAfterItUnwound) {
+  for (bool home : {false, true}) {
+    if (!QScanForm::Instance()) {
+      form_ = QScanForm::Load();
+      form_->Show();
+    }
+    int stops = 0;
+    form_->StopScan = [&] {
+      ++stops;
+      form_->ShowStopping();
+      form_->ShowScanEnded();
+    };
+    engine::Scan().ScanMode = engine::kScanQuick;
+    HWND window = form_->hWnd();
+    form_->BeginScanWork();
+    if (home)
+      form_->HomeClick();
+    else
+      SendMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_EQ(stops, 1);
+    ASSERT_TRUE(IsWindow(window)) << "the scan still has the window on its stack";
+    EXPECT_EQ(QScanForm::Instance(), form_);
+    form_->EndScanWork();
+    EXPECT_FALSE(IsWindow(window));
+    EXPECT_EQ(QScanForm::Instance(), nullptr);
+    EXPECT_EQ(engine::Scan().ScanMode, engine::kScanNone);
+  }
+}
+
+TEST_F(QScanFormTest, CompactPanelSitsBottomRightAndFollowsTheFullWindow) {
+  form_->CompactMode();
+  RECT r = Rect(form_->hWnd());
+  EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_EQ(r.right - r.left, ui::TwipsToPixelsX(7455));
+  EXPECT_TRUE(form_->Visible(QCtl::Picture1));
+  form_->ShowCurrentKey(L"HKEY_CURRENT_USER\\Software\r\nvalue");
+  form_->ShowScannedItems(7);
+  EXPECT_EQ(form_->Text(QCtl::Label3), L"HKEY_CURRENT_USER\\Software\r\nvalue");
+  EXPECT_EQ(form_->Text(QCtl::Label4), form_->Text(QCtl::lblStatus));
+  form_->FullMode();
+  r = Rect(form_->hWnd());
+  EXPECT_FALSE(form_->Visible(QCtl::Picture1));
+  EXPECT_EQ(r.right - r.left, ui::TwipsToPixelsX(13920));
+  EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+}
+
+TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecondRepair) {
+  testsupport::ScratchKey key;
+  key.SetString(L"", L"gone", L"C:\\missing\\gone.exe");
+  key.SetString(L"", L"kept", L"C:\\missing\\kept.exe");
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormBackups" + std::to_wstring(GetCurrentProcessId());
+  form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"gone"));
+  form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"kept"));
+  form_->ShowScanEnded();
+  form_->NextClick();
+
+  form_->FixErrorsClick();  // nothing checked
+  ASSERT_EQ(testsupport::Fake().messages.size(), 1u);
+  EXPECT_EQ(testsupport::Fake().messages[0].text, engine::Lang(132));
+  EXPECT_TRUE(key.ValueExists(L"", L"gone"));
+
+  form_->SetRowChecked(0, true);
+  form_->FixErrorsClick();
+  EXPECT_FALSE(key.ValueExists(L"", L"gone"));
+  EXPECT_TRUE(key.ValueExists(L"", L"kept"));
+  EXPECT_EQ(form_->Outcome(0), RowOutcome::Deleted);
+  EXPECT_EQ(form_->Outcome(1), RowOutcome::LeftUnchecked);
+  EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 0), engine::Lang(116));
+  EXPECT_EQ(testsupport::Fake().messages.back().text, L"1  " + engine::Lang(133));
+  EXPECT_TRUE(form_->Visible(QCtl::FinishCB));
+  const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
+  EXPECT_TRUE(BackupPairExists(base));
+
+  form_->SetRowChecked(1, true);
+  form_->FixErrorsClick();
+  EXPECT_TRUE(key.ValueExists(L"", L"kept")) << "a repaired run is not repaired again";
+
+  form_->FinishClick();
+  EXPECT_TRUE(form_->Visible(QCtl::FinalReport_Frame));
+  EXPECT_EQ(form_->Text(QCtl::FixedErrorsRL), L"1");
+  EXPECT_EQ(form_->Text(QCtl::IrnoredErrorsRL), L"1");
+  EXPECT_EQ(form_->Text(QCtl::NotFixedErrorsRL), L"1");
+  EXPECT_FALSE(form_->Visible(QCtl::NFNoteL));
+  DeleteFileW((base + L".reg").c_str());
+  DeleteFileW((base + L".rvreg").c_str());
+  RemoveDirectoryW(engine::App().RegBackupsPath.c_str());
+}
+
+}  // namespace
+
+namespace {
+
+// A scan page with rows, as a person sees it. With SUITE_HOLD_MS set the window stays up that
+// long, for a screenshot.
+TEST_F(QScanFormTest, ScanPageWithRowsDrawsItsBulletsAndBars) {
+  form_->ShowCounting();
+  form_->EndCounting();
+  form_->BeginRun();
+  form_->Progress().ScanProgBar.SetMin(1);
+  form_->Progress().ScanProgBar.SetMax(100);
+  form_->Progress().SubScanProgBar.SetMax(10);
+  form_->Progress().ProgressSource = 2;
+  for (int i = 0; i < 6; ++i) form_->CountEvent(CountEvent::TotalKeys);
+  const auto categories = ScanCategories();
+  for (int i = 0; i < 7; ++i)
+    form_->ShowCategory(categories[i].code, i == 0 || i == 4 ? CategoryStatus::Errors : CategoryStatus::Clean,
+                        i == 0 ? 2 : i == 4 ? 1 : 0);
+  form_->ShowCategory(categories[7].code, CategoryStatus::Running, 0);
+  form_->ShowPhase(categories[7].code);
+  form_->AddRow(Row(engine::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Updater"));
+  form_->AddRow(Row(engine::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"OldTool"));
+  form_->AddRow(Row(engine::Lang(197), L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.abc\\OpenWithList",
+                    L"", kCatFileExt));
+  form_->ShowCurrentKey(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\tool.exe\r\nPath");
+  form_->ShowScannedItems(1234);
+  UpdateWindow(form_->hWnd());
+  EXPECT_EQ(form_->RowBullet(0), Bullet::Red);
+  EXPECT_EQ(form_->RowBullet(1), Bullet::Green);
+  EXPECT_EQ(form_->RowBullet(7), Bullet::Nile);
+  EXPECT_EQ(form_->RowBullet(8), Bullet::Blue);
+  if (const char* hold = getenv("SUITE_HOLD_MS")) {
+    const ULONGLONG end = GetTickCount64() + strtoul(hold, nullptr, 10);
+    while (GetTickCount64() < end) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+      ui::DoEvents();
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,1618 @@
+#include "wizard/qscan_form.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+
+#include "engine/app_globals.h"
+#include "engine/language.h"
+#include "engine/program_folder.h"
+#include "engine/regedit_jump.h"
+#include "engine/scan_state.h"
+#include "engine/shell_services.h"
+#include "engine/window_utils.h"
+#include "ui/services.h"
+#include "ui/twips.h"
+#include "wizard/hit_classifier.h"
+#include "wizard/scan_categories.h"
+#include "wizard/scan_results.h"
+
+namespace wizard {
+
+namespace {
+
+constexpr wchar_t kFormClass[] = L"QScanForm";
+constexpr wchar_t kPanelClass[] = L"QScanPanel";
+constexpr wchar_t kAlphaImageClass[] = L"QScanAlphaImage";
+
+constexpr COLORREF kNavy = RGB(0, 0, 128);
+constexpr COLORREF kRunningBlue = RGB(19, 132, 181);
+constexpr COLORREF kGreen = RGB(0, 128, 0);
+constexpr COLORREF kRed = RGB(255, 0, 0);
+constexpr COLORREF kBlue = RGB(0, 0, 255);
+constexpr COLORREF kFormBack = RGB(236, 241, 249);
+constexpr COLORREF kColumnBack = RGB(222, 231, 245);
+constexpr COLORREF kStripBack = RGB(210, 222, 240);
+constexpr COLORREF kBoxBorder = RGB(150, 172, 205);
+constexpr COLORREF kLink = RGB(0, 70, 200);
+
+// Client size of the full window at design, and its outer size when it comes back from the panel.
+constexpr int kClientW = 13830, kClientH = 10440;
+constexpr int kOuterW = 13920, kOuterH = 10860;
+constexpr int kPanelW = 7455, kPanelH = 3360;
+constexpr int kTitleStripH = 450;  // Image13, the compact panel's drag handle
+
+QScanForm* g_instance = nullptr;
+ScanWindowShell g_plainShell;
+ScanWindowShell* g_shell = &g_plainShell;
+
+int PX(std::int64_t twips) { return ui::TwipsToPixelsX(twips); }
+int PY(std::int64_t twips) { return ui::TwipsToPixelsY(twips); }
+int ToTwipsX(int px) { return static_cast<int>(ui::PixelsToTwipsX(px)); }
+int ToTwipsY(int px) { return static_cast<int>(ui::PixelsToTwipsY(px)); }
+
+std::wstring Graphic(const wchar_t* name) { return engine::ProgramFolder() + L"\\Graphics\\" + name; }
+
+HFONT MakeFont(int points, int weight, bool underline = false, const wchar_t* face = L"Tahoma") {
+  HDC screen = GetDC(nullptr);
+  const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
+  ReleaseDC(nullptr, screen);
+  return CreateFontW(height, 0, 0, 0, weight, FALSE, underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, face);
+}
+
+void FillGradient(HDC dc, const RECT& r, COLORREF top, COLORREF bottom) {
+  TRIVERTEX v[2] = {};
+  v[0].x = r.left;
+  v[0].y = r.top;
+  v[0].Red = static_cast<COLOR16>(GetRValue(top) << 8);
+  v[0].Green = static_cast<COLOR16>(GetGValue(top) << 8);
+  v[0].Blue = static_cast<COLOR16>(GetBValue(top) << 8);
+  v[1].x = r.right;
+  v[1].y = r.bottom;
+  v[1].Red = static_cast<COLOR16>(GetRValue(bottom) << 8);
+  v[1].Green = static_cast<COLOR16>(GetGValue(bottom) << 8);
+  v[1].Blue = static_cast<COLOR16>(GetBValue(bottom) << 8);
+  GRADIENT_RECT g{0, 1};
+  GradientFill(dc, v, 2, &g, 1, GRADIENT_FILL_RECT_V);
+}
+
+void DrawBox(HDC dc, const TwipRect& t) {
+  RECT r{PX(t.left), PY(t.top), PX(t.right()), PY(t.bottom())};
+  HBRUSH fill = CreateSolidBrush(RGB(255, 255, 255));
+  HPEN pen = CreatePen(PS_SOLID, 1, kBoxBorder);
+  HGDIOBJ oldBrush = SelectObject(dc, fill);
+  HGDIOBJ oldPen = SelectObject(dc, pen);
+  RoundRect(dc, r.left, r.top, r.right, r.bottom, 8, 8);
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(fill);
+  DeleteObject(pen);
+}
+
+// A small icon of a picture, for the image lists of the result lists.
+HICON IconFromImage(const ui::Image32& image, int size) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = size;
+  bi.bmiHeader.biHeight = -size;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = GetDC(nullptr);
+  HBITMAP colour = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ReleaseDC(nullptr, screen);
+  if (!colour) return nullptr;
+  HDC mem = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(mem, colour);
+  image.Render(mem, 0, 0, size, size);
+  GdiFlush();
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
+  ICONINFO info{TRUE, 0, 0, mask, colour};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  DeleteObject(colour);
+  return icon;
+}
+
+HIMAGELIST RiskImageList(const ui::Image32 (&pictures)[3]) {
+  HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32, 3, 0);
+  for (const ui::Image32& picture : pictures) {
+    HICON icon = IconFromImage(picture, 16);
+    ImageList_AddIcon(list, icon);
+    if (icon) DestroyIcon(icon);
+  }
+  return list;
+}
+
+}  // namespace
+
+bool QScanForm::RegisterClasses() {
+  static bool done = false;
+  if (done) return true;
+  INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
+  InitCommonControlsEx(&icc);
+  RegisterAniGif();
+  RegisterXPProgressBar();
+  HINSTANCE inst = GetModuleHandleW(nullptr);
+  WNDCLASSEXW wc{};
+  wc.cbSize = sizeof(wc);
+  wc.hInstance = inst;
+  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  wc.lpfnWndProc = &QScanForm::WndProc;
+  wc.lpszClassName = kFormClass;
+  wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  RegisterClassExW(&wc);
+  wc.hIcon = nullptr;
+  wc.lpfnWndProc = &QScanForm::PanelProc;
+  wc.lpszClassName = kPanelClass;
+  RegisterClassExW(&wc);
+  wc.lpfnWndProc = &QScanForm::AlphaImageProc;
+  wc.lpszClassName = kAlphaImageClass;
+  wc.hCursor = LoadCursorW(nullptr, IDC_HAND);
+  RegisterClassExW(&wc);
+  done = true;
+  return true;
+}
+
+ScanWindowShell& ScanShell() { return *g_shell; }
+void SetScanWindowShell(ScanWindowShell* shell) { g_shell = shell ? shell : &g_plainShell; }
+
+QScanForm* QScanForm::Instance() { return g_instance; }
+
+QScanForm* QScanForm::Load() {
+  if (g_instance) return g_instance;
+  RegisterClasses();
+  auto* form = new QScanForm();
+  g_instance = form;
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  RECT r{0, 0, PX(kClientW), PY(kClientH)};
+  AdjustWindowRectEx(&r, style, FALSE, 0);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
+  CreateWindowExW(0, kFormClass, engine::App().AppName.c_str(), style, x, y, w, h, nullptr, nullptr,
+                  GetModuleHandleW(nullptr), form);
+  if (!form->hwnd_) {
+    g_instance = nullptr;
+    delete form;
+    return nullptr;
+  }
+  form->LoadForm();
+  return form;
+}
+
+QScanForm::QScanForm() {
+  OpenRegEdit = [](const std::wstring& keyPath) { engine::OpenRegEditAtKey(keyPath, std::wstring()); };
+  bullets_.fill(Bullet::Blue);
+}
+
+QScanForm::~QScanForm() {
+  for (HFONT f : {font_, boldFont_, titleFont_, linkFont_, keyFont_})
+    if (f) DeleteObject(f);
+  for (HBRUSH b : {whiteBrush_, columnBrush_, panelBrush_})
+    if (b) DeleteObject(b);
+  if (images1_) ImageList_Destroy(images1_);
+  if (images2_) ImageList_Destroy(images2_);
+  if (g_instance == this) g_instance = nullptr;
+}
+
+void QScanForm::Show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
+
+HWND QScanForm::Ctl(QCtl id) const {
+  auto it = ctl_.find(static_cast<int>(id));
+  return it == ctl_.end() ? nullptr : it->second;
+}
+
+HWND QScanForm::RowCtl(int row, int part) const {
+  auto it = ctl_.find(static_cast<int>(QCtl::RowBase) + 3 * row + part);
+  return it == ctl_.end() ? nullptr : it->second;
+}
+
+namespace {
+std::wstring WindowText(HWND w) {
+  if (!w) return std::wstring();
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(w, text.data(), static_cast<int>(text.size()))));
+  return text;
+}
+}  // namespace
+
+std::wstring QScanForm::Caption() const { return WindowText(hwnd_); }
+
+std::wstring QScanForm::Text(QCtl id) const {
+  auto b = buttons_.find(static_cast<int>(id));
+  if (b != buttons_.end()) return b->second->Caption();
+  return WindowText(Ctl(id));
+}
+
+bool QScanForm::Visible(QCtl id) const {
+  HWND w = Ctl(id);
+  return w && (GetWindowLongPtrW(w, GWL_STYLE) & WS_VISIBLE) != 0;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Window procedures. No exception leaves them.
+
+LRESULT CALLBACK QScanForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  QScanForm* self = reinterpret_cast<QScanForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (msg == WM_NCCREATE) {
+    self = static_cast<QScanForm*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
+    self->hwnd_ = hwnd;
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+  if (msg == WM_NCDESTROY) {
+    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
+    self->hwnd_ = nullptr;
+    delete self;
+    return DefWindowProcW(hwnd, msg, wp, lp);
+  }
+  try {
+    return self->Handle(msg, wp, lp);
+  } catch (...) {
+    return DefWindowProcW(hwnd, msg, wp, lp);
+  }
+}
+
+LRESULT CALLBACK QScanForm::PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  try {
+    HWND top = GetAncestor(hwnd, GA_ROOT);
+    auto* self = reinterpret_cast<QScanForm*>(GetWindowLongPtrW(top, GWLP_USERDATA));
+    LRESULT result = 0;
+    if (self && self->PanelMessage(hwnd, msg, wp, lp, &result)) return result;
+  } catch (...) {
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK QScanForm::AlphaImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  try {
+    HWND top = GetAncestor(hwnd, GA_ROOT);
+    auto* self = reinterpret_cast<QScanForm*>(GetWindowLongPtrW(top, GWLP_USERDATA));
+    const int index = GetDlgCtrlID(hwnd) - static_cast<int>(QCtl::AlphaImage0);
+    if (self && index >= 0 && index < 3) {
+      if (msg == WM_PAINT) {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd, &ps);
+        RECT rc;
+        GetClientRect(hwnd, &rc);
+        // The parent's own background under the picture, then the picture itself.
+        POINT origin{0, 0};
+        MapWindowPoints(hwnd, GetParent(hwnd), &origin, 1);
+        POINT old;
+        SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+        SendMessageW(GetParent(hwnd), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+        SetViewportOrgEx(dc, old.x, old.y, nullptr);
+        const int offset = self->pressed_[index] ? 1 : 0;
+        self->alphaPics_[index].Render(dc, offset, offset);
+        if (self->intensity_[index] > 0) {
+          // Lit up: a soft white wash over the picture.
+          HDC mem = CreateCompatibleDC(dc);
+          HBITMAP white = CreateCompatibleBitmap(dc, 1, 1);
+          HGDIOBJ o = SelectObject(mem, white);
+          SetPixel(mem, 0, 0, RGB(255, 255, 255));
+          BLENDFUNCTION bf{AC_SRC_OVER, 0, static_cast<BYTE>(std::min(255, self->intensity_[index] * 6)), 0};
+          AlphaBlend(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, 1, 1, bf);
+          SelectObject(mem, o);
+          DeleteObject(white);
+          DeleteDC(mem);
+        }
+        EndPaint(hwnd, &ps);
+        return 0;
+      }
+      if (msg == WM_ERASEBKGND) return 1;
+      self->AlphaImageEvent(index, msg, wp);
+    }
+  } catch (...) {
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+void QScanForm::AlphaImageEvent(int index, UINT msg, WPARAM wp) {
+  HWND w = Ctl(static_cast<QCtl>(static_cast<int>(QCtl::AlphaImage0) + index));
+  switch (msg) {
+    case WM_MOUSEMOVE:
+      if (intensity_[index] == 0) {  // mouse enter
+        TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, w, 0};
+        TrackMouseEvent(&tme);
+        intensity_[index] = 10;
+        InvalidateRect(w, nullptr, FALSE);
+      }
+      break;
+    case WM_MOUSELEAVE:  // mouse exit
+      intensity_[index] = 0;
+      InvalidateRect(w, nullptr, FALSE);
+      break;
+    case WM_LBUTTONDOWN:
+      pressed_[index] = true;
+      SetCapture(w);
+      InvalidateRect(w, nullptr, FALSE);
+      break;
+    case WM_LBUTTONUP: {
+      const bool wasPressed = pressed_[index];
+      pressed_[index] = false;
+      ReleaseCapture();
+      POINT p;
+      GetCursorPos(&p);
+      const bool over = WindowFromPoint(p) == w;
+      if (!over) intensity_[index] = 0;
+      InvalidateRect(w, nullptr, FALSE);
+      if (wasPressed && over) {
+        // Click: 0 back to the full window, 1 minimise, 2 the compact panel.
+        if (index == 0) FullMode();
+        else if (index == 1) MinimiseClick();
+        else CompactMode();
+      }
+      break;
+    }
+    default: break;
+  }
+}
+
+bool QScanForm::PanelMessage(HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
+  switch (msg) {
+    case WM_COMMAND:
+    case WM_NOTIFY:
+    case WM_DRAWITEM:
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      *result = Handle(msg, wp, lp);
+      return true;
+    case WM_ERASEBKGND:
+      *result = 1;
+      return true;
+    case WM_PRINTCLIENT:
+      PaintPanel(panel, reinterpret_cast<HDC>(wp));
+      *result = 0;
+      return true;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(panel, &ps);
+      PaintPanel(panel, dc);
+      EndPaint(panel, &ps);
+      *result = 0;
+      return true;
+    }
+    case WM_MOUSEMOVE:
+      // Image13, the compact panel's title strip, drags the borderless window with exactly the left button.
+      if (panel == Ctl(QCtl::Picture1) && wp == MK_LBUTTON && GET_Y_LPARAM(lp) < PY(kTitleStripH)) {
+        ReleaseCapture();
+        SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+        *result = 0;
+        return true;
+      }
+      return false;
+    default: return false;
+  }
+}
+
+LRESULT QScanForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_CREATE:
+      CreateControls();
+      return 0;
+    case WM_SIZE:
+      if (wp != SIZE_MINIMIZED) LayoutForm();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PRINTCLIENT:
+      Paint(reinterpret_cast<HDC>(wp));
+      return 0;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd_, &ps);
+      Paint(dc);
+      EndPaint(hwnd_, &ps);
+      return 0;
+    }
+    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORBTN:
+      return reinterpret_cast<LRESULT>(LabelColours(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp)));
+    case WM_DRAWITEM:
+      DrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
+      return TRUE;
+    case WM_NOTIFY:
+      return ListNotify(reinterpret_cast<NMHDR*>(lp));
+    case WM_COMMAND: {
+      const int id = LOWORD(wp);
+      const int code = HIWORD(wp);
+      if (code == BN_CLICKED || code == STN_CLICKED) {
+        switch (static_cast<QCtl>(id)) {
+          case QCtl::PlayGameCB: PlayGameClick(); break;
+          case QCtl::Command1: CompactMode(); break;
+          case QCtl::CheckAllLCB: SetAllChecked(true); break;
+          case QCtl::UnCheckAllLCB: SetAllChecked(false); break;
+          case QCtl::FinishLCB: FinishClick(); break;
+          default: break;
+        }
+      }
+      return 0;
+    }
+    case WM_SETCURSOR: {
+      HWND over = reinterpret_cast<HWND>(wp);
+      if (over == Ctl(QCtl::CheckAllLCB) || over == Ctl(QCtl::UnCheckAllLCB) || over == Ctl(QCtl::FinishLCB)) {
+        SetCursor(LoadCursorW(nullptr, IDC_HAND));
+        return TRUE;
+      }
+      break;
+    }
+    case WM_CLOSE:
+      // Never refused; a running scan is stopped first and the window goes once it has unwound.
+      RequestUnload();
+      return 0;
+    default: break;
+  }
+  return DefWindowProcW(hwnd_, msg, wp, lp);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Controls
+
+HWND QScanForm::MakeLabel(HWND parent, QCtl id, DWORD style) {
+  HWND w = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, parent,
+                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
+  SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  ctl_[static_cast<int>(id)] = w;
+  return w;
+}
+
+controls::StylerButton* QScanForm::MakeButton(QCtl id, int theme) {
+  controls::StylerButton* b =
+      controls::StylerButton::Create(ctl_[0], static_cast<int>(id), 0, 0, PX(2160), PY(495));
+  if (!b) return nullptr;
+  b->SetTheme(theme);
+  b->SetCaptionDisableColor(12236471);
+  b->SetCaptionEffectColor(16777215);
+  ctl_[static_cast<int>(id)] = b->Handle();
+  buttons_[static_cast<int>(id)] = b;
+  return b;
+}
+
+void QScanForm::CreateControls() {
+  HINSTANCE inst = GetModuleHandleW(nullptr);
+  font_ = MakeFont(8, FW_NORMAL);
+  boldFont_ = MakeFont(8, FW_BOLD);
+  titleFont_ = MakeFont(16, FW_BOLD, false, L"Tahoma");
+  linkFont_ = MakeFont(8, FW_NORMAL, true);
+  keyFont_ = MakeFont(8, FW_NORMAL);
+  whiteBrush_ = CreateSolidBrush(RGB(255, 255, 255));
+  columnBrush_ = CreateSolidBrush(kColumnBack);
+  panelBrush_ = CreateSolidBrush(kStripBack);
+  LoadPictures();
+
+  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, hwnd_,
+                             nullptr, inst, nullptr);
+
+  auto panel = [&](HWND parent, QCtl id, DWORD extra = WS_VISIBLE) {
+    HWND w = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN | extra, 0, 0, 10, 10,
+                             parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
+    ctl_[static_cast<int>(id)] = w;
+    return w;
+  };
+  // The left column (Vertical_Frame) has key 0 in the control map.
+  HWND column = panel(hwnd_, static_cast<QCtl>(0));
+  ctl_[0] = column;
+
+  // Picture buttons of the title areas: index 2 in the header band.
+  auto alphaImage = [&](HWND parent, int index) {
+    const QCtl id = static_cast<QCtl>(static_cast<int>(QCtl::AlphaImage0) + index);
+    HWND w = CreateWindowExW(0, kAlphaImageClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, PX(375), PY(375), parent,
+                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
+    ctl_[static_cast<int>(id)] = w;
+    return w;
+  };
+  alphaImage(hwnd_, 2);
+
+  // Left column: commands and status.
+  MakeButton(QCtl::HomeCB, 4)->SetFocusDottedRect(false);
+  MakeButton(QCtl::StopScanCB, 4)->SetFocusDottedRect(false);
+  controls::StylerButton* start = MakeButton(QCtl::StartScanCB, 5);
+  start->SetCaptionEffect(4);
+  controls::StylerButton* next = MakeButton(QCtl::NextCB, 4);
+  next->SetFocusDottedRect(false);
+  next->SetIconAlignment(2);
+  MakeButton(QCtl::XPButton1, 4);
+  MakeButton(QCtl::FixProblemCB, 4)->SetFocusDottedRect(false);
+  MakeButton(QCtl::FinishCB, 4)->SetCaptionEffect(4);
+  const std::pair<QCtl, const wchar_t*> icons[] = {{QCtl::NextCB, L"next.png"},
+                                                    {QCtl::StopScanCB, L"stop.png"},
+                                                    {QCtl::HomeCB, L"previous.png"},
+                                                    {QCtl::XPButton1, L"radio-button_on.png"},
+                                                    {QCtl::FixProblemCB, L"options.png"}};
+  for (const auto& [id, file] : icons) {
+    controls::StylerButton* b = buttons_[static_cast<int>(id)];
+    b->SetIconSource(Graphic(file));
+    b->SetIcon(true);
+  }
+  buttons_[static_cast<int>(QCtl::HomeCB)]->Click = [this] { HomeClick(); };
+  buttons_[static_cast<int>(QCtl::StopScanCB)]->Click = [this] { StopClick(); };
+  buttons_[static_cast<int>(QCtl::StartScanCB)]->Click = [this] { RestartClick(); };
+  buttons_[static_cast<int>(QCtl::NextCB)]->Click = [this] { NextClick(); };
+  buttons_[static_cast<int>(QCtl::XPButton1)]->Click = [this] { SetAllChecked(true); };
+  buttons_[static_cast<int>(QCtl::FixProblemCB)]->Click = [this] { FixErrorsClick(); };
+  buttons_[static_cast<int>(QCtl::FinishCB)]->Click = [this] { FinishClick(); };
+
+  aniGif1_ = AniGif::Create(column, static_cast<int>(QCtl::AniGif1), PX(110), PY(1900), PX(480), PY(480));
+  ctl_[static_cast<int>(QCtl::AniGif1)] = aniGif1_.hWnd();
+  HWND shutDown = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE,
+                                  PX(150), PY(2500), PX(2100), PY(420), column,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::ShutDownCh)), inst, nullptr);
+  SendMessageW(shutDown, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  ctl_[static_cast<int>(QCtl::ShutDownCh)] = shutDown;
+  MoveTwips(MakeLabel(column, QCtl::lblStatus), TwipRect{150, 3000, 2100, 1100});
+  SendMessageW(Ctl(QCtl::lblStatus), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+  const std::pair<QCtl, QCtl> legend[] = {{QCtl::HighDamICO, QCtl::HighDamINDL},
+                                          {QCtl::MedDamICO, QCtl::MedDamINDL},
+                                          {QCtl::LowDamICO, QCtl::LowDamINDL}};
+  for (int i = 0; i < 3; ++i) {
+    MoveTwips(MakeLabel(column, legend[i].first, SS_OWNERDRAW), TwipRect{150, 4300 + 330 * i, 240, 240});
+    MoveTwips(MakeLabel(column, legend[i].second), TwipRect{450, 4320 + 330 * i, 1800, 255});
+  }
+  MakeLabel(column, QCtl::Logo, SS_OWNERDRAW);
+  // The play button lies left of the visible area and is never moved.
+  HWND play = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, PX(-6480), PY(6000), PX(2000),
+                              PY(400), column, reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::PlayGameCB)), inst,
+                              nullptr);
+  SendMessageW(play, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
+  ctl_[static_cast<int>(QCtl::PlayGameCB)] = play;
+  HWND command1 = CreateWindowExW(0, L"BUTTON", L"Command1", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, hwnd_,
+                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::Command1)), inst, nullptr);
+  ctl_[static_cast<int>(QCtl::Command1)] = command1;
+
+  // Current key box.
+  aniGif2_ = AniGif::Create(hwnd_, static_cast<int>(QCtl::AniGif2), 0, 0, PX(810), PY(810));
+  ctl_[static_cast<int>(QCtl::AniGif2)] = aniGif2_.hWnd();
+  SendMessageW(MakeLabel(hwnd_, QCtl::lblCurrentKey, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS), WM_SETFONT,
+               reinterpret_cast<WPARAM>(keyFont_), FALSE);
+  // The SS_PATHELLIPSIS above shortens one line only; two lines need the plain style.
+  SetWindowLongPtrW(Ctl(QCtl::lblCurrentKey), GWL_STYLE, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX);
+
+  CreateRows();
+  CreateResults();
+  CreateReport();
+  CreateCompactPanel();
+
+  // Status strip and the links.
+  for (QCtl id : {QCtl::CurrentProcessL, QCtl::CurrentScanValueL, QCtl::ScannedItemsL, QCtl::ScannedItemsValL})
+    labelBrush_[MakeLabel(hwnd_, id)] = panelBrush_;
+  SendMessageW(Ctl(QCtl::CurrentScanValueL), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+  SendMessageW(Ctl(QCtl::ScannedItemsValL), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+  SetWindowTextW(Ctl(QCtl::ScannedItemsValL), L"0");
+  for (QCtl id : {QCtl::CheckAllLCB, QCtl::UnCheckAllLCB, QCtl::FinishLCB}) {
+    HWND link = MakeLabel(hwnd_, id);
+    SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont_), FALSE);
+    labelBrush_[link] = panelBrush_;
+    textColour_[link] = kLink;
+    ShowWindow(link, SW_HIDE);
+  }
+
+  // Bars: the visible ones only mirror the hidden holders.
+  hh_ = XPProgressBar::Create(hwnd_, static_cast<int>(QCtl::hh), 0, 0, 100, 18);
+  bar1_ = XPProgressBar::Create(hwnd_, static_cast<int>(QCtl::XPProgressBar1), 0, 0, 100, 18);
+  ctl_[static_cast<int>(QCtl::hh)] = hh_.hWnd();
+  ctl_[static_cast<int>(QCtl::XPProgressBar1)] = bar1_.hWnd();
+  progress_.ScanProgBar.Change = [this] { MirrorMain(); };
+  progress_.SubScanProgBar.Change = [this] { MirrorSub(); };
+  MirrorMain();
+  MirrorSub();
+
+  // What the window shows before a count: the scan page's controls.
+  for (QCtl id : {QCtl::HomeCB, QCtl::StartScanCB, QCtl::NextCB, QCtl::XPButton1, QCtl::FixProblemCB,
+                  QCtl::FinishCB})
+    ShowCtl(id, false);
+}
+
+void QScanForm::CreateRows() {
+  HINSTANCE inst = GetModuleHandleW(nullptr);
+  const QCtl frames[] = {QCtl::LScanStatusFrame, QCtl::MScanStatusFrame, QCtl::RScanStatusFrame};
+  HWND frameWnd[3];
+  for (int f = 0; f < 3; ++f) {
+    frameWnd[f] = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, PX(3600),
+                                  PY(1755), hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(frames[f])), inst,
+                                  nullptr);
+    ctl_[static_cast<int>(frames[f])] = frameWnd[f];
+  }
+  const auto categories = ScanCategories();
+  for (int row = 0; row < 13; ++row) {
+    HWND frame = frameWnd[row < 5 ? 0 : row < 10 ? 1 : 2];
+    const int slot = row < 5 ? row : row < 10 ? row - 5 : row - 10;
+    const int top = 60 + slot * 330;
+    const int base = static_cast<int>(QCtl::RowBase) + 3 * row;
+    HWND ico = MakeLabel(frame, static_cast<QCtl>(base), SS_OWNERDRAW);
+    MoveTwips(ico, TwipRect{60, top, 240, 240});
+    HWND title = MakeLabel(frame, static_cast<QCtl>(base + 1), SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
+    MoveTwips(title, TwipRect{380, top, 2500, 255});
+    HWND count = MakeLabel(frame, static_cast<QCtl>(base + 2), SS_RIGHT | SS_NOPREFIX);
+    MoveTwips(count, TwipRect{2900, top, 600, 255});
+    SendMessageW(count, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+    SetWindowTextW(count, L"0");
+    textColour_[title] = kNavy;
+    textColour_[count] = kNavy;
+    if (row < static_cast<int>(categories.size())) SetWindowTextW(title, L"");
+  }
+}
+
+void QScanForm::CreateResults() {
+  HINSTANCE inst = GetModuleHandleW(nullptr);
+  images1_ = RiskImageList(riskPics_);
+  images2_ = RiskImageList(riskPics_);
+  HWND errors = CreateWindowExW(0, WC_LISTVIEWW, L"",
+                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
+                                    LVS_SHOWSELALWAYS,
+                                0, 0, 10, 10, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::lvwRegErrors)),
+                                inst, nullptr);
+  ListView_SetExtendedListViewStyle(errors, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+  ListView_SetImageList(errors, images1_, LVSIL_SMALL);
+  LVCOLUMNW col{};
+  col.mask = LVCF_WIDTH;
+  col.cx = 2000;
+  ListView_InsertColumn(errors, 0, &col);
+  ctl_[static_cast<int>(QCtl::lvwRegErrors)] = errors;
+
+  HWND fix = CreateWindowExW(0, WC_LISTVIEWW, L"",
+                             WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL, 0, 0, 10, 10,
+                             hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::FixLV)), inst, nullptr);
+  ListView_SetExtendedListViewStyle(fix, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
+                                             LVS_EX_DOUBLEBUFFER);
+  ListView_SetImageList(fix, images2_, LVSIL_SMALL);
+  ctl_[static_cast<int>(QCtl::FixLV)] = fix;
+
+  counterGif_ = AniGif::Create(hwnd_, static_cast<int>(QCtl::CounterGif), 0, 0, PX(480), PY(480));
+  ctl_[static_cast<int>(QCtl::CounterGif)] = counterGif_.hWnd();
+  HWND wait = MakeLabel(hwnd_, QCtl::PMLPlsWaitMain, SS_CENTER | SS_NOPREFIX);
+  SendMessageW(wait, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+  textColour_[wait] = kNavy;
+}
+
+void QScanForm::CreateReport() {
+  HINSTANCE inst = GetModuleHandleW(nullptr);
+  HWND frame = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, PX(5415), PY(3800), hwnd_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::FinalReport_Frame)), inst, nullptr);
+  ctl_[static_cast<int>(QCtl::FinalReport_Frame)] = frame;
+  HWND title = MakeLabel(frame, QCtl::StaticsL);
+  SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+  textColour_[title] = kNavy;
+  MoveTwips(title, TwipRect{150, 120, 5100, 300});
+  const std::pair<QCtl, QCtl> lines[] = {{QCtl::TotalScanL, QCtl::TotalScanRL},
+                                         {QCtl::TotalErrorsL, QCtl::TotalErrorsRL},
+                                         {QCtl::IrnoredErrorsL, QCtl::IrnoredErrorsRL},
+                                         {QCtl::FailFixedL, QCtl::FailFixedRL},
+                                         {QCtl::FixedErrorsL, QCtl::FixedErrorsRL},
+                                         {QCtl::NotFixedErrorsL, QCtl::NotFixedErrorsRL}};
+  for (int i = 0; i < 6; ++i) {
+    MoveTwips(MakeLabel(frame, lines[i].first), TwipRect{300, 600 + 380 * i, 3400, 255});
+    HWND value = MakeLabel(frame, lines[i].second, SS_RIGHT | SS_NOPREFIX);
+    SendMessageW(value, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+    MoveTwips(value, TwipRect{3800, 600 + 380 * i, 1300, 255});
+  }
+  HWND note = MakeLabel(frame, QCtl::NFNoteL);
+  textColour_[note] = kRed;
+  MoveTwips(note, TwipRect{300, 3000, 4800, 650});
+  ShowWindow(note, SW_HIDE);
+}
+
+void QScanForm::CreateCompactPanel() {
+  HINSTANCE inst = GetModuleHandleW(nullptr);
+  HWND panel = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, PX(kPanelW), PY(kPanelH), hwnd_,
+                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::Picture1)), inst, nullptr);
+  ctl_[static_cast<int>(QCtl::Picture1)] = panel;
+  HWND title = MakeLabel(panel, QCtl::Label5, SS_LEFT | SS_NOPREFIX);
+  SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+  textColour_[title] = RGB(255, 255, 255);
+  labelBrush_[title] = nullptr;  // drawn over the title strip
+  MoveTwips(title, TwipRect{150, 110, 6000, 255});
+  for (int index : {1, 0}) {
+    const QCtl id = static_cast<QCtl>(static_cast<int>(QCtl::AlphaImage0) + index);
+    HWND w = CreateWindowExW(0, kAlphaImageClass, L"", WS_CHILD | WS_VISIBLE, PX(index == 1 ? 6600 : 6960), PY(40),
+                             PX(375), PY(375), panel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
+    ctl_[static_cast<int>(id)] = w;
+  }
+  aniGif3_ = AniGif::Create(panel, static_cast<int>(QCtl::AniGif3), PX(150), PY(600), PX(810), PY(810));
+  ctl_[static_cast<int>(QCtl::AniGif3)] = aniGif3_.hWnd();
+  MoveTwips(MakeLabel(panel, QCtl::Label3), TwipRect{1100, 600, 6200, 700});
+  HWND status = MakeLabel(panel, QCtl::Label4);
+  SendMessageW(status, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
+  MoveTwips(status, TwipRect{1100, 1350, 6200, 800});
+  bar3_ = XPProgressBar::Create(panel, static_cast<int>(QCtl::XPProgressBar3), PX(150), PY(2350), PX(7150), PY(270));
+  bar2_ = XPProgressBar::Create(panel, static_cast<int>(QCtl::XPProgressBar2), PX(150), PY(2700), PX(7150), PY(270));
+  ctl_[static_cast<int>(QCtl::XPProgressBar3)] = bar3_.hWnd();
+  ctl_[static_cast<int>(QCtl::XPProgressBar2)] = bar2_.hWnd();
+}
+
+void QScanForm::LoadPictures() {
+  const wchar_t* bullets[] = {L"bullet_gray.png", L"bullet_blue.png", L"bullet_nile.png", L"bullet_green.png",
+                              L"bullet_red.png"};
+  for (int i = 0; i < 5; ++i) bulletPics_[i].LoadFile(Graphic(bullets[i]));
+  const wchar_t* risks[] = {L"risk_low.png", L"risk_medium.png", L"risk_high.png"};
+  for (int i = 0; i < 3; ++i) riskPics_[i].LoadFile(Graphic(risks[i]));
+  logoPic_.LoadFile(Graphic(L"logo.png"));
+  // Index 0 back to the full window; 1 and 2 the same picture (minimise, compact panel).
+  alphaPics_[0].LoadFile(Graphic(L"001_07.png"));
+  alphaPics_[1].LoadFile(Graphic(L"001_04.png"));
+  alphaPics_[2].LoadFile(Graphic(L"001_04.png"));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Load, captions, layout. Each step stands alone: one that fails leaves its control as it was.
+
+void QScanForm::LoadForm() {
+  engine::SetWindowAlpha(hwnd_, 245);
+  if (engine::App().HidePlayGame) ShowCtl(QCtl::PlayGameCB, false);
+  for (AniGif* gif : {&aniGif1_, &aniGif2_, &aniGif3_, &counterGif_}) gif->SetBackColor(RGB(255, 255, 255));
+  aniGif1_.SetFileName(Graphic(L"loading.gif"));
+  aniGif2_.SetFileName(Graphic(L"scan.gif"));
+  aniGif3_.SetFileName(Graphic(L"scan.gif"));
+  counterGif_.SetFileName(Graphic(L"CounterLoading.gif"));
+  counterGif_.PlayGif();
+  SetText(QCtl::CurrentScanValueL, L"");
+  HWND fix = Ctl(QCtl::FixLV);
+  for (int i = 0; i < 6; ++i) {
+    LVCOLUMNW col{};
+    col.mask = LVCF_TEXT | LVCF_WIDTH;
+    col.cx = 100;
+    std::wstring text = engine::Lang(110 + i);
+    col.pszText = text.data();
+    ListView_InsertColumn(fix, i, &col);
+  }
+  engine::Scan().ScanPercent = 0;
+  LoadQScanLang();
+  LayoutForm();
+}
+
+void QScanForm::SetText(QCtl id, const std::wstring& text) {
+  auto b = buttons_.find(static_cast<int>(id));
+  if (b != buttons_.end()) {
+    b->second->SetCaption(text);
+    return;
+  }
+  if (HWND w = Ctl(id)) {
+    SetWindowTextW(w, text.c_str());
+    if (id == QCtl::ScannedItemsValL) SetScannedText(text);
+  }
+}
+
+void QScanForm::SetTip(HWND control, const std::wstring& tip) {
+  if (!tooltip_ || !control) return;
+  TOOLINFOW ti{};
+  ti.cbSize = sizeof(ti);
+  ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  ti.hwnd = hwnd_;
+  ti.uId = reinterpret_cast<UINT_PTR>(control);
+  SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+  if (tip.empty()) return;
+  ti.lpszText = const_cast<wchar_t*>(tip.c_str());
+  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
+}
+
+void QScanForm::LoadQScanLang() {
+  using engine::Lang;
+  SetWindowTextW(hwnd_, engine::App().AppName.c_str());
+  struct Caption {
+    QCtl id;
+    int text, tip;
+  };
+  static const Caption captions[] = {
+      {QCtl::NFNoteL, 65, 0},         {QCtl::HomeCB, 52, 66},          {QCtl::NextCB, 67, 68},
+      {QCtl::FinishCB, 69, 70},       {QCtl::CheckAllLCB, 71, 0},      {QCtl::UnCheckAllLCB, 73, 74},
+      {QCtl::FinishLCB, 75, 76},      {QCtl::ScannedItemsL, 77, 0},    {QCtl::StaticsL, 78, 0},
+      {QCtl::TotalScanL, 79, 0},      {QCtl::TotalErrorsL, 80, 0},     {QCtl::IrnoredErrorsL, 81, 0},
+      {QCtl::FailFixedL, 82, 0},      {QCtl::FixedErrorsL, 83, 0},     {QCtl::NotFixedErrorsL, 84, 0},
+      {QCtl::HighDamINDL, 85, 0},     {QCtl::XPButton1, 401, 0},       {QCtl::MedDamINDL, 86, 0},
+      {QCtl::LowDamINDL, 87, 0},      {QCtl::ShutDownCh, 88, 89},      {QCtl::StartScanCB, 95, 98},
+      {QCtl::StopScanCB, 93, 97},     {QCtl::PlayGameCB, 92, 99},      {QCtl::FixProblemCB, 1821, 100},
+  };
+  for (const Caption& c : captions) {
+    SetText(c.id, Lang(c.text));
+    if (c.tip) SetTip(Ctl(c.id), Lang(c.tip));
+  }
+  SetText(QCtl::CurrentProcessL, Lang(25) + L":");
+  SetText(QCtl::PMLPlsWaitMain, Lang(804));
+  const auto categories = ScanCategories();
+  for (size_t row = 0; row < categories.size() && row < 13; ++row)
+    SetWindowTextW(RowCtl(static_cast<int>(row), 1), Lang(categories[row].titleEntry).c_str());
+  SetText(QCtl::lblStatus, Lang(186));
+  SetText(QCtl::Label5, engine::App().AppName);
+}
+
+void QScanForm::MoveTwips(HWND control, const TwipRect& r, bool resize) {
+  if (!control) return;
+  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
+  if (!resize) flags |= SWP_NOSIZE;
+  SetWindowPos(control, nullptr, PX(r.left), PY(r.top), PX(r.width), PY(r.height), flags);
+}
+
+namespace {
+int TextWidthTwips(HWND label) {
+  HDC dc = GetDC(label);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  std::wstring text = WindowText(label);
+  SIZE size{0, 0};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(label, dc);
+  return ToTwipsX(size.cx + 4);
+}
+
+int WindowHeightTwips(HWND w) {
+  RECT r{};
+  if (w) GetWindowRect(w, &r);
+  return ToTwipsY(r.bottom - r.top);
+}
+int WindowWidthTwips(HWND w) {
+  RECT r{};
+  if (w) GetWindowRect(w, &r);
+  return ToTwipsX(r.right - r.left);
+}
+}  // namespace
+
+void QScanForm::LayoutForm() {
+  if (!hwnd_ || compact_) return;
+  RECT rc;
+  GetClientRect(hwnd_, &rc);
+  QScanLayoutInput in;
+  in.clientWidth = ToTwipsX(rc.right);
+  in.clientHeight = ToTwipsY(rc.bottom);
+  in.logoHeight = logoPic_.Empty() ? 900 : ToTwipsY(logoPic_.Height());
+  in.counterGifWidth = WindowWidthTwips(Ctl(QCtl::CounterGif));
+  in.counterGifHeight = WindowHeightTwips(Ctl(QCtl::CounterGif));
+  in.pleaseWaitWidth = std::max(3000, TextWidthTwips(Ctl(QCtl::PMLPlsWaitMain)));
+  in.checkAllWidth = TextWidthTwips(Ctl(QCtl::CheckAllLCB));
+  in.currentProcessWidth = TextWidthTwips(Ctl(QCtl::CurrentProcessL));
+  in.scannedItemsWidth = TextWidthTwips(Ctl(QCtl::ScannedItemsL));
+  const QScanLayout l = LayoutQScan(in);
+
+  MoveTwips(Ctl(QCtl::AlphaImage2), TwipRect{13200, 360, 375, 375}, false);
+  MoveTwips(Ctl(QCtl::AniGif2), l.aniGif2, false);
+  MoveTwips(Ctl(QCtl::lblCurrentKey), l.lblCurrentKey);
+  MoveTwips(Ctl(QCtl::LScanStatusFrame), l.lFrame);
+  MoveTwips(Ctl(QCtl::MScanStatusFrame), l.mFrame);
+  MoveTwips(Ctl(QCtl::RScanStatusFrame), l.rFrame);
+  MoveTwips(Ctl(QCtl::XPProgressBar1), l.mainBar);
+  MoveTwips(Ctl(QCtl::hh), l.subBar);
+  MoveTwips(Ctl(QCtl::CheckAllLCB), l.checkAll);
+  MoveTwips(Ctl(QCtl::FinishLCB), TwipRect{l.finishLink.left, l.finishLink.top, TextWidthTwips(Ctl(QCtl::FinishLCB)), 240});
+  MoveTwips(Ctl(QCtl::UnCheckAllLCB), TwipRect{l.unCheckAll.left, l.unCheckAll.top, TextWidthTwips(Ctl(QCtl::UnCheckAllLCB)), 240});
+  MoveTwips(Ctl(QCtl::CurrentProcessL), l.currentProcess);
+  MoveTwips(Ctl(QCtl::CurrentScanValueL), l.currentScanValue);
+  MoveTwips(Ctl(QCtl::ScannedItemsL), l.scannedItems);
+  MoveTwips(Ctl(QCtl::ScannedItemsValL), l.scannedItemsVal);
+  MoveTwips(Ctl(QCtl::lvwRegErrors), l.lvwRegErrors);
+  MoveTwips(Ctl(QCtl::FixLV), l.fixLV);
+  MoveTwips(ctl_[0], l.verticalFrame);
+  MoveTwips(Ctl(QCtl::Logo), l.logo);
+  MoveTwips(Ctl(QCtl::FinalReport_Frame), l.finalReport);
+  MoveTwips(Ctl(QCtl::CounterGif), l.counterGif, false);
+  MoveTwips(Ctl(QCtl::PMLPlsWaitMain), l.pleaseWait);
+  // The column's buttons: one place each, a later page's button over an earlier one's.
+  const std::pair<QCtl, int> buttonTops[] = {{QCtl::HomeCB, 120},      {QCtl::StopScanCB, 700},
+                                             {QCtl::NextCB, 700},      {QCtl::FixProblemCB, 700},
+                                             {QCtl::FinishCB, 700},    {QCtl::XPButton1, 1280},
+                                             {QCtl::StartScanCB, 84000}};
+  for (const auto& [id, top] : buttonTops) MoveTwips(Ctl(id), TwipRect{110, top, 2160, 495});
+  if (HWND list = Ctl(QCtl::lvwRegErrors)) {
+    RECT lr;
+    GetClientRect(list, &lr);
+    ListView_SetColumnWidth(list, 0, std::max<LONG>(lr.right - 4, 100));
+  }
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void QScanForm::Paint(HDC dc) {
+  RECT rc;
+  GetClientRect(hwnd_, &rc);
+  HBRUSH back = CreateSolidBrush(kFormBack);
+  FillRect(dc, &rc, back);
+  DeleteObject(back);
+  const QScanLayout l = LayoutQScan(QScanLayoutInput{ToTwipsX(rc.right), ToTwipsY(rc.bottom)});
+  // Header band with the product name.
+  RECT header{0, 0, rc.right, PY(l.labelImage.height)};
+  FillGradient(dc, header, RGB(45, 95, 175), RGB(18, 45, 105));
+  SetBkMode(dc, TRANSPARENT);
+  HGDIOBJ oldFont = SelectObject(dc, titleFont_);
+  SetTextColor(dc, RGB(255, 255, 255));
+  RECT title{PX(400), PY(300), rc.right - PX(1200), PY(900)};
+  DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  SelectObject(dc, font_);
+  SetTextColor(dc, RGB(200, 220, 250));
+  RECT sub{PX(400), PY(950), rc.right - PX(1200), PY(1300)};
+  DrawTextW(dc, engine::Lang(189).c_str(), -1, &sub, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(dc, oldFont);
+  DrawBox(dc, l.searchingShape);
+  if (showScanStatus_) DrawBox(dc, l.scanStatusShape);
+  if (showReportShape_) DrawBox(dc, l.reportShape);
+  RECT strip{0, PY(l.downStrip.top), rc.right, rc.bottom};
+  HBRUSH stripBrush = CreateSolidBrush(kStripBack);
+  FillRect(dc, &strip, stripBrush);
+  DeleteObject(stripBrush);
+}
+
+void QScanForm::PaintPanel(HWND panel, HDC dc) {
+  RECT rc;
+  GetClientRect(panel, &rc);
+  if (panel == Ctl(QCtl::Picture1)) {
+    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &rc, white);
+    DeleteObject(white);
+    RECT strip{0, 0, rc.right, PY(kTitleStripH)};
+    FillGradient(dc, strip, RGB(45, 95, 175), RGB(18, 45, 105));
+    HPEN pen = CreatePen(PS_SOLID, 1, kBoxBorder);
+    HGDIOBJ old = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, 0, 0, rc.right, rc.bottom);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+    return;
+  }
+  if (panel == ctl_[0]) {
+    FillRect(dc, &rc, columnBrush_);
+    return;
+  }
+  FillRect(dc, &rc, whiteBrush_);
+  if (panel == Ctl(QCtl::FinalReport_Frame) && Visible(QCtl::NFNoteL)) {
+    // NFShape: the frame of the note on repairs that failed.
+    RECT note;
+    GetWindowRect(Ctl(QCtl::NFNoteL), &note);
+    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&note), 2);
+    InflateRect(&note, 4, 4);
+    HPEN pen = CreatePen(PS_SOLID, 1, kRed);
+    HGDIOBJ old = SelectObject(dc, pen);
+    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, note.left, note.top, note.right, note.bottom);
+    SelectObject(dc, oldBrush);
+    SelectObject(dc, old);
+    DeleteObject(pen);
+  }
+}
+
+void QScanForm::DrawItem(const DRAWITEMSTRUCT* item) {
+  HWND w = item->hwndItem;
+  HWND parent = GetParent(w);
+  RECT rc = item->rcItem;
+  HBRUSH back = parent == ctl_[0] ? columnBrush_ : whiteBrush_;
+  FillRect(item->hDC, &rc, back);
+  const int id = static_cast<int>(item->CtlID);
+  const ui::Image32* picture = nullptr;
+  if (id == static_cast<int>(QCtl::Logo)) picture = &logoPic_;
+  else if (id == static_cast<int>(QCtl::HighDamICO)) picture = &riskPics_[2];
+  else if (id == static_cast<int>(QCtl::MedDamICO)) picture = &riskPics_[1];
+  else if (id == static_cast<int>(QCtl::LowDamICO)) picture = &riskPics_[0];
+  else if (id >= static_cast<int>(QCtl::RowBase) && (id - static_cast<int>(QCtl::RowBase)) % 3 == 0) {
+    const int row = (id - static_cast<int>(QCtl::RowBase)) / 3;
+    if (row >= 0 && row < 13) picture = &bulletPics_[static_cast<int>(bullets_[row])];
+  }
+  if (picture && !picture->Empty()) picture->Render(item->hDC, rc.left, rc.top);
+}
+
+HBRUSH QScanForm::LabelColours(HWND label, HDC dc) {
+  auto colour = textColour_.find(label);
+  SetTextColor(dc, colour != textColour_.end() ? colour->second : RGB(0, 0, 0));
+  SetBkMode(dc, TRANSPARENT);
+  auto brush = labelBrush_.find(label);
+  if (brush != labelBrush_.end()) {
+    if (brush->second) return brush->second;
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  }
+  return GetParent(label) == ctl_[0] ? columnBrush_ : whiteBrush_;
+}
+
+void QScanForm::ShowCtl(QCtl id, bool visible) {
+  if (HWND w = Ctl(id)) ShowWindow(w, visible ? SW_SHOWNA : SW_HIDE);
+}
+
+void QScanForm::SetTextColour(HWND control, COLORREF colour) {
+  if (!control) return;
+  textColour_[control] = colour;
+  InvalidateRect(control, nullptr, TRUE);
+}
+
+void QScanForm::SetRowBullet(int row, Bullet bullet) {
+  if (row < 0 || row >= 13) return;
+  bullets_[row] = bullet;
+  InvalidateRect(RowCtl(row, 0), nullptr, FALSE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Progress and its mirrors
+
+void QScanForm::MirrorMain() {
+  for (XPProgressBar* bar : {&bar1_, &bar2_}) {
+    if (!*bar) continue;
+    bar->SetMax(progress_.ScanProgBar.Max());
+    bar->SetValue(progress_.ScanProgBar.Value());
+  }
+}
+
+void QScanForm::MirrorSub() {
+  for (XPProgressBar* bar : {&hh_, &bar3_}) {
+    if (!*bar) continue;
+    bar->SetMax(progress_.SubScanProgBar.Max());
+    bar->SetValue(progress_.SubScanProgBar.Value());
+  }
+}
+
+void QScanForm::SetScannedText(const std::wstring& text) {
+  SetWindowTextW(Ctl(QCtl::ScannedItemsValL), text.c_str());
+  // The compact panel's copies follow the full window's texts at each change of the count.
+  SetWindowTextW(Ctl(QCtl::Label3), Text(QCtl::lblCurrentKey).c_str());
+  SetWindowTextW(Ctl(QCtl::Label4), Text(QCtl::lblStatus).c_str());
+}
+
+void QScanForm::CountEvent(wizard::CountEvent event) {
+  if (progress_.OnCountEvent(event)) ShowProgress(progress_.Percent());
+}
+
+void QScanForm::ShowProgress(std::int32_t percent) {
+  engine::Scan().ScanPercent = percent;
+  SetWindowTextW(hwnd_, ErrorsCaption(engine::App().AppName, rows_.size(), percent).c_str());
+  engine::Shell().SetScanProgressTip();
+}
+
+// ---------------------------------------------------------------------------------------------
+// What the run shows
+
+void QScanForm::ShowCounting() {
+  for (int row = 0; row < 13; ++row) SetRowBullet(row, Bullet::Blue);
+  ShowCtl(QCtl::lvwRegErrors, false);
+  ShowCtl(QCtl::PMLPlsWaitMain, true);
+  ShowCtl(QCtl::CounterGif, true);
+  counterGif_.PlayGif();
+  LayoutForm();
+}
+
+void QScanForm::EndCounting() {
+  counterGif_.StopAnimate(true, false);
+  ShowCtl(QCtl::PMLPlsWaitMain, false);
+  ShowCtl(QCtl::CounterGif, false);
+}
+
+void QScanForm::ShowStopping() {
+  counterGif_.StopAnimate(false, true);
+  ShowCtl(QCtl::lvwRegErrors, false);
+  counterGif_.StopAnimate(true, false);
+  ShowCtl(QCtl::PMLPlsWaitMain, false);
+  aniGif1_.StopAnimate(false, true);
+  aniGif2_.StopAnimate(false, true);
+}
+
+void QScanForm::BeginRun() {
+  ShowCtl(QCtl::lvwRegErrors, true);
+  ShowCtl(QCtl::XPProgressBar1, true);
+  ShowCtl(QCtl::hh, true);
+  // Row counters back to 0 in navy, the status red, Next hidden; then the bullets.
+  SetScannedText(L"0");
+  SetTextColour(Ctl(QCtl::lblStatus), kRed);
+  ShowCtl(QCtl::NextCB, false);
+  for (int row = 0; row < 13; ++row) {
+    SetTextColour(RowCtl(row, 1), kNavy);
+    SetWindowTextW(RowCtl(row, 2), L"0");
+    SetTextColour(RowCtl(row, 2), kNavy);
+    SetRowBullet(row, Bullet::Blue);
+  }
+  aniGif1_.PlayGif();
+  aniGif2_.PlayGif();
+  aniGif3_.PlayGif();
+  ListView_DeleteAllItems(Ctl(QCtl::lvwRegErrors));
+  ListView_DeleteAllItems(Ctl(QCtl::FixLV));
+  rows_.clear();
+  outcomes_.clear();
+  repaired_ = false;
+  sortColumn_ = -1;
+  SetText(QCtl::lblStatus, engine::Lang(186));
+  SetText(QCtl::lblCurrentKey, L"");
+  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + engine::Lang(189) + L"...").c_str());
+}
+
+void QScanForm::ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) {
+  const int row = CategoryIndex(category);
+  if (row < 0 || row >= 13) return;
+  SetWindowTextW(RowCtl(row, 2), std::to_wstring(count).c_str());
+  Bullet bullet = Bullet::Blue;
+  COLORREF title = kNavy, counter = kNavy;
+  switch (status) {
+    case CategoryStatus::Waiting: break;
+    case CategoryStatus::Running:
+      bullet = Bullet::Nile;
+      title = kRunningBlue;
+      break;
+    case CategoryStatus::Clean:
+    case CategoryStatus::Errors:
+    case CategoryStatus::Stopped:
+      // A stopped row shows what it found before the stop.
+      bullet = count > 0 ? Bullet::Red : Bullet::Green;
+      title = counter = count > 0 ? kRed : kGreen;
+      break;
+    case CategoryStatus::Failed:
+      // Its searches did not all run: never shown as clean.
+      bullet = Bullet::Gray;
+      title = counter = kRed;
+      break;
+  }
+  SetRowBullet(row, bullet);
+  SetTextColour(RowCtl(row, 1), title);
+  SetTextColour(RowCtl(row, 2), counter);
+}
+
+void QScanForm::ShowPhase(std::int32_t category) {
+  const ScanCategoryInfo* info = FindCategory(category);
+  SetText(QCtl::CurrentScanValueL, info ? engine::Lang(info->titleEntry) : std::wstring());
+}
+
+void QScanForm::AddRow(const engine::DetectedError& row) {
+  const std::size_t index = rows_.size();
+  rows_.push_back(row);
+  outcomes_.push_back(RowOutcome::None);
+  const int image = SeverityIndex(row.Risk_Level) - 1;
+
+  HWND errors = Ctl(QCtl::lvwRegErrors);
+  std::wstring text = ErrorListText(row);
+  LVITEMW item{};
+  item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
+  item.iItem = ListView_GetItemCount(errors);
+  item.iImage = image;
+  item.lParam = static_cast<LPARAM>(index);
+  item.pszText = text.data();
+  ListView_InsertItem(errors, &item);
+  ListView_SetItemState(errors, 0, 0, LVIS_SELECTED | LVIS_FOCUSED);
+
+  HWND fix = Ctl(QCtl::FixLV);
+  std::wstring risk = row.Risk_Level;
+  item.iItem = ListView_GetItemCount(fix);
+  item.pszText = risk.data();
+  const int position = ListView_InsertItem(fix, &item);
+  const std::wstring* fields[] = {&row.HKEY_Root, &row.Sub_Key, &row.Value_Name, &row.Value_Data,
+                                  &row.Error_Description};
+  for (int i = 0; i < 5; ++i) {
+    std::wstring field = *fields[i];
+    ListView_SetItemText(fix, position, i + 1, field.data());
+  }
+  SetWindowTextW(hwnd_, ErrorsCaption(engine::App().AppName, rows_.size(), progress_.Percent()).c_str());
+  SetText(QCtl::lblStatus, ErrorsStatusText(rows_.size()));
+}
+
+void QScanForm::ShowCurrentKey(const std::wstring& text) {
+  if (!IsIconic(hwnd_)) SetText(QCtl::lblCurrentKey, text);
+}
+
+void QScanForm::ShowScannedItems(std::int64_t count) { SetScannedText(std::to_wstring(count)); }
+
+void QScanForm::ShowSearchStopped() {
+  SetText(QCtl::lblCurrentKey, engine::Lang(182));
+  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + engine::Lang(182)).c_str());
+}
+
+void QScanForm::ShowSearchFailed(std::int16_t code) {
+  SetText(QCtl::lblCurrentKey, engine::Lang(183) + L" " + engine::Lang(184) + L" = " + std::to_wstring(code));
+}
+
+void QScanForm::ShowScanEnded() {
+  aniGif1_.StopAnimate(false, true);
+  aniGif2_.StopAnimate(false, true);
+  ShowCtl(QCtl::HomeCB, true);
+  ShowCtl(QCtl::StartScanCB, true);
+  if (!rows_.empty()) {
+    ShowCtl(QCtl::NextCB, true);
+    engine::AutoSizeColumns(Ctl(QCtl::FixLV));
+  }
+  for (QCtl id : {QCtl::CurrentProcessL, QCtl::CurrentScanValueL, QCtl::StopScanCB, QCtl::PlayGameCB,
+                  QCtl::ShutDownCh})
+    ShowCtl(id, false);
+}
+
+void QScanForm::ShowScanCompleted() {
+  const std::wstring n = std::to_wstring(rows_.size());
+  aniGif1_.StopAnimate(true, true);
+  aniGif2_.StopAnimate(true, true);
+  SetText(QCtl::lblCurrentKey, engine::Lang(185));
+  if (compact_) {
+    FullMode();
+    engine::SetFormAlpha(hwnd_, 255);
+  }
+  SetText(QCtl::lblStatus,
+          engine::Lang(186) + L":\r\n(" + n + L") " + engine::Lang(187) + L"\r\n" + engine::Lang(188));
+  SetTextColour(Ctl(QCtl::lblStatus), kGreen);
+  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + engine::Lang(188) + L" [ " + n + L" " + engine::Lang(187) +
+                         L" ] - [ 100 % ]")
+                            .c_str());
+  ShowCtl(QCtl::CurrentProcessL, false);
+  ShowCtl(QCtl::CurrentScanValueL, false);
+  ShowCtl(QCtl::StartScanCB, true);
+  if (!rows_.empty()) ShowCtl(QCtl::NextCB, true);
+  ShowCtl(QCtl::StopScanCB, false);
+  ShowCtl(QCtl::PlayGameCB, false);
+  ShowCtl(QCtl::ShutDownCh, false);
+}
+
+void QScanForm::HideBars() {
+  ShowCtl(QCtl::XPProgressBar1, false);
+  ShowCtl(QCtl::hh, false);
+}
+
+bool QScanForm::AutoRepairTicked() const {
+  return Button_GetCheck(Ctl(QCtl::ShutDownCh)) == BST_CHECKED;
+}
+
+void QScanForm::HideAutoRepairBox() { ShowCtl(QCtl::ShutDownCh, false); }
+
+void QScanForm::ShowResultsReady() {
+  engine::AutoSizeColumns(Ctl(QCtl::FixLV));
+  ShowCtl(QCtl::NextCB, true);
+}
+
+void QScanForm::ShowNoErrors() {
+  ui::Services().ShowMessage(hwnd_, engine::Lang(124), engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
+  ShowCtl(QCtl::HomeCB, true);
+  ShowCtl(QCtl::CurrentProcessL, false);
+  ShowCtl(QCtl::CurrentScanValueL, false);
+  ShowCtl(QCtl::lvwRegErrors, false);
+  ShowFinalReport();
+  ShowCtl(QCtl::lblStatus, true);
+}
+
+void QScanForm::RunAutoRepair() {
+  ShowFixPage();
+  SetAllChecked(true);
+  RepairErrors(true);
+}
+
+void QScanForm::ResetScanPage() {
+  progress_.Reset();
+  ListView_DeleteAllItems(Ctl(QCtl::lvwRegErrors));
+  RedrawWindow(Ctl(QCtl::lvwRegErrors), nullptr, nullptr, RDW_INVALIDATE);
+  ListView_DeleteAllItems(Ctl(QCtl::FixLV));
+  rows_.clear();
+  outcomes_.clear();
+  SetScannedText(L"0");
+  showScanStatus_ = showReportShape_ = true;
+  for (QCtl id : {QCtl::RScanStatusFrame, QCtl::MScanStatusFrame, QCtl::LScanStatusFrame, QCtl::lvwRegErrors,
+                  QCtl::StopScanCB, QCtl::ShutDownCh, QCtl::CurrentProcessL, QCtl::CurrentScanValueL,
+                  QCtl::ScannedItemsL, QCtl::ScannedItemsValL})
+    ShowCtl(id, true);
+  if (!engine::App().HidePlayGame) ShowCtl(QCtl::PlayGameCB, true);
+  for (QCtl id : {QCtl::FinishCB, QCtl::FinalReport_Frame, QCtl::StartScanCB, QCtl::HomeCB, QCtl::NextCB, QCtl::FixLV,
+                  QCtl::CheckAllLCB, QCtl::UnCheckAllLCB, QCtl::FinishLCB, QCtl::NFNoteL})
+    ShowCtl(id, false);
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Commands
+
+void QScanForm::StopClick() {
+  if (StopScan) {
+    StopScan();
+    return;
+  }
+  ShowStopping();
+  ShowScanEnded();
+}
+
+void QScanForm::RestartClick() {
+  if (ScanWorkRunning()) return;  // one scan at a time in this window
+  if (RestartScan) RestartScan();
+}
+
+void QScanForm::HomeClick() { RequestUnload(); }
+
+void QScanForm::PlayGameClick() { ScanShell().ShowGameWindow(); }
+
+void QScanForm::CompactMode() {
+  engine::SetFormStyle(hwnd_, engine::kBorderNone, true, true, true, true, true, false);
+  compact_ = true;
+  HWND panel = Ctl(QCtl::Picture1);
+  const int w = PX(kPanelW), h = PY(kPanelH);
+  SetWindowPos(panel, HWND_TOP, 0, 0, w, h, SWP_NOACTIVATE);
+  SetWindowPos(hwnd_, nullptr, GetSystemMetrics(SM_CXSCREEN) - w, GetSystemMetrics(SM_CYSCREEN) - h, w, h,
+               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ShowWindow(panel, SW_SHOWNA);
+  engine::SetFormAlpha(hwnd_, 240);
+}
+
+void QScanForm::FullMode() {
+  engine::SetFormStyle(hwnd_, engine::kBorderFixedSingle, true, true, true, true, true, false);
+  compact_ = false;
+  const int w = PX(kOuterW), h = PY(kOuterH);
+  SetWindowPos(hwnd_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - w / 2, GetSystemMetrics(SM_CYSCREEN) / 2 - h / 2,
+               w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  ShowWindow(Ctl(QCtl::Picture1), SW_HIDE);
+  LayoutForm();
+}
+
+void QScanForm::MinimiseClick() { ShowWindow(hwnd_, SW_MINIMIZE); }
+
+void QScanForm::RequestUnload() {
+  if (ScanWorkRunning()) {
+    unloadPending_ = true;
+    if (Visible(QCtl::StopScanCB)) StopClick();
+    return;
+  }
+  if (repairing_) {
+    unloadPending_ = true;
+    return;
+  }
+  FinishUnload();
+}
+
+void QScanForm::EndScanWork() {
+  if (scanWork_ > 0) --scanWork_;
+  if (scanWork_ == 0 && unloadPending_) FinishUnload();
+}
+
+void QScanForm::FinishUnload() {
+  engine::Scan().ScanPercent = 0;
+  engine::Scan().ScanMode = engine::kScanNone;
+  Destroy();
+  engine::Shell().ShowMainWindow(true);
+}
+
+void QScanForm::Destroy() {
+  if (hwnd_) DestroyWindow(hwnd_);  // deletes this at WM_NCDESTROY
+}
+
+// ---------------------------------------------------------------------------------------------
+// Fix page, repair and report
+
+void QScanForm::NextClick() { ShowFixPage(); }
+
+void QScanForm::ShowFixPage() {
+  for (QCtl id : {QCtl::HomeCB, QCtl::FixProblemCB, QCtl::FixLV, QCtl::CheckAllLCB, QCtl::XPButton1,
+                  QCtl::UnCheckAllLCB})
+    ShowCtl(id, !(id == QCtl::FixProblemCB && repaired_));
+  for (QCtl id : {QCtl::NextCB, QCtl::ShutDownCh, QCtl::lvwRegErrors, QCtl::CurrentProcessL, QCtl::CurrentScanValueL,
+                  QCtl::ScannedItemsL, QCtl::ScannedItemsValL})
+    ShowCtl(id, false);
+}
+
+int QScanForm::FixPositionOf(std::size_t row) const {
+  LVFINDINFOW find{};
+  find.flags = LVFI_PARAM;
+  find.lParam = static_cast<LPARAM>(row);
+  return ListView_FindItem(Ctl(QCtl::FixLV), -1, &find);
+}
+
+std::size_t QScanForm::FixRowAt(int position) const {
+  LVITEMW item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = position;
+  if (!ListView_GetItem(Ctl(QCtl::FixLV), &item)) return static_cast<std::size_t>(-1);
+  return static_cast<std::size_t>(item.lParam);
+}
+
+bool QScanForm::RowChecked(std::size_t row) const {
+  const int position = FixPositionOf(row);
+  return position >= 0 && ListView_GetCheckState(Ctl(QCtl::FixLV), position);
+}
+
+void QScanForm::SetRowChecked(std::size_t row, bool checked) {
+  const int position = FixPositionOf(row);
+  if (position >= 0) ListView_SetCheckState(Ctl(QCtl::FixLV), position, checked);
+}
+
+bool QScanForm::AnyRowChecked() const {
+  for (std::size_t row = 0; row < rows_.size(); ++row)
+    if (RowChecked(row)) return true;
+  return false;
+}
+
+RowOutcome QScanForm::Outcome(std::size_t row) const {
+  return row < outcomes_.size() ? outcomes_[row] : RowOutcome::None;
+}
+
+void QScanForm::SetOutcome(std::size_t row, RowOutcome outcome) {
+  if (row >= outcomes_.size()) return;
+  outcomes_[row] = outcome;
+  int entry = 0;
+  switch (outcome) {
+    case RowOutcome::Deleted: entry = 116; break;
+    case RowOutcome::LeftUnchecked: entry = 117; break;
+    case RowOutcome::Failed: entry = 118; break;
+    case RowOutcome::None: return;
+  }
+  std::wstring text = engine::Lang(entry);
+  const int position = FixPositionOf(row);
+  if (position >= 0) ListView_SetItemText(Ctl(QCtl::FixLV), position, 0, text.data());
+}
+
+void QScanForm::FixErrorsClick() {
+  if (repaired_ || repairing_) return;  // the rows of one scan are repaired once
+  if (!AnyRowChecked()) {
+    ui::Services().ShowMessage(hwnd_, engine::Lang(132), engine::App().AppTitle, MB_OK | MB_ICONERROR);
+    return;
+  }
+  ShowCtl(QCtl::FixProblemCB, false);
+  RepairErrors(false);
+  if (!repaired_) {
+    ShowCtl(QCtl::FixProblemCB, true);
+    return;
+  }
+  ui::Services().ShowMessage(hwnd_, std::to_wstring(fixed_) + L"  " + engine::Lang(133), engine::App().AppTitle,
+                             MB_OK | MB_ICONINFORMATION);
+  engine::AutoSizeColumns(Ctl(QCtl::FixLV));
+  for (QCtl id : {QCtl::CheckAllLCB, QCtl::XPButton1, QCtl::UnCheckAllLCB, QCtl::ShutDownCh}) ShowCtl(id, false);
+  ShowCtl(QCtl::FinishLCB, true);
+  ShowCtl(QCtl::FinishCB, true);
+}
+
+void QScanForm::RepairErrors(bool automatic) {
+  if (repaired_ || repairing_) return;
+  repairing_ = true;
+  SetText(QCtl::lblCurrentKey, L"");
+  const engine::AppGlobals& app = engine::App();
+  const std::wstring base = BackupBaseName(app.RegBackupsPath, ui::Services().LocalTime());
+  if (!automatic)
+    ui::Services().ShowMessage(hwnd_, app.AppTitle + L" " + engine::Lang(134) + L"\r\n<< " + base + L" >>",
+                               app.AppTitle, MB_OK);
+  std::vector<bool> checked(rows_.size());
+  for (std::size_t row = 0; row < rows_.size(); ++row) checked[row] = RowChecked(row);
+  const RepairReport report = RepairRows(rows_, checked, base);
+  repairing_ = false;
+  if (!report.backupWritten) {
+    // Nothing was deleted: without the pair there would be no way back.
+    ui::Services().ShowMessage(hwnd_, engine::Lang(1822) + L"\r\n<< " + base + L" >>", app.AppTitle,
+                               MB_OK | MB_ICONERROR);
+  } else {
+    repaired_ = true;
+    for (std::size_t row = 0; row < rows_.size(); ++row) SetOutcome(row, report.outcomes[row]);
+    fixed_ += report.fixed;
+    ignored_ += report.ignored;
+    failed_ += report.failed;
+    if (app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
+      for (QCtl id : {QCtl::PlayGameCB, QCtl::StopScanCB, QCtl::ShutDownCh, QCtl::NextCB, QCtl::FinishCB,
+                      QCtl::FixProblemCB})
+        ShowCtl(id, false);
+      ShowFinalReport();
+    }
+  }
+  if (unloadPending_ && !ScanWorkRunning()) FinishUnload();
+}
+
+void QScanForm::FinishClick() { ShowFinalReport(); }
+
+void QScanForm::ShowFinalReport() {
+  showReportShape_ = showScanStatus_ = false;
+  for (QCtl id : {QCtl::LScanStatusFrame, QCtl::MScanStatusFrame, QCtl::RScanStatusFrame, QCtl::FixLV})
+    ShowCtl(id, false);
+  ShowCtl(QCtl::FinalReport_Frame, true);
+  ShowCtl(QCtl::NFNoteL, failed_ > 0);
+  const std::int64_t total = static_cast<std::int64_t>(rows_.size());
+  SetText(QCtl::TotalScanRL, Text(QCtl::ScannedItemsValL));
+  SetText(QCtl::TotalErrorsRL, std::to_wstring(total));
+  SetText(QCtl::IrnoredErrorsRL, std::to_wstring(ignored_));
+  SetText(QCtl::FailFixedRL, std::to_wstring(failed_));
+  SetText(QCtl::FixedErrorsRL, std::to_wstring(fixed_));
+  SetText(QCtl::NotFixedErrorsRL, std::to_wstring(total - fixed_));
+  for (QCtl id : {QCtl::CheckAllLCB, QCtl::XPButton1, QCtl::UnCheckAllLCB, QCtl::lblStatus, QCtl::FixProblemCB,
+                  QCtl::FinishLCB, QCtl::FinishCB, QCtl::NextCB})
+    ShowCtl(id, false);
+  fixed_ = ignored_ = failed_ = 0;
+  InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+// ---------------------------------------------------------------------------------------------
+// The two lists: notifications, sorting, menus
+
+namespace {
+struct SortContext {
+  const std::vector<engine::DetectedError>* rows;
+  int column;
+  bool descending;
+};
+
+int CALLBACK CompareRows(LPARAM a, LPARAM b, LPARAM context) {
+  const auto* c = reinterpret_cast<const SortContext*>(context);
+  const engine::DetectedError& x = (*c->rows)[static_cast<size_t>(a)];
+  const engine::DetectedError& y = (*c->rows)[static_cast<size_t>(b)];
+  int result = 0;
+  if (c->column == 0) {
+    result = SeverityIndex(x.Risk_Level) - SeverityIndex(y.Risk_Level);
+  } else {
+    const std::wstring* fx[] = {&x.HKEY_Root, &x.Sub_Key, &x.Value_Name, &x.Value_Data, &x.Error_Description};
+    const std::wstring* fy[] = {&y.HKEY_Root, &y.Sub_Key, &y.Value_Name, &y.Value_Data, &y.Error_Description};
+    result = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, fx[c->column - 1]->c_str(), -1,
+                            fy[c->column - 1]->c_str(), -1) - CSTR_EQUAL;
+  }
+  if (result == 0) result = a < b ? -1 : a > b ? 1 : 0;  // equal rows keep the order they were found in
+  return c->descending ? -result : result;
+}
+}  // namespace
+
+void QScanForm::SortFixLV(int column) {
+  if (column < 0 || column > 5) return;
+  sortDescending_ = column == sortColumn_ ? !sortDescending_ : false;
+  sortColumn_ = column;
+  SortContext context{&rows_, column, sortDescending_};
+  ListView_SortItems(Ctl(QCtl::FixLV), CompareRows, reinterpret_cast<LPARAM>(&context));
+}
+
+LRESULT QScanForm::ListNotify(NMHDR* hdr) {
+  if (!hdr) return 0;
+  const bool isFix = hdr->hwndFrom == Ctl(QCtl::FixLV);
+  const bool isErrors = hdr->hwndFrom == Ctl(QCtl::lvwRegErrors);
+  if (!isFix && !isErrors) return 0;
+  switch (hdr->code) {
+    case LVN_COLUMNCLICK:
+      if (isFix) SortFixLV(reinterpret_cast<NMLISTVIEW*>(hdr)->iSubItem);
+      return 0;
+    case LVN_ITEMCHANGED: {
+      // Until the scan has ended with errors the list cannot be selected.
+      auto* change = reinterpret_cast<NMLISTVIEW*>(hdr);
+      if (isErrors && !Visible(QCtl::NextCB) && (change->uNewState & LVIS_SELECTED))
+        ListView_SetItemState(hdr->hwndFrom, change->iItem, 0, LVIS_SELECTED);
+      return 0;
+    }
+    case NM_RCLICK: {
+      POINT p;
+      GetCursorPos(&p);
+      if (isFix && ListView_GetItemCount(hdr->hwndFrom) > 0) ShowFixMenu(p);
+      if (isErrors && Visible(QCtl::NextCB) && ListView_GetItemCount(hdr->hwndFrom) > 0) ShowErrorsMenu(p);
+      return 0;
+    }
+    case NM_CUSTOMDRAW: {
+      if (!isFix) return CDRF_DODEFAULT;
+      auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);
+      if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
+      if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+        switch (Outcome(static_cast<std::size_t>(draw->nmcd.lItemlParam))) {
+          case RowOutcome::Deleted: draw->clrText = kGreen; break;
+          case RowOutcome::LeftUnchecked: draw->clrText = kBlue; break;
+          case RowOutcome::Failed: draw->clrText = kRed; break;
+          case RowOutcome::None: break;
+        }
+      }
+      return CDRF_DODEFAULT;
+    }
+    default: return 0;
+  }
+}
+
+void QScanForm::ShowFixMenu(POINT screen) {
+  MenuForm& menus = MenuForm::Instance();
+  MenuForm::Run(MenuForm::Track(menus.OptionsMC(), hwnd_, screen), *this);
+}
+
+void QScanForm::ShowErrorsMenu(POINT screen) {
+  MenuForm& menus = MenuForm::Instance();
+  MenuForm::Run(MenuForm::Track(menus.JumpRegEditMC(), hwnd_, screen), *this);
+}
+
+int QScanForm::SelectedFixRow() const {
+  const int position = ListView_GetNextItem(Ctl(QCtl::FixLV), -1, LVNI_SELECTED);
+  return position < 0 ? -1 : static_cast<int>(FixRowAt(position));
+}
+
+void QScanForm::SetSelectedChecked(bool checked) {
+  const int position = ListView_GetNextItem(Ctl(QCtl::FixLV), -1, LVNI_SELECTED);
+  if (position >= 0) ListView_SetCheckState(Ctl(QCtl::FixLV), position, checked);
+}
+
+void QScanForm::SetAllChecked(bool checked) {
+  HWND fix = Ctl(QCtl::FixLV);
+  const int count = ListView_GetItemCount(fix);
+  for (int position = 0; position < count; ++position) ListView_SetCheckState(fix, position, checked);
+}
+
+void QScanForm::OpenSelectedFixRow() {
+  const int row = SelectedFixRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
+  if (OpenRegEdit) OpenRegEdit(rows_[row].HKEY_Root + L"\\" + rows_[row].Sub_Key);
+}
+
+void QScanForm::OpenSelectedError() {
+  HWND errors = Ctl(QCtl::lvwRegErrors);
+  const int position = ListView_GetNextItem(errors, -1, LVNI_SELECTED);
+  if (position < 0) return;
+  LVITEMW item{};
+  item.mask = LVIF_PARAM;
+  item.iItem = position;
+  if (!ListView_GetItem(errors, &item)) return;
+  // The item's text holds no key; the fix list's row of the same error does.
+  const std::size_t row = static_cast<std::size_t>(item.lParam);
+  if (row < rows_.size() && OpenRegEdit) OpenRegEdit(rows_[row].HKEY_Root + L"\\" + rows_[row].Sub_Key);
+}
+
+}  // namespace wizard

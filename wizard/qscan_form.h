@@ -1,0 +1,246 @@
+#pragma once
+// The scan wizard's window: the pre-count, the running scan (thirteen category rows, the key
+// being read, the detected errors, two progress bars), the fix page and the final report. It can
+// shrink to a small translucent panel in the bottom-right corner of the screen and grow back.
+// The scan run and the repair are models of their own; this window only shows them.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "controls/styler_button.h"
+#include "engine/detected_error.h"
+#include "ui/image32.h"
+#include "wizard/ani_gif.h"
+#include "wizard/qscan_layout.h"
+#include "wizard/repair.h"
+#include "wizard/result_menus.h"
+#include "wizard/scan_progress.h"
+#include "wizard/scan_view.h"
+#include "wizard/xp_progress_bar.h"
+
+namespace wizard {
+
+// Child controls, as the window names them.
+enum class QCtl : int {
+  HomeCB = 1001, StopScanCB, StartScanCB, NextCB, XPButton1, FixProblemCB, FinishCB,
+  PlayGameCB, ShutDownCh, Command1,
+  AniGif1, AniGif2, AniGif3, CounterGif,
+  lblStatus, lblCurrentKey, CurrentProcessL, CurrentScanValueL, ScannedItemsL, ScannedItemsValL, PMLPlsWaitMain,
+  HighDamINDL, MedDamINDL, LowDamINDL, HighDamICO, MedDamICO, LowDamICO, Logo,
+  CheckAllLCB, UnCheckAllLCB, FinishLCB,
+  lvwRegErrors, FixLV,
+  hh, XPProgressBar1, XPProgressBar2, XPProgressBar3,
+  LScanStatusFrame, MScanStatusFrame, RScanStatusFrame,
+  FinalReport_Frame, StaticsL, TotalScanL, TotalErrorsL, IrnoredErrorsL, FailFixedL, FixedErrorsL, NotFixedErrorsL,
+  TotalScanRL, TotalErrorsRL, IrnoredErrorsRL, FailFixedRL, FixedErrorsRL, NotFixedErrorsRL, NFNoteL,
+  Picture1, Label5, Label3, Label4,
+  AlphaImage0, AlphaImage1, AlphaImage2,
+  RowBase = 1200,  // + 3 * row: ICO, TitL, ResL
+};
+
+// Which of the hidden bullet pictures a row shows.
+enum class Bullet { Gray, Blue, Nile, Green, Red };
+
+// What the scan window needs of the cleaner's shell besides engine::Shell(): the game window and
+// the idle tray tip. The shell installs its own; the plain one does nothing.
+class ScanWindowShell {
+ public:
+  virtual ~ScanWindowShell() = default;
+  virtual void ShowGameWindow() {}
+  // The tray tip of an idle program: CompanyName + " - " + AppName.
+  virtual void ResetTrayTip() {}
+};
+ScanWindowShell& ScanShell();
+void SetScanWindowShell(ScanWindowShell* shell);
+
+class QScanForm : public ScanView, public ResultListActions {
+ public:
+  // Loads the window hidden (load steps, captions, layout); the loaded one when it exists.
+  static QScanForm* Load();
+  // The loaded window, or nullptr.
+  static QScanForm* Instance();
+
+  HWND hWnd() const { return hwnd_; }
+  HWND Ctl(QCtl id) const;
+  HWND RowCtl(int row, int part) const;  // part 0 bullet, 1 title, 2 counter
+  void Show(bool visible = true);
+  std::wstring Caption() const;
+  std::wstring Text(QCtl id) const;
+  bool Visible(QCtl id) const;
+
+  // ---- Scan work running in this window ----
+  // The run holds the window's scan work from the count to its tail. While it is held, closing
+  // the window or Home act as Stop and the window goes only when the work has ended.
+  void BeginScanWork() { ++scanWork_; }
+  void EndScanWork();
+  bool ScanWorkRunning() const { return scanWork_ > 0; }
+  // The Stop command's work on the count and the search (set by the run).
+  std::function<void()> StopScan;
+  // The restart's work: a new count and run in this window (set by the run).
+  std::function<void()> RestartScan;
+
+  // ---- Progress: the hidden holders the walkers' count events move ----
+  ScanProgress& Progress() { return progress_; }
+  // A count event of a walker: moves the bars when ProgressSource lets it, then the caption.
+  void CountEvent(wizard::CountEvent event);
+
+  // ---- ScanView ----
+  void ShowCounting() override;
+  void EndCounting() override;
+  void ShowStopping() override;
+  void BeginRun() override;
+  void ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) override;
+  void ShowPhase(std::int32_t category) override;
+  void AddRow(const engine::DetectedError& row) override;
+  void ShowCurrentKey(const std::wstring& text) override;
+  void ShowScannedItems(std::int64_t count) override;
+  void ShowProgress(std::int32_t percent) override;
+  void ShowSearchStopped() override;
+  void ShowSearchFailed(std::int16_t code) override;
+  void ShowScanEnded() override;
+  void ShowScanCompleted() override;
+  void HideBars() override;
+  bool AutoRepairTicked() const override;
+  void HideAutoRepairBox() override;
+  void ShowResultsReady() override;
+  void ShowNoErrors() override;
+  void RunAutoRepair() override;
+  void ResetScanPage() override;
+  std::size_t ErrorCount() const override { return rows_.size(); }
+
+  // ---- Commands ----
+  void StopClick();
+  void RestartClick();
+  void HomeClick();
+  void NextClick();  // the fix page
+  void FixErrorsClick();
+  void FinishClick();  // the final report
+  void PlayGameClick();
+  void CompactMode();  // Command1
+  void FullMode();     // aicAlphaImage1(0)
+  void MinimiseClick();  // aicAlphaImage1(1)
+  // Close box or Home: while a scan runs this stops it, and the window goes once it has unwound.
+  void RequestUnload();
+
+  // ---- The fix page's rows ----
+  const std::vector<engine::DetectedError>& Rows() const { return rows_; }
+  bool RowChecked(std::size_t row) const;
+  void SetRowChecked(std::size_t row, bool checked);
+  RowOutcome Outcome(std::size_t row) const;
+  bool AnyRowChecked() const;
+  // The row shown at a position of FixLV (sorting moves rows).
+  std::size_t FixRowAt(int position) const;
+  void SortFixLV(int column);
+  bool Repaired() const { return repaired_; }
+  std::int32_t FixedCount() const { return fixed_; }
+  std::int32_t IgnoredCount() const { return ignored_; }
+  std::int32_t FailedCount() const { return failed_; }
+
+  // ---- The menus over the two lists ----
+  void ShowFixMenu(POINT screen);
+  void ShowErrorsMenu(POINT screen);
+  void SetSelectedChecked(bool checked) override;
+  void SetAllChecked(bool checked) override;
+  void OpenSelectedFixRow() override;
+  void OpenSelectedError() override;
+  // Where the registry editor is opened (replaced by tests).
+  std::function<void(const std::wstring& keyPath)> OpenRegEdit;
+
+  Bullet RowBullet(int row) const { return bullets_[row]; }
+  bool IsCompact() const { return compact_; }
+  std::int32_t AlphaImageIntensity(int index) const { return intensity_[index]; }
+
+  QScanForm(const QScanForm&) = delete;
+  QScanForm& operator=(const QScanForm&) = delete;
+
+ private:
+  QScanForm();
+  static bool RegisterClasses();
+  ~QScanForm();
+
+  static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK AlphaImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  bool PanelMessage(HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);
+
+  void CreateControls();
+  void CreateColumn();
+  void CreateRows();
+  void CreateResults();
+  void CreateReport();
+  void CreateCompactPanel();
+  void LoadPictures();
+  void LoadForm();
+  void LoadQScanLang();
+  void LayoutForm();
+  void Paint(HDC dc);
+  void PaintPanel(HWND panel, HDC dc);
+  void DrawItem(const DRAWITEMSTRUCT* item);
+  LRESULT ListNotify(NMHDR* hdr);
+  HBRUSH LabelColours(HWND label, HDC dc);
+  void AlphaImageEvent(int index, UINT msg, WPARAM wp);
+
+  HWND MakeLabel(HWND parent, QCtl id, DWORD style = SS_LEFT | SS_NOTIFY | SS_NOPREFIX);
+  controls::StylerButton* MakeButton(QCtl id, int theme);
+  void SetText(QCtl id, const std::wstring& text);
+  void SetTip(HWND control, const std::wstring& tip);
+  void ShowCtl(QCtl id, bool visible);
+  void SetTextColour(HWND control, COLORREF colour);
+  void SetRowBullet(int row, Bullet bullet);
+  void MoveTwips(HWND control, const TwipRect& r, bool resize = true);
+  void MirrorMain();
+  void MirrorSub();
+  void SetScannedText(const std::wstring& text);
+  void ShowFixPage();
+  void ShowFinalReport();
+  void RepairErrors(bool automatic);
+  void SetOutcome(std::size_t row, RowOutcome outcome);
+  int FixPositionOf(std::size_t row) const;
+  int SelectedFixRow() const;
+  void SetSelectionBlocked(bool blocked) { selectionBlocked_ = blocked; }
+  void FinishUnload();
+  void Destroy();
+
+  HWND hwnd_ = nullptr;
+  HWND tooltip_ = nullptr;
+  std::map<int, HWND> ctl_;
+  std::map<HWND, COLORREF> textColour_;
+  std::map<HWND, HBRUSH> labelBrush_;
+  std::map<int, controls::StylerButton*> buttons_;
+  AniGif aniGif1_, aniGif2_, aniGif3_, counterGif_;
+  XPProgressBar hh_, bar1_, bar2_, bar3_;
+  HIMAGELIST images1_ = nullptr, images2_ = nullptr;
+  HFONT font_ = nullptr, boldFont_ = nullptr, titleFont_ = nullptr, linkFont_ = nullptr, keyFont_ = nullptr;
+  HBRUSH whiteBrush_ = nullptr, columnBrush_ = nullptr, panelBrush_ = nullptr;
+  ui::Image32 bulletPics_[5];
+  ui::Image32 riskPics_[3];
+  ui::Image32 alphaPics_[3];
+  ui::Image32 logoPic_;
+  std::array<Bullet, 13> bullets_{};
+  std::array<std::int32_t, 3> intensity_{};
+  std::array<bool, 3> pressed_{};
+
+  ScanProgress progress_;
+  int scanWork_ = 0;
+  std::vector<engine::DetectedError> rows_;
+  std::vector<RowOutcome> outcomes_;
+  int sortColumn_ = -1;
+  bool sortDescending_ = false;
+  bool repaired_ = false;
+  bool repairing_ = false;
+  std::int32_t fixed_ = 0, ignored_ = 0, failed_ = 0;
+  bool compact_ = false;
+  bool selectionBlocked_ = true;
+  bool unloadPending_ = false;
+  bool showScanStatus_ = true, showReportShape_ = true;
+};
+
+}  // namespace wizard

@@ -1,0 +1,67 @@
+#include "wizard/result_menus.h"
+
+#include "engine/language.h"
+
+namespace wizard {
+
+MenuForm& MenuForm::Instance() {
+  static MenuForm form;
+  return form;
+}
+
+MenuForm::MenuForm() {
+  options_ = CreatePopupMenu();
+  AppendMenuW(options_, MF_STRING, kCheckKeyMC, L"Check Key");
+  AppendMenuW(options_, MF_STRING, kUnCheckKeyMC, L"UnCheck Key");
+  AppendMenuW(options_, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(options_, MF_STRING, kCheckAllMC, L"Check All");
+  AppendMenuW(options_, MF_STRING, kUnCheckAllMC, L"UnCheck All");
+  AppendMenuW(options_, MF_SEPARATOR, 0, nullptr);
+  AppendMenuW(options_, MF_STRING, kRegEditKeyMC, L"Jump To Registry Editor");
+  jump_ = CreatePopupMenu();
+  AppendMenuW(jump_, MF_STRING, kRegEditKeySPMC, L"Jump To Registry Editor");
+  LoadMenuFormLang();
+}
+
+namespace {
+void SetItemText(HMENU menu, UINT command, const std::wstring& text) {
+  if (text.empty()) return;
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof(info);
+  info.fMask = MIIM_STRING;
+  info.dwTypeData = const_cast<wchar_t*>(text.c_str());
+  SetMenuItemInfoW(menu, command, FALSE, &info);
+}
+}  // namespace
+
+void MenuForm::LoadMenuFormLang() {
+  // The menu's own title (entry 50) has no place on a pop-up menu of this platform.
+  SetItemText(options_, kCheckKeyMC, engine::Lang(45));
+  SetItemText(options_, kUnCheckKeyMC, engine::Lang(46));
+  SetItemText(options_, kCheckAllMC, engine::Lang(47));
+  SetItemText(options_, kUnCheckAllMC, engine::Lang(48));
+  SetItemText(options_, kRegEditKeyMC, engine::Lang(49));
+  SetItemText(jump_, kRegEditKeySPMC, engine::Lang(49));
+}
+
+UINT MenuForm::Track(HMENU menu, HWND owner, POINT screen) {
+  SetForegroundWindow(owner);
+  const UINT command = static_cast<UINT>(TrackPopupMenu(
+      menu, TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN, screen.x, screen.y, 0, owner, nullptr));
+  PostMessageW(owner, WM_NULL, 0, 0);
+  return command;
+}
+
+void MenuForm::Run(UINT command, ResultListActions& lists) {
+  switch (command) {
+    case kCheckKeyMC: lists.SetSelectedChecked(true); break;
+    case kUnCheckKeyMC: lists.SetSelectedChecked(false); break;
+    case kCheckAllMC: lists.SetAllChecked(true); break;
+    case kUnCheckAllMC: lists.SetAllChecked(false); break;
+    case kRegEditKeyMC: lists.OpenSelectedFixRow(); break;
+    case kRegEditKeySPMC: lists.OpenSelectedError(); break;
+    default: break;
+  }
+}
+
+}  // namespace wizard

@@ -44,8 +44,8 @@ constexpr int kPanelW = 7455, kPanelH = 3360;
 constexpr int kTitleStripH = 450;  // Image13, the compact panel's drag handle
 
 QScanForm* g_instance = nullptr;
-ScanWindowShell g_plainShell;
-ScanWindowShell* g_shell = &g_plainShell;
+// Posted to the window to destroy it once whatever ran on its stack has returned.
+constexpr UINT kUnloadMessage = WM_APP + 41;
 
 int PX(std::int64_t twips) { return ui::TwipsToPixelsX(twips); }
 int PY(std::int64_t twips) { return ui::TwipsToPixelsY(twips); }
@@ -159,9 +159,6 @@ bool QScanForm::RegisterClasses() {
   return true;
 }
 
-ScanWindowShell& ScanShell() { return *g_shell; }
-void SetScanWindowShell(ScanWindowShell* shell) { g_shell = shell ? shell : &g_plainShell; }
-
 QScanForm* QScanForm::Instance() { return g_instance; }
 
 QScanForm* QScanForm::Load() {
@@ -181,8 +178,28 @@ QScanForm* QScanForm::Load() {
     delete form;
     return nullptr;
   }
+  form->run_ = std::make_unique<ScanRun>(*form, form->progress_);
+  form->StopScan = [form] { form->run_->Stop(); };
+  form->RestartScan = [form] {
+    form->BeginScanWork();
+    form->run_->Restart();
+    form->EndScanWork();
+  };
   form->LoadForm();
   return form;
+}
+
+void QScanForm::ShowAndScan(bool hidden) {
+  QScanForm* form = Load();
+  if (!form) return;
+  if (!hidden) form->Show();
+  form->LoadScanCounter();
+}
+
+void QScanForm::LoadScanCounter() {
+  BeginScanWork();
+  run_->LoadScanCounter();
+  EndScanWork();  // may unload the window: nothing of it is touched afterwards
 }
 
 QScanForm::QScanForm() {
@@ -441,6 +458,9 @@ LRESULT QScanForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     }
+    case kUnloadMessage:
+      DestroyWindow(hwnd_);  // deletes this at WM_NCDESTROY
+      return 0;
     case WM_CLOSE:
       // Never refused; a running scan is stopped first and the window goes once it has unwound.
       RequestUnload();
@@ -1020,7 +1040,23 @@ void QScanForm::SetRowBullet(int row, Bullet bullet) {
 // ---------------------------------------------------------------------------------------------
 // Progress and its mirrors
 
+namespace {
+// A visible bar is repainted when its picture can change: a new range, an end, or a thousandth.
+bool MirrorDue(const ValueHolder& holder, std::int32_t* lastValue, std::int32_t* lastMax) {
+  const std::int32_t v = holder.Value(), max = holder.Max();
+  const bool due = max != *lastMax || v == max || v <= holder.Min() ||
+                   (static_cast<std::int64_t>(v) - *lastValue) * 1000 >= max ||
+                   (static_cast<std::int64_t>(*lastValue) - v) * 1000 >= max;
+  if (due) {
+    *lastValue = v;
+    *lastMax = max;
+  }
+  return due;
+}
+}  // namespace
+
 void QScanForm::MirrorMain() {
+  if (!MirrorDue(progress_.ScanProgBar, &mainShown_[0], &mainShown_[1])) return;
   for (XPProgressBar* bar : {&bar1_, &bar2_}) {
     if (!*bar) continue;
     bar->SetMax(progress_.ScanProgBar.Max());
@@ -1029,6 +1065,7 @@ void QScanForm::MirrorMain() {
 }
 
 void QScanForm::MirrorSub() {
+  if (!MirrorDue(progress_.SubScanProgBar, &subShown_[0], &subShown_[1])) return;
   for (XPProgressBar* bar : {&hh_, &bar3_}) {
     if (!*bar) continue;
     bar->SetMax(progress_.SubScanProgBar.Max());
@@ -1351,7 +1388,8 @@ void QScanForm::FinishUnload() {
 }
 
 void QScanForm::Destroy() {
-  if (hwnd_) DestroyWindow(hwnd_);  // deletes this at WM_NCDESTROY
+  // Posted, so a button or list whose handler asked for it has returned before its window goes.
+  if (hwnd_) PostMessageW(hwnd_, kUnloadMessage, 0, 0);
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -22,6 +22,8 @@
 #include "wizard/repair.h"
 #include "wizard/result_menus.h"
 #include "wizard/scan_progress.h"
+#include "wizard/scan_run.h"
+#include "wizard/scan_shell.h"
 #include "wizard/scan_view.h"
 #include "wizard/xp_progress_bar.h"
 
@@ -48,17 +50,6 @@ enum class QCtl : int {
 // Which of the hidden bullet pictures a row shows.
 enum class Bullet { Gray, Blue, Nile, Green, Red };
 
-// What the scan window needs of the cleaner's shell besides engine::Shell(): the game window and
-// the idle tray tip. The shell installs its own; the plain one does nothing.
-class ScanWindowShell {
- public:
-  virtual ~ScanWindowShell() = default;
-  virtual void ShowGameWindow() {}
-  // The tray tip of an idle program: CompanyName + " - " + AppName.
-  virtual void ResetTrayTip() {}
-};
-ScanWindowShell& ScanShell();
-void SetScanWindowShell(ScanWindowShell* shell);
 
 class QScanForm : public ScanView, public ResultListActions {
  public:
@@ -74,6 +65,13 @@ class QScanForm : public ScanView, public ResultListActions {
   std::wstring Caption() const;
   std::wstring Text(QCtl id) const;
   bool Visible(QCtl id) const;
+
+  // The shell's way in: loads the window, shows it unless hidden, runs the count and the scan;
+  // returns when the scan and any automatic repair are over.
+  static void ShowAndScan(bool hidden);
+  // Runs the pre-count and the scan in this window (ScanMode says which count).
+  void LoadScanCounter();
+  ScanRun& Run() { return *run_; }
 
   // ---- Scan work running in this window ----
   // The run holds the window's scan work from the count to its tail. While it is held, closing
@@ -230,6 +228,8 @@ class QScanForm : public ScanView, public ResultListActions {
 
   ScanProgress progress_;
   int scanWork_ = 0;
+  std::unique_ptr<ScanRun> run_;
+  std::array<std::int32_t, 2> mainShown_{-1, -1}, subShown_{-1, -1};  // value and maximum last painted
   std::vector<engine::DetectedError> rows_;
   std::vector<RowOutcome> outcomes_;
   int sortColumn_ = -1;

@@ -272,6 +272,7 @@ TEST_F(QScanFormTest, ClosingOrHomeDuringAScanStopsItAndTheWindowGoesAfterItUnwo
     ASSERT_TRUE(IsWindow(window)) << "the scan still has the window on its stack";
     EXPECT_EQ(QScanForm::Instance(), form_);
     form_->EndScanWork();
+    ui::DoEvents();
     EXPECT_FALSE(IsWindow(window));
     EXPECT_EQ(QScanForm::Instance(), nullptr);
     EXPECT_EQ(engine::Scan().ScanMode, engine::kScanNone);

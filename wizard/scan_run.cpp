@@ -1,0 +1,333 @@
+#include "wizard/scan_run.h"
+
+#include <cstdio>
+
+#include "engine/advanced_registry.h"
+#include "engine/app_exit.h"
+#include "engine/app_globals.h"
+#include "engine/pc_shutdown.h"
+#include "engine/scan_counters.h"
+#include "engine/scan_settings.h"
+#include "engine/scan_state.h"
+#include "engine/shell_services.h"
+#include "engine/sounds.h"
+#include "ui/pump.h"
+#include "ui/services.h"
+#include "wizard/scan_shell.h"
+
+namespace wizard {
+
+namespace {
+constexpr ULONGLONG kDisplaySliceMs = 15;
+
+std::wstring LocaleText(LCTYPE type, const wchar_t* fallback) {
+  wchar_t buffer[16] = {};
+  return GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buffer, 16) > 0 ? std::wstring(buffer) : std::wstring(fallback);
+}
+}  // namespace
+
+std::wstring ScanDateText(const SYSTEMTIME& when) {
+  const std::wstring date = LocaleText(LOCALE_SDATE, L"/"), time = LocaleText(LOCALE_STIME, L":");
+  const unsigned hour12 = when.wHour % 12 == 0 ? 12 : when.wHour % 12;
+  wchar_t d[16], h[8], m[8], y[8], mo[8];
+  swprintf(d, 16, L"%02u", when.wDay);
+  swprintf(mo, 8, L"%02u", when.wMonth);
+  swprintf(y, 8, L"%04u", when.wYear);
+  swprintf(h, 8, L"%02u", hour12);
+  swprintf(m, 8, L"%02u", when.wMinute);
+  return std::wstring(d) + date + mo + date + y + L" " + h + time + m + (when.wHour < 12 ? L" AM" : L" PM");
+}
+
+// The walker's events, handed to the run.
+class ScanRun::WalkerSink : public engine::ScanEngEvents {
+ public:
+  explicit WalkerSink(ScanRun& run) : run_(run) {}
+  void SearchFound(std::int32_t lFound, const std::wstring& Value_Data, const std::wstring& Key_Name,
+                   const std::wstring& Sub_Key, const std::wstring& Reg_Root_Key) override {
+    WalkerHit hit{lFound, Value_Data, Key_Name, Sub_Key, Reg_Root_Key};
+    run_.results_.OnWalkerHit(hit, engine::Scan().ScanCategory);
+  }
+  void ScanFinished(bool) override { run_.OnScanFinished(); }
+  void ScanTerminated(std::int16_t code) override { run_.OnScanTerminated(code, true); }
+  void SearchKeyChanged(const std::wstring& ValueName, const std::wstring& SubKey) override {
+    run_.results_.OnItemVisited();
+    run_.OnKeyVisited(SubKey + L"\r\n" + ValueName, true);
+  }
+  void TotalKeysCount(double) override { run_.OnCountEvent(CountEvent::TotalKeys, false); }
+  void MainKeysCount(double) override { run_.OnCountEvent(CountEvent::WalkerMainKeys, false); }
+  void TotalValuesCount(double) override { run_.OnCountEvent(CountEvent::TotalValues, false); }
+
+ private:
+  ScanRun& run_;
+};
+
+// The file-extension scanner's events.
+class ScanRun::FileExtSink : public engine::FileExtEvents {
+ public:
+  explicit FileExtSink(ScanRun& run) : run_(run) {}
+  void SearchFound(const std::wstring& Value_Data, const std::wstring& Key_Name, const std::wstring& Sub_Key,
+                   const std::wstring& Reg_Root_Key) override {
+    run_.results_.OnFileExtHit(Value_Data, Key_Name, Sub_Key, Reg_Root_Key);
+  }
+  void ScanTerminated(std::int16_t code) override { run_.OnScanTerminated(code, false); }
+  void ScanFinished(bool) override { run_.OnScanFinished(); }
+  void SearchKeyChanged(const std::wstring& SubKey) override { run_.OnKeyVisited(SubKey, false); }
+  // Progress and the item count of this category come from here.
+  void MainKeysCount(double) override { run_.OnCountEvent(CountEvent::FileExtMainKeys, true); }
+
+ private:
+  ScanRun& run_;
+};
+
+ScanRun::ScanRun(ScanView& view, ScanProgress& progress)
+    : view_(view),
+      progress_(progress),
+      categories_(ScanCategories()),
+      walkerSink_(std::make_unique<WalkerSink>(*this)),
+      fileExtSink_(std::make_unique<FileExtSink>(*this)) {
+  results_.SetListener(this);
+}
+
+ScanRun::~ScanRun() = default;
+
+engine::FileExtEvents* ScanRun::FileExtOwner() { return fileExtSink_.get(); }
+
+void ScanRun::RunCount(engine::RegKeysCountCM& counter) {
+  switch (engine::Scan().ScanMode) {
+    case engine::kScanFull: counter.Get_FullScan_KeysCount(); break;
+    case engine::kScanQuick: counter.Get_QuickScan_KeysCount(); break;
+    case engine::kScanCustom: counter.Get_CustomScan_KeysCount(); break;
+    default: break;
+  }
+}
+
+void ScanRun::LoadScanCounter() {
+  if (state_ != State::Idle) return;  // one scan at a time
+  engine::ScanState& scan = engine::Scan();
+  view_.ShowCounting();
+  engine::RegKeysCountCM counter(this);
+  counter_ = &counter;
+  scan.StopScanRequest = false;
+  // A scan adds its errors to the total once, however often its end is shown.
+  totalAtStart_ = engine::Statics().TotalDetectedErrors;
+  state_ = State::Counting;
+  try {
+    RunCount(counter);
+  } catch (...) {
+  }
+  counter_ = nullptr;
+  state_ = State::Idle;
+}
+
+void ScanRun::CounterFinished(bool finished) {
+  if (!finished || state_ != State::Counting) return;
+  view_.EndCounting();
+  LoadScan();
+}
+
+void ScanRun::LoadScan() {
+  progress_.ScanProgBar.SetMin(1);
+  progress_.ScanProgBar.SetMax(NearestInt32(engine::Counters().QuickScanKeysCount));
+  RunScan();
+}
+
+void ScanRun::WriteScanDate() {
+  engine::AdvancedRegistryCM registry;
+  const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
+  registry.CreateKey(key);
+  engine::Statics().LastScanOperation = ScanDateText(ui::Services().LocalTime());
+  registry.SetStringValue(key, L"Last Scan Operation", engine::Statics().LastScanOperation);
+}
+
+void ScanRun::RunScan() {
+  engine::ScanState& scan = engine::Scan();
+  state_ = State::Scanning;
+  view_.BeginRun();
+  scan.StopScanRequest = false;
+  walker_ = std::make_unique<engine::RegVelmora_ScanEngCM>(walkerSink_.get());
+  walkerFailed_ = false;
+  scan.LastSearchRunning = false;
+  results_.Reset();
+  WriteScanDate();
+  ui::DoEvents();
+
+  bool lastStarted = false;
+  for (std::size_t i = 0; i < categories_.size(); ++i) {
+    const ScanCategoryInfo& category = categories_[i];
+    if (i > 0 && scan.StopScanRequest) break;
+    if (walkerFailed_) {
+      // A failed walker refuses every later search; the next category gets a fresh one.
+      walker_ = std::make_unique<engine::RegVelmora_ScanEngCM>(walkerSink_.get());
+      walkerFailed_ = false;
+    }
+    view_.ShowPhase(category.code);
+    scan.ScanCategory = category.code;
+    results_.BeginCategory(category.code);
+    try {
+      RunCategory(category, *walker_, *this);
+    } catch (...) {
+      results_.OnSearchTerminated(category.code, engine::kStopFailed);
+    }
+    FlushDisplay();
+    results_.EndCategory(category.code);
+    lastStarted = i + 1 == categories_.size();
+  }
+  if (lastStarted) {
+    state_ = State::Finishing;
+    Finish();
+    if (state_ == State::Idle) return;  // the program was ended by the shutdown rule
+  }
+  Tail();
+}
+
+void ScanRun::Finish() {
+  view_.HideBars();
+  engine::PlayScanDoneSound();
+  if (engine::Scan().StopScanRequest) return;
+  const engine::AppGlobals& app = engine::App();
+  const bool ticked = view_.AutoRepairTicked();
+  if (ticked || app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
+    if (view_.ErrorCount() > 0) view_.RunAutoRepair();
+  } else {
+    view_.HideAutoRepairBox();
+  }
+  if (ticked || (app.AutoShutDown && app.AutoRepair) || (app.SChAutoRepair && app.SChAutoTurnOff) ||
+      (app.AutoMode && app.ShutDownAfterScan)) {
+    engine::ShutDownPC();
+    walker_.reset();
+    state_ = State::Idle;
+    engine::ExitApplication();
+    return;
+  }
+  if (view_.ErrorCount() > 0)
+    view_.ShowResultsReady();
+  else
+    view_.ShowNoErrors();
+}
+
+void ScanRun::Tail() {
+  engine::ScanState& scan = engine::Scan();
+  scan.ScanPercent = 100;
+  ScanShell().ResetTrayTip();
+  scan.ScanCategory = 0;
+  scan.ScanMode = engine::kScanNone;
+  walker_.reset();
+  fileExt_ = nullptr;
+  state_ = State::Idle;
+}
+
+void ScanRun::Stop() {
+  engine::ScanState& scan = engine::Scan();
+  view_.ShowStopping();
+  if (counter_) counter_->StopCounter();
+  scan.StopScanRequest = true;
+  if (scan.ScanCategory == kCatFileExt && fileExt_)
+    fileExt_->StopSearch();
+  else if (walker_)
+    walker_->StopSearch();
+  ShowScanEnded();
+  scan.ScanPercent = 0;
+  ScanShell().ResetTrayTip();
+}
+
+void ScanRun::Restart() {
+  if (state_ != State::Idle) return;
+  engine::Scan().ScanPercent = 0;
+  view_.ResetScanPage();
+  engine::Scan().ScanMode = engine::kScanQuick;
+  LoadScanCounter();
+}
+
+void ScanRun::ShowScanEnded() {
+  FlushDisplay();
+  view_.ShowScanEnded();
+  SaveScanStatics();
+}
+
+void ScanRun::ShowScanCompleted() {
+  FlushDisplay();
+  view_.ShowScanCompleted();
+  SaveScanStatics();
+}
+
+void ScanRun::SaveScanStatics() {
+  engine::ScanStatics& statics = engine::Statics();
+  statics.LastDetectedErrors = static_cast<std::int32_t>(view_.ErrorCount());
+  statics.TotalDetectedErrors = totalAtStart_ + statics.LastDetectedErrors;
+  engine::AdvancedRegistryCM registry;
+  const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
+  registry.CreateKey(key);
+  registry.SetStringValue(key, L"Last Detected Errors", std::to_wstring(statics.LastDetectedErrors));
+  registry.SetStringValue(key, L"Total Detected Errors", std::to_wstring(statics.TotalDetectedErrors));
+}
+
+// ---- Events ----
+
+bool ScanRun::DisplayDue() {
+  const ULONGLONG now = GetTickCount64();
+  if (now - lastDisplay_ < kDisplaySliceMs) return false;
+  lastDisplay_ = now;
+  return true;
+}
+
+void ScanRun::FlushDisplay() {
+  if (keyPending_) view_.ShowCurrentKey(pendingKey_);
+  if (keyPending_ || progressPending_) {
+    view_.ShowScannedItems(results_.ScannedItems());
+    view_.ShowProgress(progress_.Percent());
+  }
+  keyPending_ = progressPending_ = false;
+}
+
+void ScanRun::OnKeyVisited(const std::wstring& text, bool) {
+  // Once per key while a search runs; the labels change at most once per time slice.
+  pendingKey_ = text;
+  keyPending_ = true;
+  if (DisplayDue()) FlushDisplay();
+}
+
+void ScanRun::OnCountEvent(CountEvent event, bool countsItem) {
+  if (countsItem) results_.OnItemVisited();
+  if (progress_.OnCountEvent(event) || countsItem) {
+    progressPending_ = true;
+    if (DisplayDue()) FlushDisplay();
+  }
+}
+
+void ScanRun::OnScanFinished() {
+  if (engine::Scan().LastSearchRunning) ShowScanCompleted();
+}
+
+void ScanRun::OnScanTerminated(std::int16_t code, bool fromWalker) {
+  if (code == 0) return;
+  results_.OnSearchTerminated(engine::Scan().ScanCategory, code);
+  if (code == engine::kStopRequested) {
+    view_.ShowSearchStopped();
+  } else {
+    view_.ShowSearchFailed(code);
+    if (fromWalker) walkerFailed_ = true;
+  }
+  ShowScanEnded();
+}
+
+void ScanRun::ResetCategoryBar(std::int32_t maximum) {
+  progress_.SubScanProgBar.SetMin(0);
+  progress_.SubScanProgBar.SetMax(maximum);
+  progress_.SubScanProgBar.SetValue(0);
+}
+
+void ScanRun::FillBars() {
+  progress_.SubScanProgBar.SetValue(progress_.SubScanProgBar.Max());
+  progress_.ScanProgBar.SetValue(progress_.ScanProgBar.Max());
+}
+
+void ScanRun::RowAdded(std::size_t, const engine::DetectedError& row) {
+  view_.AddRow(row);
+  view_.ShowCategory(row.Category, results_.Status(row.Category), results_.Counter(row.Category));
+}
+
+void ScanRun::StatusChanged(std::int32_t category, CategoryStatus status) {
+  view_.ShowCategory(category, status, results_.Counter(category));
+}
+
+}  // namespace wizard

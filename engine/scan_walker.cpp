@@ -129,19 +129,20 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
       if (Stopped()) return Terminated();
       const LSTATUS rc = buffers_.EnumValue(key, index, true);
       if (rc != ERROR_SUCCESS && rc != ERROR_MORE_DATA) return;
+      // Taken out of the shared buffers before any handler runs.
+      const bool testable = rc == ERROR_SUCCESS && buffers_.Type() != REG_BINARY;
+      const std::wstring name = testable ? buffers_.Name() : std::wstring();
+      const std::wstring text =
+          testable ? GetDataText(buffers_.Type(), buffers_.Data(), buffers_.DataSize()) : std::wstring();
       CountValue();
       // A value too big to fetch is counted and passed over; the key's later values still come.
-      if (rc == ERROR_SUCCESS && buffers_.Type() != REG_BINARY) {
-        const std::wstring name = buffers_.Name();
-        if (!IsIgnoredValueName(name) && !IsSkippedValueName(name)) {
-          const std::wstring text = GetDataText(buffers_.Type(), buffers_.Data(), buffers_.DataSize());
-          if (!Stopped()) owner_->SearchKeyChanged(name, fullPath);
-          if ((flags_ & kSearchValueNames) && MatchText(name))
-            owner_->SearchFound(kFoundValueName, text, name, keyPath, rootName);
-          if ((flags_ & kSearchValueData) && !(IsBlank(text) && Scan().ScanCategory != kEmptyDataCategory) &&
-              !IsIgnoredValueData(text) && MatchText(text))
-            owner_->SearchFound(kFoundValueData, text, name, keyPath, rootName);
-        }
+      if (testable && !IsIgnoredValueName(name) && !IsSkippedValueName(name)) {
+        if (!Stopped()) owner_->SearchKeyChanged(name, fullPath);
+        if ((flags_ & kSearchValueNames) && MatchText(name))
+          owner_->SearchFound(kFoundValueName, text, name, keyPath, rootName);
+        if ((flags_ & kSearchValueData) && !(IsBlank(text) && Scan().ScanCategory != kEmptyDataCategory) &&
+            !IsIgnoredValueData(text) && MatchText(text))
+          owner_->SearchFound(kFoundValueData, text, name, keyPath, rootName);
       }
       pump_.Tick();
     }

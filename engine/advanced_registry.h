@@ -11,6 +11,8 @@ namespace engine {
 // not "deleted".
 enum class RegistryRevision { Cleaner, Launcher };
 
+// A path in the wrong form (not beginning with "HKEY_", or ending with a backslash) shows the
+// "Incorrect Format: " box with the program's title, and the member fails without a registry call.
 class AdvancedRegistryCM {
  public:
   explicit AdvancedRegistryCM(RegistryRevision revision = RegistryRevision::Cleaner) : revision_(revision) {}
@@ -26,8 +28,11 @@ class AdvancedRegistryCM {
   bool KeyValueExist(const std::wstring& keyPath, const std::wstring& valueName);
 
  private:
+  // Whether a registry result counts as success for a write or delete in this revision.
+  bool Succeeded(LSTATUS code) const;
+
   RegistryRevision revision_;
-  bool display_ = true;
+  bool display_ = true;  // kept as set; the format box shows regardless
 };
 
 // "HKEY_LOCAL_MACHINE" -> HKEY_LOCAL_MACHINE, exact case; nullptr for any other text.

@@ -21,7 +21,7 @@ struct AreaKey {
   Measure measure;
 };
 
-struct AreaSpec {
+struct AreaDef {
   double ScanCounters::*var;
   std::vector<AreaKey> keys;
   // Raises CounterFinished(False) when done (areas with several keys: only when not stopped).
@@ -33,14 +33,14 @@ const wchar_t kCurrentVersion[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion
 std::wstring Cv(const wchar_t* rest) { return std::wstring(kCurrentVersion) + rest; }
 
 // The areas in declaration order of RegKeysCountCM::Area, the deep scan left out.
-const std::vector<AreaSpec>& Areas() {
+const std::vector<AreaDef>& Areas() {
   static const std::wstring run = Cv(L"Run"), runOnce = Cv(L"RunOnce"), runOnceEx = Cv(L"RunOnceEx"),
                             runServices = Cv(L"RunServices"), sharedDlls = Cv(L"SharedDlls"),
                             uninstall = Cv(L"Uninstall"), appPaths = Cv(L"App Paths"),
                             shellFolders = Cv(L"Explorer\\Shell Folders"),
                             userShellFolders = Cv(L"Explorer\\User Shell Folders"), explorer = Cv(L"Explorer"),
                             patched = Cv(L"SideBySide\\PatchedComponents");
-  static const std::vector<AreaSpec> areas = {
+  static const std::vector<AreaDef> areas = {
       {&ScanCounters::StartupKeysCount,
        {{HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", Measure::Values},
         {HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Runonce", Measure::Values},
@@ -114,7 +114,9 @@ bool RegKeysCountCM::PassOver(const std::wstring& rootName, const std::wstring& 
   return IsExcludedInDeepScan(rootName, subPath) || IsIgnoredSubKey(rootName + L'\\' + subPath);
 }
 
-double RegKeysCountCM::CountKeys(HKEY key, const std::wstring& rootName, const std::wstring& path) {
+// Keys below the key at every depth, and (withValues) their values. A fault ends a keys-only
+// count with what it has; a count with values lets it through, so its caller gives 0.
+double RegKeysCountCM::CountTree(HKEY key, const std::wstring& rootName, const std::wstring& path, bool withValues) {
   double count = 0;
   try {
     for (DWORD index = 0;; ++index) {
@@ -124,12 +126,15 @@ double RegKeysCountCM::CountKeys(HKEY key, const std::wstring& rootName, const s
       const std::wstring subPath = path.empty() ? name : path + L'\\' + name;
       if (!PassOver(rootName, subPath)) {
         RegKey child;
-        if (child.Open(key, name, KEY_READ) == ERROR_SUCCESS) count += CountKeys(child.get(), rootName, subPath);
+        if (child.Open(key, name, KEY_READ) == ERROR_SUCCESS) {
+          if (withValues) count += CountEntries(child.get(), true);
+          count += CountTree(child.get(), rootName, subPath, withValues);
+        }
       }
       pump_.Tick();
     }
   } catch (...) {
-    // A fault ends this step with the count so far.
+    if (withValues) throw;
   }
   return count;
 }
@@ -165,25 +170,6 @@ double RegKeysCountCM::CountNestedValues(HKEY key) {
   return count;
 }
 
-double RegKeysCountCM::CountAll(HKEY key, const std::wstring& rootName, const std::wstring& path) {
-  double count = 0;
-  for (DWORD index = 0;; ++index) {
-    if (Halted() || buffers_.EnumKey(key, index) != ERROR_SUCCESS) break;
-    ++count;
-    const std::wstring name = buffers_.Name();
-    const std::wstring subPath = path.empty() ? name : path + L'\\' + name;
-    if (!PassOver(rootName, subPath)) {
-      RegKey child;
-      if (child.Open(key, name, KEY_READ) == ERROR_SUCCESS) {
-        count += CountEntries(child.get(), true);
-        count += CountAll(child.get(), rootName, subPath);
-      }
-    }
-    pump_.Tick();
-  }
-  return count;
-}
-
 double RegKeysCountCM::GetRegKeysCount(HKEY root, const std::wstring& path) {
   if (!root) {
     double sum = 0;
@@ -195,7 +181,7 @@ double RegKeysCountCM::GetRegKeysCount(HKEY root, const std::wstring& path) {
   }
   RegKey key;
   if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
-  return CountKeys(key.get(), HKeyToRootName(root), path);
+  return CountTree(key.get(), HKeyToRootName(root), path, false);
 }
 
 double RegKeysCountCM::GetRegMainKeysCount(HKEY root, const std::wstring& path) {
@@ -225,7 +211,7 @@ double RegKeysCountCM::GetAllRegCount(HKEY root, const std::wstring& path) {
   try {
     RegKey key;
     if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
-    return CountAll(key.get(), HKeyToRootName(root), path);
+    return CountTree(key.get(), HKeyToRootName(root), path, true);
   } catch (...) {
     return 0;
   }
@@ -233,12 +219,12 @@ double RegKeysCountCM::GetAllRegCount(HKEY root, const std::wstring& path) {
 
 double RegKeysCountCM::RunArea(Area area) {
   if (area == Area::DeepScan) return CountDeepScan();
-  const AreaSpec& spec = Areas()[static_cast<size_t>(area)];
-  double& var = Counters().*spec.var;
+  const AreaDef& def = Areas()[static_cast<size_t>(area)];
+  double& var = Counters().*def.var;
   var = 0;
   // Areas of several keys test the stop before each key and after the last; a stop returns 0.
-  const bool several = spec.keys.size() > 1;
-  for (const AreaKey& key : spec.keys) {
+  const bool several = def.keys.size() > 1;
+  for (const AreaKey& key : def.keys) {
     if (several && StoppedEvent()) return 0;
     switch (key.measure) {
       case Measure::Keys: var += GetRegKeysCount(key.root, key.path); break;
@@ -247,7 +233,7 @@ double RegKeysCountCM::RunArea(Area area) {
     }
   }
   if (several && StoppedEvent()) return 0;
-  if (spec.raisesFinished) owner_->CounterFinished(false);
+  if (def.raisesFinished) owner_->CounterFinished(false);
   return var;
 }
 

@@ -1,7 +1,9 @@
 // Seeds a deterministic synthetic tree under HKEY_CURRENT_USER and measures, in one run:
 //   (a) a bare RegEnumKeyExW/RegEnumValueW walk of it,
 //   (b) the walker's DoSearch over it with the software-locations category's settings,
-//   (c) the key pre-counter over it (keys plus values).
+//   (c) the key pre-counter over it (keys plus values),
+//   (d) a bare walk of every start key of the thirteen scan categories (the tree lies below one),
+//   (e) a whole quick scan of those categories: walker, classification and results, no window.
 // Prints keys per second for each, the ratios b/a and c/a, and the process memory around each.
 // Meant for a throw-away Wine prefix: tools/run-bench.sh makes one.
 #include <windows.h>
@@ -16,7 +18,12 @@
 #include "engine/key_counter.h"
 #include "engine/reg_key.h"
 #include "engine/scan_state.h"
+#include "engine/scan_counters.h"
 #include "engine/scan_walker.h"
+#include "engine/system_paths.h"
+#include "wizard/hit_classifier.h"
+#include "wizard/scan_categories.h"
+#include "wizard/scan_run.h"
 
 namespace {
 
@@ -141,6 +148,47 @@ void Report(const wchar_t* label, double seconds, double keys, double values, do
                keys, values, seconds, keys / seconds, kbBefore, kbAfter);
 }
 
+// The scan's display, left out: the benchmark measures the run itself.
+class NoView : public wizard::ScanView {
+ public:
+  std::size_t rows = 0;
+  void ShowCounting() override {}
+  void EndCounting() override {}
+  void ShowStopping() override {}
+  void BeginRun() override { rows = 0; }
+  void ShowCategory(std::int32_t, wizard::CategoryStatus, std::int64_t) override {}
+  void ShowPhase(std::int32_t) override {}
+  void AddRow(const engine::DetectedError&) override { ++rows; }
+  void ShowCurrentKey(const std::wstring&) override {}
+  void ShowScannedItems(std::int64_t) override {}
+  void ShowProgress(std::int32_t) override {}
+  void ShowSearchStopped() override {}
+  void ShowSearchFailed(std::int16_t) override {}
+  void ShowScanEnded() override {}
+  void ShowScanCompleted() override {}
+  void HideBars() override {}
+  bool AutoRepairTicked() const override { return false; }
+  void HideAutoRepairBox() override {}
+  void ShowResultsReady() override {}
+  void ShowNoErrors() override {}
+  void RunAutoRepair() override {}
+  void ResetScanPage() override {}
+  std::size_t ErrorCount() const override { return rows; }
+};
+
+// A quick scan whose pre-count is the bare walk's tally: (c) measures the counter on its own.
+class RunWithoutCount : public wizard::ScanRun {
+ public:
+  using ScanRun::ScanRun;
+  double total = 0;
+
+ protected:
+  void RunCount(engine::RegKeysCountCM&) override {
+    engine::Counters().QuickScanKeysCount = total;
+    CounterFinished(true);
+  }
+};
+
 }  // namespace
 
 int wmain() {
@@ -185,6 +233,34 @@ int wmain() {
   const double c = Seconds(t0, Now());
   Report(L"(c) pre-counter GetAllRegCount", c, bare.keys, all - bare.keys, m0, PrivateKb());
 
-  std::wprintf(L"ratio b/a = %.2f (target <= 1.5)\nratio c/a = %.2f (target <= 1.2)\n", b / a, c / a);
+  // (d) bare walk of the categories' start keys, (e) the whole quick scan of them
+  engine::LoadSystemPaths();
+  wizard::LoadRiskLevelTexts();
+  Tally categoryBare;
+  m0 = PrivateKb();
+  t0 = Now();
+  for (const auto& category : wizard::ScanCategories())
+    for (const auto& search : category.searches) {
+      engine::RegKey start;
+      if (start.Open(search.root, search.subKey, KEY_READ) == ERROR_SUCCESS)
+        BareWalk(start.get(), categoryBare, name, data);
+    }
+  const double d = Seconds(t0, Now());
+  Report(L"(d) bare walk of the category keys", d, categoryBare.keys, categoryBare.values, m0, PrivateKb());
+
+  NoView view;
+  wizard::ScanProgress progress;
+  RunWithoutCount run(view, progress);
+  run.total = categoryBare.keys + categoryBare.values;
+  engine::Scan().ScanMode = engine::kScanQuick;
+  m0 = PrivateKb();
+  t0 = Now();
+  run.LoadScanCounter();
+  const double e = Seconds(t0, Now());
+  Report(L"(e) whole quick scan, no window", e, categoryBare.keys, categoryBare.values, m0, PrivateKb());
+  std::wprintf(L"    %zu rows, %lld items visited\n", view.rows, static_cast<long long>(run.Results().ScannedItems()));
+
+  std::wprintf(L"ratio b/a = %.2f (target <= 1.5)\nratio c/a = %.2f (target <= 1.2)\nratio e/d = %.2f (target <= 1.5)\n",
+               b / a, c / a, e / d);
   return 0;
 }

@@ -3,9 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include <winternl.h>
-
-#include "engine/reg_key.h"
+#include "engine/reg_key_identity.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_state.h"
 #include "wizard/hit_classifier.h"
@@ -40,32 +38,8 @@ std::int32_t NearestInt32(double value) {
   return static_cast<std::int32_t>(r);
 }
 
-namespace {
-
-// The registry's own name of an open key ("\REGISTRY\Machine\Software\..."); the empty text
-// when it cannot be told.
-std::wstring KeyObjectName(HKEY root, const std::wstring& path) {
-  using NtQueryKeyFn = LONG(NTAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
-  static const auto query = reinterpret_cast<NtQueryKeyFn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey")));
-  engine::RegKey key;
-  if (!query || key.Open(root, path, KEY_QUERY_VALUE) != ERROR_SUCCESS) return std::wstring();
-  constexpr int kKeyNameInformation = 3;
-  alignas(ULONG) BYTE buffer[4096];
-  ULONG size = 0;
-  if (query(key.get(), kKeyNameInformation, buffer, sizeof(buffer), &size) != 0) return std::wstring();
-  ULONG bytes = *reinterpret_cast<ULONG*>(buffer);
-  if (bytes > sizeof(buffer) - sizeof(ULONG)) return std::wstring();
-  return std::wstring(reinterpret_cast<const wchar_t*>(buffer + sizeof(ULONG)), bytes / sizeof(wchar_t));
-}
-
-}  // namespace
-
 bool SearchesOwnKey(const CategorySearch& search) {
-  if (!search.wow64View) return true;
-  std::wstring alias = KeyObjectName(search.root, search.subKey);
-  std::wstring native = KeyObjectName(search.root, WithoutWow64Node(search.subKey));
-  return alias.empty() || native.empty() || _wcsicmp(alias.c_str(), native.c_str()) != 0;
+  return !search.wow64View || !engine::IsSameKey(search.root, search.subKey, WithoutWow64Node(search.subKey));
 }
 
 namespace {

@@ -3,7 +3,6 @@
 #include <windows.h>
 
 #include <array>
-#include <cwctype>
 #include <initializer_list>
 
 #include "engine/check_path.h"
@@ -11,6 +10,7 @@
 #include "engine/path_rules.h"
 #include "engine/pstring.h"
 #include "engine/system_paths.h"
+#include "engine/text_case.h"
 #include "wizard/scan_categories.h"
 
 namespace wizard {
@@ -42,11 +42,6 @@ const std::wstring& RiskText(Risk risk) {
 
 namespace {
 
-std::wstring Lower(std::wstring s) {
-  for (auto& c : s) c = static_cast<wchar_t>(std::towlower(c));
-  return s;
-}
-
 bool EqualsNoCase(const std::wstring& a, const std::wstring& b) {
   return a.size() == b.size() && CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
                                                       static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
@@ -54,13 +49,6 @@ bool EqualsNoCase(const std::wstring& a, const std::wstring& b) {
 
 bool BeginsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
   return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
-std::wstring Trim(const std::wstring& s) {
-  size_t b = s.find_first_not_of(L' ');
-  if (b == std::wstring::npos) return L"";
-  size_t e = s.find_last_not_of(L' ');
-  return s.substr(b, e - b + 1);
 }
 
 std::wstring EnvVar(const wchar_t* name) {
@@ -223,7 +211,7 @@ StartupVerdict StartupPrecheck(const std::wstring& name, const std::wstring& dat
   if (EqualsNoCase(name, L"OptionalComponents") || data == L"*") return StartupVerdict::Drop;
   if (EqualsNoCase(name, L"Synchronization Manager") || engine::PContains(L"mobsync.exe", data, false))
     return StartupVerdict::Drop;
-  if (Trim(data).empty()) return StartupVerdict::Missing;
+  if (engine::TrimBlanks(data).empty()) return StartupVerdict::Missing;
   return StartupVerdict::Test;
 }
 
@@ -281,7 +269,7 @@ engine::DetectedError MakeRow(const WalkerHit& hit, const std::wstring& name, Ri
 
 bool IsDriverExtension(const std::wstring& path) {
   if (path.size() < 3) return false;
-  std::wstring ext = Lower(path.substr(path.size() - 3));
+  std::wstring ext = engine::LowerText(path.substr(path.size() - 3));
   return ext == L"dll" || ext == L"sys" || ext == L"vxd" || ext == L"ocx";
 }
 

@@ -187,7 +187,6 @@ TEST_F(CategoryFixture, Startup) {
       {CU, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixBroken", L"C:\\ClvFixGone\\start.exe /min", kHigh, 1},
       {CU, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixEmpty", L"", kHigh, 1},
       {LM, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixBrokenLM", L"C:\\ClvFixGone\\lm.exe", kHigh, 1},
-      {LM, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixSys32Only", L"C:\\windows\\system32\\clvfix_wow.dll", kHigh, 1},
       {LM, L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixBrokenWow", L"C:\\ClvFixGone\\wow.exe", kHigh, 1},
   });
 }

@@ -114,7 +114,9 @@ bool RegKeysCountCM::PassOver(const std::wstring& rootName, const std::wstring& 
   return IsExcludedInDeepScan(rootName, subPath) || IsIgnoredSubKey(rootName + L'\\' + subPath);
 }
 
-double RegKeysCountCM::CountKeys(HKEY key, const std::wstring& rootName, const std::wstring& path) {
+// Keys below the key at every depth, and (withValues) their values. A fault ends a keys-only
+// count with what it has; a count with values lets it through, so its caller gives 0.
+double RegKeysCountCM::CountTree(HKEY key, const std::wstring& rootName, const std::wstring& path, bool withValues) {
   double count = 0;
   try {
     for (DWORD index = 0;; ++index) {
@@ -124,12 +126,15 @@ double RegKeysCountCM::CountKeys(HKEY key, const std::wstring& rootName, const s
       const std::wstring subPath = path.empty() ? name : path + L'\\' + name;
       if (!PassOver(rootName, subPath)) {
         RegKey child;
-        if (child.Open(key, name, KEY_READ) == ERROR_SUCCESS) count += CountKeys(child.get(), rootName, subPath);
+        if (child.Open(key, name, KEY_READ) == ERROR_SUCCESS) {
+          if (withValues) count += CountEntries(child.get(), true);
+          count += CountTree(child.get(), rootName, subPath, withValues);
+        }
       }
       pump_.Tick();
     }
   } catch (...) {
-    // A fault ends this step with the count so far.
+    if (withValues) throw;
   }
   return count;
 }
@@ -165,25 +170,6 @@ double RegKeysCountCM::CountNestedValues(HKEY key) {
   return count;
 }
 
-double RegKeysCountCM::CountAll(HKEY key, const std::wstring& rootName, const std::wstring& path) {
-  double count = 0;
-  for (DWORD index = 0;; ++index) {
-    if (Halted() || buffers_.EnumKey(key, index) != ERROR_SUCCESS) break;
-    ++count;
-    const std::wstring name = buffers_.Name();
-    const std::wstring subPath = path.empty() ? name : path + L'\\' + name;
-    if (!PassOver(rootName, subPath)) {
-      RegKey child;
-      if (child.Open(key, name, KEY_READ) == ERROR_SUCCESS) {
-        count += CountEntries(child.get(), true);
-        count += CountAll(child.get(), rootName, subPath);
-      }
-    }
-    pump_.Tick();
-  }
-  return count;
-}
-
 double RegKeysCountCM::GetRegKeysCount(HKEY root, const std::wstring& path) {
   if (!root) {
     double sum = 0;
@@ -195,7 +181,7 @@ double RegKeysCountCM::GetRegKeysCount(HKEY root, const std::wstring& path) {
   }
   RegKey key;
   if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
-  return CountKeys(key.get(), HKeyToRootName(root), path);
+  return CountTree(key.get(), HKeyToRootName(root), path, false);
 }
 
 double RegKeysCountCM::GetRegMainKeysCount(HKEY root, const std::wstring& path) {
@@ -225,7 +211,7 @@ double RegKeysCountCM::GetAllRegCount(HKEY root, const std::wstring& path) {
   try {
     RegKey key;
     if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
-    return CountAll(key.get(), HKeyToRootName(root), path);
+    return CountTree(key.get(), HKeyToRootName(root), path, true);
   } catch (...) {
     return 0;
   }

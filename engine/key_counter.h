@@ -52,10 +52,9 @@ class RegKeysCountCM {
   };
   bool Halted();
   bool StoppedEvent();
-  double CountKeys(HKEY key, const std::wstring& rootName, const std::wstring& path);
+  double CountTree(HKEY key, const std::wstring& rootName, const std::wstring& path, bool withValues);
   double CountEntries(HKEY key, bool values);
   double CountNestedValues(HKEY key);
-  double CountAll(HKEY key, const std::wstring& rootName, const std::wstring& path);
   bool PassOver(const std::wstring& rootName, const std::wstring& subPath) const;
   double RunArea(Area area);
   double CountRoot(double ScanCounters::*var, HKEY root);

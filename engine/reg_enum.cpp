@@ -90,10 +90,4 @@ std::wstring GetDataText(DWORD type, const BYTE* data, DWORD size) {
   }
 }
 
-std::wstring UpperText(const std::wstring& text) {
-  std::wstring upper = text;
-  if (!upper.empty()) CharUpperBuffW(upper.data(), static_cast<DWORD>(upper.size()));
-  return upper;
-}
-
 }  // namespace engine

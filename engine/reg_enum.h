@@ -36,9 +36,6 @@ class RegEnumBuffers {
 // multi-string, an expandable string unexpanded), a DWORD as "0x0000001A(26)", anything else "".
 std::wstring GetDataText(DWORD type, const BYTE* data, DWORD size);
 
-// Upper-cases a text for comparisons without regard to case.
-std::wstring UpperText(const std::wstring& text);
-
 // During the whole-root deep scan (category 13) the built-in exclusion lists pass over a key and
 // its sub-tree.
 bool IsExcludedInDeepScan(const std::wstring& rootName, const std::wstring& keyPath);

@@ -7,6 +7,7 @@
 #include "engine/path_rules.h"
 #include "engine/reg_key.h"
 #include "engine/scan_state.h"
+#include "engine/text_case.h"
 
 namespace engine {
 
@@ -16,13 +17,12 @@ constexpr std::int32_t kValueTests = kSearchValueNames | kSearchValueData;
 // Empty data is tested only in this category.
 constexpr std::int32_t kEmptyDataCategory = 1;
 
-bool IsBlank(const std::wstring& text) { return text.find_first_not_of(L' ') == std::wstring::npos; }
 
 }  // namespace
 
 void RegVelmora_ScanEngCM::SearchString(std::wstring text) {
   searchString_ = std::move(text);
-  searchUpper_ = UpperText(searchString_);
+  searchFolded_ = LowerText(searchString_);
 }
 
 void RegVelmora_ScanEngCM::DoSearch() {
@@ -129,19 +129,20 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
       if (Stopped()) return Terminated();
       const LSTATUS rc = buffers_.EnumValue(key, index, true);
       if (rc != ERROR_SUCCESS && rc != ERROR_MORE_DATA) return;
+      // Taken out of the shared buffers before any handler runs.
+      const bool testable = rc == ERROR_SUCCESS && buffers_.Type() != REG_BINARY;
+      const std::wstring name = testable ? buffers_.Name() : std::wstring();
+      const std::wstring text =
+          testable ? GetDataText(buffers_.Type(), buffers_.Data(), buffers_.DataSize()) : std::wstring();
       CountValue();
       // A value too big to fetch is counted and passed over; the key's later values still come.
-      if (rc == ERROR_SUCCESS && buffers_.Type() != REG_BINARY) {
-        const std::wstring name = buffers_.Name();
-        if (!IsIgnoredValueName(name) && !IsSkippedValueName(name)) {
-          const std::wstring text = GetDataText(buffers_.Type(), buffers_.Data(), buffers_.DataSize());
-          if (!Stopped()) owner_->SearchKeyChanged(name, fullPath);
-          if ((flags_ & kSearchValueNames) && MatchText(name))
-            owner_->SearchFound(kFoundValueName, text, name, keyPath, rootName);
-          if ((flags_ & kSearchValueData) && !(IsBlank(text) && Scan().ScanCategory != kEmptyDataCategory) &&
-              !IsIgnoredValueData(text) && MatchText(text))
-            owner_->SearchFound(kFoundValueData, text, name, keyPath, rootName);
-        }
+      if (testable && !IsIgnoredValueName(name) && !IsSkippedValueName(name)) {
+        if (!Stopped()) owner_->SearchKeyChanged(name, fullPath);
+        if ((flags_ & kSearchValueNames) && MatchText(name))
+          owner_->SearchFound(kFoundValueName, text, name, keyPath, rootName);
+        if ((flags_ & kSearchValueData) && !(TrimBlanks(text).empty() && Scan().ScanCategory != kEmptyDataCategory) &&
+            !IsIgnoredValueData(text) && MatchText(text))
+          owner_->SearchFound(kFoundValueData, text, name, keyPath, rootName);
       }
       pump_.Tick();
     }
@@ -156,9 +157,9 @@ bool RegVelmora_ScanEngCM::MatchText(const std::wstring& text) const {
   if (IsProtectedName(text)) return false;
   if (text.empty() && searchString_.empty()) return true;
   if (HasEnvToken(text)) return true;
-  if (flags_ & kSearchWholeText) return UpperText(text) == searchUpper_;
+  if (flags_ & kSearchWholeText) return LowerText(text) == searchFolded_;
   if (text.empty()) return false;
-  return UpperText(text).find(searchUpper_) != std::wstring::npos;
+  return LowerText(text).find(searchFolded_) != std::wstring::npos;
 }
 
 }  // namespace engine

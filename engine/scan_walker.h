@@ -83,7 +83,7 @@ class RegVelmora_ScanEngCM {
   ScanEngEvents* owner_;
   std::wstring subKey_;
   std::wstring searchString_;
-  std::wstring searchUpper_;
+  std::wstring searchFolded_;  // compared without regard to case
   std::int32_t flags_ = 0;
   HKEY root_ = nullptr;
   std::int16_t stopCode_ = 0;

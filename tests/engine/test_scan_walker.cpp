@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -304,4 +305,26 @@ TEST_F(WalkerTest, KeyThatFailsToEnumerateIsPassedOver) {
   walker.DoSearch();
   EXPECT_EQ(rec.log.back(), L"finished");
   EXPECT_GE(rec.Count(L"changed |HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows NT\\CurrentVersion\\Perflib\\"), 1);
+}
+
+TEST_F(WalkerTest, FailureInsideALevelIsReportedByEveryEnclosingLevelAndSticks) {
+  struct Thrower : Recorder {
+    void SearchFound(std::int32_t kind, const std::wstring& d, const std::wstring& n, const std::wstring& s,
+                     const std::wstring& r) override {
+      Recorder::SearchFound(kind, d, n, s, r);
+      if (n == L"Bad") throw std::runtime_error("handler failed");
+    }
+  } thrower;
+  sk.CreateKey(L"A\\Bad\\Below");
+  sk.CreateKey(L"Z");
+  RegVelmora_ScanEngCM w(&thrower);
+  w.RootKey(HKEY_CURRENT_USER);
+  w.SubKey(sk.SubKey());
+  w.DoSearch();  // nothing escapes
+  EXPECT_EQ(thrower.Count(L"terminated " + std::to_wstring(engine::kStopFailed)), 2);  // the enclosing level, then the search
+  EXPECT_EQ(thrower.Count(L"changed |" + Full(L"Z")), 0);
+  EXPECT_EQ(thrower.log.back(), L"terminated " + std::to_wstring(engine::kStopFailed));
+  thrower.log.clear();
+  w.DoSearch();
+  EXPECT_EQ(thrower.log, std::vector<std::wstring>{L"terminated " + std::to_wstring(engine::kStopFailed)});
 }

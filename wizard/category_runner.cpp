@@ -44,6 +44,7 @@ bool SearchesOwnKey(const CategorySearch& search) {
 
 namespace {
 
+// A new scanner for each run; the host holds it only while it runs.
 void RunFileExtScan(const CategorySearch& search, CategoryHost& host) {
   engine::RegVelmora_FileExtCM scanner(host.FileExtOwner());
   host.FileExtScannerChanged(&scanner);
@@ -73,11 +74,16 @@ bool RunCategory(const ScanCategoryInfo& category, engine::RegVelmora_ScanEngCM&
     if (!SearchesOwnKey(search)) continue;
     // Only the last search of the whole scan may complete it.
     if (deepScan && last) state.LastSearchRunning = true;
-    host.SetProgressSource(search.progressSource);
-    if (category.fileExtScanner)
-      RunFileExtScan(search, host);
-    else
-      RunWalkerSearch(search, walker);
+    try {
+      host.SetProgressSource(search.progressSource);
+      if (category.fileExtScanner)
+        RunFileExtScan(search, host);
+      else
+        RunWalkerSearch(search, walker);
+    } catch (...) {
+      host.FileExtScannerChanged(nullptr);
+      host.SearchFailed();
+    }
     if (!last && state.StopScanRequest) return false;
   }
   if (deepScan) host.FillBars();

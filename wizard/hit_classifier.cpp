@@ -5,7 +5,6 @@
 #include <array>
 #include <initializer_list>
 
-#include "engine/check_path.h"
 #include "engine/language.h"
 #include "engine/path_rules.h"
 #include "engine/pstring.h"

@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/ignore_list.h"
 #include "engine/language.h"
 #include "engine/path_rules.h"
 #include "engine/pstring.h"
@@ -268,6 +269,19 @@ engine::DetectedError MakeRow(const WalkerHit& hit, const std::wstring& name, Ri
   return row;
 }
 
+// HKEY_CLASSES_ROOT\X is HKEY_LOCAL_MACHINE\Software\Classes\X (or the per-user Classes key)
+// under another name, and the deep scan walks both. An ignore entry written for one name keeps the
+// key under the other name too.
+bool IgnoredUnderOtherName(const std::wstring& root, const std::wstring& subKey) {
+  static const std::wstring classes = L"Software\\Classes\\";
+  if (root == L"HKEY_CLASSES_ROOT")
+    return engine::IsIgnoredSubKey(L"HKEY_LOCAL_MACHINE\\" + classes + subKey) ||
+           engine::IsIgnoredSubKey(L"HKEY_CURRENT_USER\\" + classes + subKey);
+  if ((root == L"HKEY_LOCAL_MACHINE" || root == L"HKEY_CURRENT_USER") && BeginsWithNoCase(subKey, classes))
+    return engine::IsIgnoredSubKey(L"HKEY_CLASSES_ROOT\\" + subKey.substr(classes.size()));
+  return false;
+}
+
 bool IsDriverExtension(const std::wstring& path) {
   if (path.size() < 3) return false;
   std::wstring ext = engine::LowerText(path.substr(path.size() - 3));
@@ -282,6 +296,7 @@ std::optional<engine::DetectedError> ClassifyWalkerHit(const WalkerHit& hit, std
   // A key hit names a key, not a value, and its data is only the marker "*": no rule can judge a
   // path from it, and a row for it would ask the repair to delete a value of that name.
   if (hit.lFound == 0) return std::nullopt;
+  if (IgnoredUnderOtherName(hit.Reg_Root_Key, hit.Sub_Key)) return std::nullopt;
 
   if (scanCategory == kCatSoftLoc) {
     const std::wstring& text = hit.lFound == 1 ? name : hit.Value_Data;

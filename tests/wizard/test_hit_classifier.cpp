@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/ignore_list.h"
 #include "engine/language.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_results.h"
@@ -207,6 +208,21 @@ TEST_F(HitClassification, FileExtensionHitIsAWholeKeyRow) {
   auto value = wizard::ClassifyWalkerHit({2, G + L"\\a.exe", L"", kAppPaths, LM}, 8);
   ASSERT_TRUE(value);
   EXPECT_FALSE(value->IsWholeKey());
+}
+
+TEST_F(HitClassification, IgnoredClassesUnderTheirOtherName) {
+  engine::ReplaceIgnoreLists({L"HKEY_CLASSES_ROOT\\CLSID\\{IGN}", L"HKEY_LOCAL_MACHINE\\Software\\Classes\\TypeLib\\{IGN}"},
+                             {}, {});
+  Check({
+      {"machine-wide name of an ignored class", 14,
+       {2, G + L"\\c.dll", L"", L"Software\\Classes\\CLSID\\{IGN}\\InprocServer32", LM}, {}},
+      {"per-user name of an ignored class", 14,
+       {2, G + L"\\c.dll", L"", L"Software\\Classes\\CLSID\\{IGN}\\InprocServer32", CU}, {}},
+      {"merged name of an ignored type library", 12, {2, G + L"\\t.tlb", L"", L"TypeLib\\{IGN}\\1.0", CR}, {}},
+      {"another class", 14, {2, G + L"\\c.dll", L"", L"Software\\Classes\\CLSID\\{C2}", LM},
+       Expect{Risk::High, 1011, 14}},
+  });
+  engine::DropIgnoreLists();
 }
 
 TEST(RiskLevels, SeverityComparesLowFirst) {

@@ -65,7 +65,11 @@ void RunWalkerSearch(const CategorySearch& search, engine::RegVelmora_ScanEngCM&
 
 bool RunCategory(const ScanCategoryInfo& category, engine::RegVelmora_ScanEngCM& walker, CategoryHost& host) {
   engine::ScanState& state = engine::Scan();
-  host.ResetCategoryBar(NearestInt32(AreaCount(category.code)));
+  // A bar that refuses a value leaves the display as it was; the searches still run.
+  try {
+    host.ResetCategoryBar(NearestInt32(AreaCount(category.code)));
+  } catch (...) {
+  }
   const bool deepScan = category.code == kCatSoftLoc;
   const size_t count = category.searches.size();
   for (size_t i = 0; i < count; ++i) {
@@ -86,7 +90,12 @@ bool RunCategory(const ScanCategoryInfo& category, engine::RegVelmora_ScanEngCM&
     }
     if (!last && state.StopScanRequest) return false;
   }
-  if (deepScan) host.FillBars();
+  if (deepScan) {
+    try {
+      host.FillBars();
+    } catch (...) {
+    }
+  }
   return true;
 }
 

@@ -21,7 +21,7 @@ struct AreaKey {
   Measure measure;
 };
 
-struct AreaSpec {
+struct AreaDef {
   double ScanCounters::*var;
   std::vector<AreaKey> keys;
   // Raises CounterFinished(False) when done (areas with several keys: only when not stopped).
@@ -33,14 +33,14 @@ const wchar_t kCurrentVersion[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion
 std::wstring Cv(const wchar_t* rest) { return std::wstring(kCurrentVersion) + rest; }
 
 // The areas in declaration order of RegKeysCountCM::Area, the deep scan left out.
-const std::vector<AreaSpec>& Areas() {
+const std::vector<AreaDef>& Areas() {
   static const std::wstring run = Cv(L"Run"), runOnce = Cv(L"RunOnce"), runOnceEx = Cv(L"RunOnceEx"),
                             runServices = Cv(L"RunServices"), sharedDlls = Cv(L"SharedDlls"),
                             uninstall = Cv(L"Uninstall"), appPaths = Cv(L"App Paths"),
                             shellFolders = Cv(L"Explorer\\Shell Folders"),
                             userShellFolders = Cv(L"Explorer\\User Shell Folders"), explorer = Cv(L"Explorer"),
                             patched = Cv(L"SideBySide\\PatchedComponents");
-  static const std::vector<AreaSpec> areas = {
+  static const std::vector<AreaDef> areas = {
       {&ScanCounters::StartupKeysCount,
        {{HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", Measure::Values},
         {HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Runonce", Measure::Values},
@@ -219,12 +219,12 @@ double RegKeysCountCM::GetAllRegCount(HKEY root, const std::wstring& path) {
 
 double RegKeysCountCM::RunArea(Area area) {
   if (area == Area::DeepScan) return CountDeepScan();
-  const AreaSpec& spec = Areas()[static_cast<size_t>(area)];
-  double& var = Counters().*spec.var;
+  const AreaDef& def = Areas()[static_cast<size_t>(area)];
+  double& var = Counters().*def.var;
   var = 0;
   // Areas of several keys test the stop before each key and after the last; a stop returns 0.
-  const bool several = spec.keys.size() > 1;
-  for (const AreaKey& key : spec.keys) {
+  const bool several = def.keys.size() > 1;
+  for (const AreaKey& key : def.keys) {
     if (several && StoppedEvent()) return 0;
     switch (key.measure) {
       case Measure::Keys: var += GetRegKeysCount(key.root, key.path); break;
@@ -233,7 +233,7 @@ double RegKeysCountCM::RunArea(Area area) {
     }
   }
   if (several && StoppedEvent()) return 0;
-  if (spec.raisesFinished) owner_->CounterFinished(false);
+  if (def.raisesFinished) owner_->CounterFinished(false);
   return var;
 }
 

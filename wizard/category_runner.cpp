@@ -3,9 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include <winternl.h>
-
-#include "engine/reg_key.h"
+#include "engine/reg_key_identity.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_state.h"
 #include "wizard/hit_classifier.h"
@@ -40,36 +38,13 @@ std::int32_t NearestInt32(double value) {
   return static_cast<std::int32_t>(r);
 }
 
-namespace {
-
-// The registry's own name of an open key ("\REGISTRY\Machine\Software\..."); the empty text
-// when it cannot be told.
-std::wstring KeyObjectName(HKEY root, const std::wstring& path) {
-  using NtQueryKeyFn = LONG(NTAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
-  static const auto query = reinterpret_cast<NtQueryKeyFn>(
-      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey")));
-  engine::RegKey key;
-  if (!query || key.Open(root, path, KEY_QUERY_VALUE) != ERROR_SUCCESS) return std::wstring();
-  constexpr int kKeyNameInformation = 3;
-  alignas(ULONG) BYTE buffer[4096];
-  ULONG size = 0;
-  if (query(key.get(), kKeyNameInformation, buffer, sizeof(buffer), &size) != 0) return std::wstring();
-  ULONG bytes = *reinterpret_cast<ULONG*>(buffer);
-  if (bytes > sizeof(buffer) - sizeof(ULONG)) return std::wstring();
-  return std::wstring(reinterpret_cast<const wchar_t*>(buffer + sizeof(ULONG)), bytes / sizeof(wchar_t));
-}
-
-}  // namespace
-
 bool SearchesOwnKey(const CategorySearch& search) {
-  if (!search.wow64View) return true;
-  std::wstring alias = KeyObjectName(search.root, search.subKey);
-  std::wstring native = KeyObjectName(search.root, WithoutWow64Node(search.subKey));
-  return alias.empty() || native.empty() || _wcsicmp(alias.c_str(), native.c_str()) != 0;
+  return !search.wow64View || !engine::IsSameKey(search.root, search.subKey, WithoutWow64Node(search.subKey));
 }
 
 namespace {
 
+// A new scanner for each run; the host holds it only while it runs.
 void RunFileExtScan(const CategorySearch& search, CategoryHost& host) {
   engine::RegVelmora_FileExtCM scanner(host.FileExtOwner());
   host.FileExtScannerChanged(&scanner);
@@ -90,7 +65,11 @@ void RunWalkerSearch(const CategorySearch& search, engine::RegVelmora_ScanEngCM&
 
 bool RunCategory(const ScanCategoryInfo& category, engine::RegVelmora_ScanEngCM& walker, CategoryHost& host) {
   engine::ScanState& state = engine::Scan();
-  host.ResetCategoryBar(NearestInt32(AreaCount(category.code)));
+  // A bar that refuses a value leaves the display as it was; the searches still run.
+  try {
+    host.ResetCategoryBar(NearestInt32(AreaCount(category.code)));
+  } catch (...) {
+  }
   const bool deepScan = category.code == kCatSoftLoc;
   const size_t count = category.searches.size();
   for (size_t i = 0; i < count; ++i) {
@@ -99,14 +78,24 @@ bool RunCategory(const ScanCategoryInfo& category, engine::RegVelmora_ScanEngCM&
     if (!SearchesOwnKey(search)) continue;
     // Only the last search of the whole scan may complete it.
     if (deepScan && last) state.LastSearchRunning = true;
-    host.SetProgressSource(search.progressSource);
-    if (category.fileExtScanner)
-      RunFileExtScan(search, host);
-    else
-      RunWalkerSearch(search, walker);
+    try {
+      host.SetProgressSource(search.progressSource);
+      if (category.fileExtScanner)
+        RunFileExtScan(search, host);
+      else
+        RunWalkerSearch(search, walker);
+    } catch (...) {
+      host.FileExtScannerChanged(nullptr);
+      host.SearchFailed();
+    }
     if (!last && state.StopScanRequest) return false;
   }
-  if (deepScan) host.FillBars();
+  if (deepScan) {
+    try {
+      host.FillBars();
+    } catch (...) {
+    }
+  }
   return true;
 }
 

@@ -25,6 +25,8 @@ class CategoryHost {
   virtual void FileExtScannerChanged(engine::RegVelmora_FileExtCM* scanner) {}
   // The owner of the file-extension scanner's events.
   virtual engine::FileExtEvents* FileExtOwner() = 0;
+  // A search could not be run to its end (it threw); the category must not show as clean.
+  virtual void SearchFailed() {}
 };
 
 // The pre-counter's count of the category's keys.
@@ -36,7 +38,8 @@ std::int32_t NearestInt32(double value);
 bool SearchesOwnKey(const CategorySearch& search);
 
 // Runs every search of the category in order; returns false when it returned early at a stop
-// test, true when it ran its last search. Reads StopScanRequest and, for the deep scan, sets
+// test, true when it ran its last search. A search that fails is reported to the host and the
+// next one runs. Reads StopScanRequest and, for the deep scan, sets
 // LastSearchRunning before the last search of the whole scan.
 bool RunCategory(const ScanCategoryInfo& category, engine::RegVelmora_ScanEngCM& walker, CategoryHost& host);
 

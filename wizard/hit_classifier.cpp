@@ -3,14 +3,14 @@
 #include <windows.h>
 
 #include <array>
-#include <cwctype>
 #include <initializer_list>
 
-#include "engine/check_path.h"
+#include "engine/ignore_list.h"
 #include "engine/language.h"
 #include "engine/path_rules.h"
 #include "engine/pstring.h"
 #include "engine/system_paths.h"
+#include "engine/text_case.h"
 #include "wizard/scan_categories.h"
 
 namespace wizard {
@@ -42,11 +42,6 @@ const std::wstring& RiskText(Risk risk) {
 
 namespace {
 
-std::wstring Lower(std::wstring s) {
-  for (auto& c : s) c = static_cast<wchar_t>(std::towlower(c));
-  return s;
-}
-
 bool EqualsNoCase(const std::wstring& a, const std::wstring& b) {
   return a.size() == b.size() && CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(),
                                                       static_cast<int>(b.size()), TRUE) == CSTR_EQUAL;
@@ -54,13 +49,6 @@ bool EqualsNoCase(const std::wstring& a, const std::wstring& b) {
 
 bool BeginsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
   return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
-}
-
-std::wstring Trim(const std::wstring& s) {
-  size_t b = s.find_first_not_of(L' ');
-  if (b == std::wstring::npos) return L"";
-  size_t e = s.find_last_not_of(L' ');
-  return s.substr(b, e - b + 1);
 }
 
 std::wstring EnvVar(const wchar_t* name) {
@@ -223,44 +211,46 @@ StartupVerdict StartupPrecheck(const std::wstring& name, const std::wstring& dat
   if (EqualsNoCase(name, L"OptionalComponents") || data == L"*") return StartupVerdict::Drop;
   if (EqualsNoCase(name, L"Synchronization Manager") || engine::PContains(L"mobsync.exe", data, false))
     return StartupVerdict::Drop;
-  if (Trim(data).empty()) return StartupVerdict::Missing;
+  if (engine::TrimBlanks(data).empty()) return StartupVerdict::Missing;
   return StartupVerdict::Test;
 }
 
-// A 32-bit view entry is missing only when it is missing for a 32-bit program too.
+// Missing for 64-bit and for 32-bit programs alike. A 32-bit program that writes
+// "%SystemRoot%\System32\x.dll" means SysWOW64, and many keys (SharedDlls, TypeLib, the whole
+// per-user Software key) are shared by both views, so a file that only the 32-bit reading finds
+// is never reported.
 template <typename Test>
-bool MissingInView(bool wow64, const std::wstring& text, Test test) {
+bool MissingForBothViews(const std::wstring& text, Test test) {
   if (!test(text)) return false;
-  if (!wow64) return true;
   std::wstring reading = path_tests::Wow64Reading(text);
   return reading == text || test(reading);
 }
 
-bool RuleFinds(const Rule& rule, const std::wstring& name, const WalkerHit& hit, bool wow64) {
+bool RuleFinds(const Rule& rule, const std::wstring& name, const WalkerHit& hit) {
   const std::wstring& data = hit.Value_Data;
   switch (rule.path) {
-    case PathTest::DataPath: return MissingInView(wow64, data, path_tests::DataPathMissing);
-    case PathTest::LastPath: return MissingInView(wow64, data, path_tests::LastPathMissing);
+    case PathTest::DataPath: return MissingForBothViews(data, path_tests::DataPathMissing);
+    case PathTest::LastPath: return MissingForBothViews(data, path_tests::LastPathMissing);
     case PathTest::Startup:
       switch (StartupPrecheck(name, data)) {
         case StartupVerdict::Drop: return false;
         case StartupVerdict::Missing: return true;
-        case StartupVerdict::Test: return MissingInView(wow64, data, path_tests::StartupPathMissing);
+        case StartupVerdict::Test: return MissingForBothViews(data, path_tests::StartupPathMissing);
       }
       return false;
-    case PathTest::DirectName: return MissingInView(wow64, name, path_tests::DirectMissing);
-    case PathTest::DirectData: return MissingInView(wow64, data, path_tests::DirectMissing);
+    case PathTest::DirectName: return MissingForBothViews(name, path_tests::DirectMissing);
+    case PathTest::DirectData: return MissingForBothViews(data, path_tests::DirectMissing);
     case PathTest::Help: {
       std::wstring path = (!data.empty() && data.back() == L'\\') ? data + name : data + L"\\" + name;
-      return MissingInView(wow64, path, path_tests::DirectMissing);
+      return MissingForBothViews(path, path_tests::DirectMissing);
     }
     case PathTest::Font: {
       std::wstring path = data.find(L":\\") != std::wstring::npos ? data : engine::SystemPaths().WindowsDir + L"\\Fonts\\" + data;
-      return MissingInView(wow64, path, path_tests::DirectMissing);
+      return MissingForBothViews(path, path_tests::DirectMissing);
     }
     case PathTest::TwoStage: {
       const std::wstring& text = hit.lFound == 1 ? name : data;
-      return MissingInView(wow64, text, [](const std::wstring& t) { return path_tests::TwoStageMissing(t); });
+      return MissingForBothViews(text, [](const std::wstring& t) { return path_tests::TwoStageMissing(t); });
     }
   }
   return false;
@@ -279,9 +269,22 @@ engine::DetectedError MakeRow(const WalkerHit& hit, const std::wstring& name, Ri
   return row;
 }
 
+// HKEY_CLASSES_ROOT\X is HKEY_LOCAL_MACHINE\Software\Classes\X (or the per-user Classes key)
+// under another name, and the deep scan walks both. An ignore entry written for one name keeps the
+// key under the other name too.
+bool IgnoredUnderOtherName(const std::wstring& root, const std::wstring& subKey) {
+  static const std::wstring classes = L"Software\\Classes\\";
+  if (root == L"HKEY_CLASSES_ROOT")
+    return engine::IsIgnoredSubKey(L"HKEY_LOCAL_MACHINE\\" + classes + subKey) ||
+           engine::IsIgnoredSubKey(L"HKEY_CURRENT_USER\\" + classes + subKey);
+  if ((root == L"HKEY_LOCAL_MACHINE" || root == L"HKEY_CURRENT_USER") && BeginsWithNoCase(subKey, classes))
+    return engine::IsIgnoredSubKey(L"HKEY_CLASSES_ROOT\\" + subKey.substr(classes.size()));
+  return false;
+}
+
 bool IsDriverExtension(const std::wstring& path) {
   if (path.size() < 3) return false;
-  std::wstring ext = Lower(path.substr(path.size() - 3));
+  std::wstring ext = engine::LowerText(path.substr(path.size() - 3));
   return ext == L"dll" || ext == L"sys" || ext == L"vxd" || ext == L"ocx";
 }
 
@@ -293,23 +296,20 @@ std::optional<engine::DetectedError> ClassifyWalkerHit(const WalkerHit& hit, std
   // A key hit names a key, not a value, and its data is only the marker "*": no rule can judge a
   // path from it, and a row for it would ask the repair to delete a value of that name.
   if (hit.lFound == 0) return std::nullopt;
-  const bool wow64 = IsWow64ViewKey(hit.Sub_Key);
+  if (IgnoredUnderOtherName(hit.Reg_Root_Key, hit.Sub_Key)) return std::nullopt;
 
   if (scanCategory == kCatSoftLoc) {
     const std::wstring& text = hit.lFound == 1 ? name : hit.Value_Data;
     std::wstring extracted;
-    auto test = [&extracted](const std::wstring& t) { return path_tests::TwoStageMissing(t, &extracted); };
-    if (!test(text)) return std::nullopt;
-    std::wstring firstPath = extracted;
-    if (wow64) {
-      std::wstring reading = path_tests::Wow64Reading(text);
-      if (reading != text && !test(reading)) return std::nullopt;
-    }
-    return MakeRow(hit, name, IsDriverExtension(firstPath) ? Risk::High : Risk::Medium, kCatSoftLoc);
+    if (!path_tests::TwoStageMissing(text, &extracted)) return std::nullopt;
+    std::wstring reading = path_tests::Wow64Reading(text);
+    if (reading != text && !path_tests::TwoStageMissing(reading)) return std::nullopt;
+    return MakeRow(hit, name, IsDriverExtension(extracted) ? Risk::High : Risk::Medium, kCatSoftLoc);
   }
 
-  const Rule* rule = FindRule(hit.Reg_Root_Key, wow64 ? WithoutWow64Node(hit.Sub_Key) : hit.Sub_Key);
-  if (!rule || !RuleFinds(*rule, name, hit, wow64)) return std::nullopt;
+  // A 32-bit view key is judged by the rule of its native twin.
+  const Rule* rule = FindRule(hit.Reg_Root_Key, WithoutWow64Node(hit.Sub_Key));
+  if (!rule || !RuleFinds(*rule, name, hit)) return std::nullopt;
   return MakeRow(hit, name, rule->risk, rule->category);
 }
 

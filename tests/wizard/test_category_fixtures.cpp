@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <map>
 #include <cwctype>
 #include <set>
 #include <sstream>
@@ -137,7 +138,11 @@ class CategoryFixture : public ::testing::Test {
   }
 
   // Runs one category with a fresh walker and returns its fixture rows.
-  std::set<RowKey> Run(std::int32_t code, const wchar_t* onlyKey = nullptr) {
+  // The rows of one category run with a fresh walker; each category runs once per test program.
+  static const std::vector<engine::DetectedError>& RowsOf(std::int32_t code) {
+    static std::map<std::int32_t, std::vector<engine::DetectedError>> runs;
+    auto found = runs.find(code);
+    if (found != runs.end()) return found->second;
     FakeWindow window;
     window.results.Reset();
     engine::ScanState& state = engine::Scan();
@@ -150,23 +155,28 @@ class CategoryFixture : public ::testing::Test {
     window.results.EndCategory(code);
     state.ScanCategory = 0;
     EXPECT_NE(window.results.Status(code), wizard::CategoryStatus::Failed);
+    EXPECT_EQ(window.results.Counter(code), static_cast<std::int64_t>(window.results.Count()));
+    return runs[code] = window.results.Rows();
+  }
+
+  // The category's rows that belong to the fixture (or, with onlyKey, to keys holding that text).
+  std::set<RowKey> Run(std::int32_t code, const wchar_t* onlyKey = nullptr) {
     std::set<RowKey> rows;
     size_t others = 0;
-    for (const auto& r : window.results.Rows()) {
+    for (const auto& r : RowsOf(code)) {
       EXPECT_EQ(r.Category, code);
       bool mine = onlyKey ? Lower(r.Sub_Key).find(Lower(onlyKey)) != std::wstring::npos
                           : HasFixtureMark(r.Sub_Key) || HasFixtureMark(r.Value_Name) || HasFixtureMark(r.Value_Data);
       if (!mine) {
         if (++others <= 10)
-          std::cout << "  outside the fixture: "
+          std::cout << "  outside: "
                     << Utf8(Describe({r.HKEY_Root, r.Sub_Key, r.Value_Name, r.Value_Data, 0, r.Category})) << "\n";
         continue;
       }
       EXPECT_EQ(r.Error_Description, engine::Lang(wizard::FindCategory(code)->titleEntry));
       rows.insert({r.HKEY_Root, r.Sub_Key, r.Value_Name, r.Value_Data, wizard::SeverityIndex(r.Risk_Level), r.Category});
     }
-    EXPECT_EQ(window.results.Counter(code), static_cast<std::int64_t>(window.results.Count()));
-    if (others) std::cout << "category " << code << ": " << others << " rows outside the fixture\n";
+    if (others) std::cout << "category " << code << ": " << others << " rows outside the selection\n";
     return rows;
   }
 
@@ -187,7 +197,6 @@ TEST_F(CategoryFixture, Startup) {
       {CU, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixBroken", L"C:\\ClvFixGone\\start.exe /min", kHigh, 1},
       {CU, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixEmpty", L"", kHigh, 1},
       {LM, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixBrokenLM", L"C:\\ClvFixGone\\lm.exe", kHigh, 1},
-      {LM, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixSys32Only", L"C:\\windows\\system32\\clvfix_wow.dll", kHigh, 1},
       {LM, L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\CurrentVersion\\Run", L"ClvFixBrokenWow", L"C:\\ClvFixGone\\wow.exe", kHigh, 1},
   });
 }
@@ -277,6 +286,14 @@ TEST_F(CategoryFixture, SoftwareLocations) {
       {CU, L"SOFTWARE\\ClvFixVendor", L"LastFile", L"C:\\ClvFixGone\\doc.txt", kMedium, 14},
       {CU, L"SOFTWARE\\ClvFixVendor", L"Driver", L"C:\\ClvFixGone\\drv.sys", kHigh, 14},
       {CU, L"SOFTWARE\\ClvFixVendor", L"C:\\ClvFixGone\\named.exe", L"x", kMedium, 14},
+  });
+}
+
+// The deep scan meets the COM classes again under their machine-wide name; the one the user
+// ignored under its HKEY_CLASSES_ROOT name stays ignored.
+TEST_F(CategoryFixture, SoftwareLocationsKeepIgnoredClassesUnderTheirOtherName) {
+  ExpectRows(Run(14, L"Software\\Classes\\CLSID\\ClvFix"), {
+      {LM, L"Software\\Classes\\CLSID\\ClvFixBroken\\InprocServer32", L"", L"C:\\ClvFixGone\\com.dll", kHigh, 14},
   });
 }
 

@@ -3,6 +3,7 @@
 
 #include <optional>
 
+#include "engine/ignore_list.h"
 #include "engine/language.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_results.h"
@@ -90,7 +91,7 @@ TEST_F(HitClassification, StartupRule) {
       {"Runonce in other case", 1, {2, G + L"\\x.exe", L"A", L"SOFTWARE\\MICROSOFT\\WINDOWS\\CURRENTVERSION\\RUNONCE", CU},
        high},
       {"no drive path at all", 1, {2, L"ctfmon.exe", L"A", kLmRun, LM}, {}},
-      {"64-bit view: file only in SysWOW64", 1, {2, Sys32() + L"\\clvfix_table_wow.dll", L"A", kLmRun, LM}, high},
+      {"64-bit view: file only in SysWOW64", 1, {2, Sys32() + L"\\clvfix_table_wow.dll", L"A", kLmRun, LM}, {}},
       {"32-bit view: file only in SysWOW64", 1, {2, Sys32() + L"\\clvfix_table_wow.dll", L"A", kWowRun, LM}, {}},
       {"32-bit view: missing everywhere", 1, {2, G + L"\\w.exe", L"A", kWowRun, LM}, high},
   });
@@ -162,8 +163,10 @@ TEST_F(HitClassification, DataAndLastPathRules) {
        Expect{Risk::High, 1035, 12}},
       {"type library missing", 12, {2, G + L"\\t.tlb", L"", L"TypeLib\\{C1}\\1.0\\0\\win32", CR},
        Expect{Risk::High, 1035, 12}},
-      {"64-bit COM server only in SysWOW64", 12,
-       {2, Sys32() + L"\\clvfix_table_wow.dll", L"", L"CLSID\\{C1}\\InprocServer32", CR}, Expect{Risk::High, 1035, 12}},
+      {"32-bit type library in SysWOW64", 12,
+       {2, Sys32() + L"\\clvfix_table_wow.dll", L"", L"TypeLib\\{C1}\\1.0\\0\\win32", CR}, {}},
+      {"shared DLL of a 32-bit installer", 2,
+       {1, L"0x00000001(1)", L"%windir%\\System32\\clvfix_table_wow.dll", kShared, LM}, {}},
       {"32-bit COM server in SysWOW64", 12,
        {2, Sys32() + L"\\clvfix_table_wow.dll", L"", L"Wow6432Node\\CLSID\\{C1}\\InprocServer32", CR}, {}},
       {"a key that no rule takes", 1, {2, G + L"\\x.exe", L"A", L"Software\\ClvVendor", CU}, {}},
@@ -205,6 +208,21 @@ TEST_F(HitClassification, FileExtensionHitIsAWholeKeyRow) {
   auto value = wizard::ClassifyWalkerHit({2, G + L"\\a.exe", L"", kAppPaths, LM}, 8);
   ASSERT_TRUE(value);
   EXPECT_FALSE(value->IsWholeKey());
+}
+
+TEST_F(HitClassification, IgnoredClassesUnderTheirOtherName) {
+  engine::ReplaceIgnoreLists({L"HKEY_CLASSES_ROOT\\CLSID\\{IGN}", L"HKEY_LOCAL_MACHINE\\Software\\Classes\\TypeLib\\{IGN}"},
+                             {}, {});
+  Check({
+      {"machine-wide name of an ignored class", 14,
+       {2, G + L"\\c.dll", L"", L"Software\\Classes\\CLSID\\{IGN}\\InprocServer32", LM}, {}},
+      {"per-user name of an ignored class", 14,
+       {2, G + L"\\c.dll", L"", L"Software\\Classes\\CLSID\\{IGN}\\InprocServer32", CU}, {}},
+      {"merged name of an ignored type library", 12, {2, G + L"\\t.tlb", L"", L"TypeLib\\{IGN}\\1.0", CR}, {}},
+      {"another class", 14, {2, G + L"\\c.dll", L"", L"Software\\Classes\\CLSID\\{C2}", LM},
+       Expect{Risk::High, 1011, 14}},
+  });
+  engine::DropIgnoreLists();
 }
 
 TEST(RiskLevels, SeverityComparesLowFirst) {

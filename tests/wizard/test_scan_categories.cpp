@@ -2,6 +2,8 @@
 // result model's counters and outcomes.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "engine/language.h"
 #include "engine/program_folder.h"
 #include "engine/scan_counters.h"
@@ -62,8 +64,14 @@ class RecordingHost : public wizard::CategoryHost {
   int fills = 0;
   std::vector<bool> scanners;
   engine::FileExtEvents events;
+  int failures = 0;
+  bool throwOnSource = false;
 
-  void SetProgressSource(std::int32_t s) override { sources.push_back(s); }
+  void SetProgressSource(std::int32_t s) override {
+    sources.push_back(s);
+    if (throwOnSource) throw std::runtime_error("refused");
+  }
+  void SearchFailed() override { ++failures; }
   void ResetCategoryBar(std::int32_t max) override { bars.push_back(max); }
   void FillBars() override {
     EXPECT_TRUE(engine::Scan().LastSearchRunning);
@@ -111,6 +119,14 @@ TEST_F(CategoryRunner, FileExtensionCategoryHoldsItsScannerOnlyWhileItRuns) {
   EXPECT_TRUE(wizard::RunCategory(*wizard::FindCategory(5), walker, host));
   EXPECT_EQ(host.scanners, (std::vector<bool>{true, false}));
   EXPECT_EQ(host.sources, std::vector<std::int32_t>{wizard::kProgressMainKeys});
+}
+
+TEST_F(CategoryRunner, AFailingSearchIsReportedAndTheNextOneRuns) {
+  host.throwOnSource = true;
+  const auto& startup = *wizard::FindCategory(1);
+  EXPECT_TRUE(wizard::RunCategory(startup, walker, host));
+  EXPECT_EQ(host.failures, static_cast<int>(host.sources.size()));
+  EXPECT_GE(host.sources.size(), 6u);
 }
 
 TEST(CategoryCounts, NearestInt32) {

@@ -5,21 +5,14 @@
 #include <cstdlib>
 
 #include "engine/program_folder.h"
-#include "ui/pump.h"
+#include "tests/wizard/host_window.h"
 #include "wizard/ani_gif.h"
 #include "wizard/xp_progress_bar.h"
 
 using namespace wizard;
 
 TEST(ControlsDemo, AllLooksAndAnimationsInOneWindow) {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-  wc.lpszClassName = L"ControlsDemo";
-  RegisterClassW(&wc);
-  HWND top = CreateWindowW(L"ControlsDemo", L"Controls", WS_POPUP | WS_VISIBLE, 0, 0, 520, 420, nullptr, nullptr,
-                           wc.hInstance, nullptr);
+  HWND top = wizardtest::MakeHostWindow(L"ControlsDemo", 520, 420);
   ASSERT_TRUE(top);
   HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   const int values[] = {0, 35, 50, 62, 75, 88, 45, 70, 80, 100};
@@ -64,10 +57,6 @@ TEST(ControlsDemo, AllLooksAndAnimationsInOneWindow) {
 
   DWORD hold = 300;
   if (const char* v = std::getenv("SUITE_DEMO_HOLD_MS")) hold = static_cast<DWORD>(std::atoi(v));
-  const ULONGLONG end = GetTickCount64() + hold;
-  while (GetTickCount64() < end) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-    ui::DoEvents();
-  }
+  wizardtest::PumpFor(hold);
   DestroyWindow(top);
 }

@@ -1,6 +1,6 @@
 #include "wizard/ani_gif.h"
 
-#include <new>
+#include "wizard/custom_control.h"
 
 namespace wizard {
 namespace {
@@ -16,10 +16,7 @@ struct GifState {
 
 LRESULT CALLBACK GifProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-GifState* State(HWND hwnd) {
-  if (!hwnd || reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) != GifProc) return nullptr;
-  return reinterpret_cast<GifState*>(GetWindowLongPtrW(hwnd, 0));
-}
+GifState* State(HWND hwnd) { return detail::StateOf<GifState>(hwnd, GifProc); }
 
 // Makes the window timer follow the model: running or not, at the model's interval.
 void SyncTimer(HWND hwnd, GifState& s) {
@@ -85,20 +82,16 @@ void NotifyMouseUp(HWND hwnd, short button, WPARAM keys, LPARAM lp) {
 
 LRESULT CALLBACK GifProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   GifState* s = State(hwnd);
+  LRESULT result = 0;
+  if (detail::HandleCommon(hwnd, msg, wp, s, [hwnd](GifState& st, HDC dc) { Paint(hwnd, st, dc); }, &result))
+    return result;
+  if (msg == WM_NCCREATE) {
+    // The class name tells the revision.
+    wchar_t cls[32] = {};
+    GetClassNameW(hwnd, cls, 32);
+    if (GifState* fresh = State(hwnd)) fresh->early = lstrcmpiW(cls, kAniGifEarlyClass) == 0;
+  }
   switch (msg) {
-    case WM_NCCREATE: {
-      auto* fresh = new (std::nothrow) GifState;
-      if (!fresh) return FALSE;
-      wchar_t cls[32] = {};
-      GetClassNameW(hwnd, cls, 32);
-      fresh->early = lstrcmpiW(cls, kAniGifEarlyClass) == 0;
-      SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(fresh));
-      break;
-    }
-    case WM_NCDESTROY:
-      delete s;
-      SetWindowLongPtrW(hwnd, 0, 0);
-      break;
     case WM_DESTROY:
       KillTimer(hwnd, kFrameTimer);
       if (s) s->timerRunning = false;
@@ -109,18 +102,6 @@ LRESULT CALLBACK GifProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         SyncTimer(hwnd, *s);
         InvalidateRect(hwnd, nullptr, FALSE);
       }
-      return 0;
-    case WM_ERASEBKGND:
-      return 1;  // the paint covers everything
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      if (dc && s) Paint(hwnd, *s, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      if (s) Paint(hwnd, *s, reinterpret_cast<HDC>(wp));
       return 0;
     case WM_LBUTTONUP: NotifyMouseUp(hwnd, 1, wp, lp); return 0;
     case WM_RBUTTONUP: NotifyMouseUp(hwnd, 2, wp, lp); return 0;
@@ -134,9 +115,7 @@ LRESULT CALLBACK GifProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 HWND CreateGif(const wchar_t* cls, HWND parent, int id, int x, int y, int w, int h, DWORD style) {
-  if (!RegisterAniGif()) return nullptr;
-  return CreateWindowExW(0, cls, L"", style, x, y, w, h, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                         GetModuleHandleW(nullptr), nullptr);
+  return RegisterAniGif() ? detail::CreateControl(cls, parent, id, x, y, w, h, style) : nullptr;
 }
 
 // Runs `f` on the model, then brings the timer and the screen up to date.
@@ -151,8 +130,7 @@ void Act(HWND hwnd, F&& f) {
 
 template <class T, class F>
 T Read(HWND hwnd, T fallback, F&& f) {
-  const GifState* s = State(hwnd);
-  return s ? f(s->model) : fallback;
+  return detail::ReadState<GifState>(hwnd, GifProc, fallback, [&f](const GifState& s) { return f(s.model); });
 }
 
 // After a load the control takes the picture's size.
@@ -166,19 +144,7 @@ void FitToPicture(HWND hwnd, int frames) {
 }  // namespace
 
 bool RegisterAniGif() {
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  for (const wchar_t* name : {kAniGifClass, kAniGifEarlyClass}) {
-    WNDCLASSEXW wc{sizeof(wc)};
-    if (GetClassInfoExW(instance, name, &wc)) continue;
-    wc = WNDCLASSEXW{sizeof(wc)};
-    wc.lpfnWndProc = GifProc;
-    wc.cbWndExtra = sizeof(GifState*);
-    wc.hInstance = instance;
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = name;
-    if (!RegisterClassExW(&wc) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return false;
-  }
-  return true;
+  return detail::RegisterControlClass(kAniGifClass, GifProc) && detail::RegisterControlClass(kAniGifEarlyClass, GifProc);
 }
 
 void AniGifBase::CopyTransImage() const { Act(hwnd_, [](AniGifModel& m) { m.CopyTransImage(); }); }

@@ -129,6 +129,8 @@ bool ReadFrame(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, UINT ind
   frame->GetMetadataQueryReader(meta.put());
   out.left = static_cast<int>(ReadNumber(meta.get(), L"/imgdesc/Left", 0));
   out.top = static_cast<int>(ReadNumber(meta.get(), L"/imgdesc/Top", 0));
+  // Under Wine 8 a frame's control block is lost when an application block follows it (delay
+  // and disposal then read as 0); the pictures we ship carry no such blocks.
   out.delayMs = GifDelayMs(static_cast<unsigned>(ReadNumber(meta.get(), L"/grctlext/Delay", 0)));
   out.disposal = static_cast<int>(ReadNumber(meta.get(), L"/grctlext/Disposal", 0) & 7);
 

@@ -1,7 +1,8 @@
 #include "wizard/xp_progress_bar.h"
 
 #include <algorithm>
-#include <new>
+
+#include "wizard/custom_control.h"
 
 namespace wizard {
 namespace {
@@ -66,11 +67,7 @@ struct BarState {
 
 LRESULT CALLBACK BarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-// The state of one of our bars; nullptr for any other window.
-BarState* State(HWND hwnd) {
-  if (!hwnd || reinterpret_cast<WNDPROC>(GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) != BarProc) return nullptr;
-  return reinterpret_cast<BarState*>(GetWindowLongPtrW(hwnd, 0));
-}
+BarState* State(HWND hwnd) { return detail::StateOf<BarState>(hwnd, BarProc); }
 
 RECT Client(HWND hwnd) {
   RECT rc{0, 0, 0, 0};
@@ -100,29 +97,10 @@ void Redraw(HWND hwnd, BarState& s) {
 
 LRESULT CALLBACK BarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   BarState* s = State(hwnd);
+  LRESULT result = 0;
+  if (detail::HandleCommon(hwnd, msg, wp, s, [hwnd](BarState& st, HDC dc) { Paint(hwnd, st, dc); }, &result))
+    return result;
   switch (msg) {
-    case WM_NCCREATE: {
-      auto* fresh = new (std::nothrow) BarState;
-      if (!fresh) return FALSE;
-      SetWindowLongPtrW(hwnd, 0, reinterpret_cast<LONG_PTR>(fresh));
-      break;
-    }
-    case WM_NCDESTROY:
-      delete s;
-      SetWindowLongPtrW(hwnd, 0, 0);
-      break;
-    case WM_ERASEBKGND:
-      return 1;  // the paint covers everything
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd, &ps);
-      if (dc && s) Paint(hwnd, *s, dc);
-      EndPaint(hwnd, &ps);
-      return 0;
-    }
-    case WM_PRINTCLIENT:
-      if (s) Paint(hwnd, *s, reinterpret_cast<HDC>(wp));
-      return 0;
     case WM_SIZE: {
       // The buffer grows with the window; the paint that follows the resize draws.
       if (s) s->buffer.Ensure(LOWORD(lp), HIWORD(lp));
@@ -150,31 +128,18 @@ void Change(HWND hwnd, bool redraw, F&& f) {
 
 template <class T, class F>
 T Read(HWND hwnd, T fallback, F&& f) {
-  const BarState* s = State(hwnd);
-  return s ? f(*s) : fallback;
+  return detail::ReadState<BarState>(hwnd, BarProc, fallback, f);
 }
 
 }  // namespace
 
 bool RegisterXPProgressBar() {
-  WNDCLASSEXW wc{sizeof(wc)};
-  HINSTANCE instance = GetModuleHandleW(nullptr);
-  if (GetClassInfoExW(instance, kXPProgressBarClass, &wc)) return true;
-  wc = WNDCLASSEXW{sizeof(wc)};
-  wc.style = CS_HREDRAW | CS_VREDRAW;
-  wc.lpfnWndProc = BarProc;
-  wc.cbWndExtra = sizeof(BarState*);
-  wc.hInstance = instance;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpszClassName = kXPProgressBarClass;
-  return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
+  return detail::RegisterControlClass(kXPProgressBarClass, BarProc, CS_HREDRAW | CS_VREDRAW);
 }
 
 XPProgressBar XPProgressBar::Create(HWND parent, int id, int x, int y, int width, int height, DWORD style) {
   if (!RegisterXPProgressBar()) return XPProgressBar();
-  HWND h = CreateWindowExW(0, kXPProgressBarClass, L"", style, x, y, width, height, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  return XPProgressBar(h);
+  return XPProgressBar(detail::CreateControl(kXPProgressBarClass, parent, id, x, y, width, height, style));
 }
 
 void XPProgressBar::DrawProgressBar() const { Change(hwnd_, true, [](BarState&) {}); }

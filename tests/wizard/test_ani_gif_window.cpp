@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/program_folder.h"
-#include "ui/pump.h"
+#include "tests/wizard/host_window.h"
 #include "wizard/ani_gif.h"
 
 using namespace wizard;
@@ -28,25 +28,12 @@ LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 class AniGifWindow : public testing::Test {
  protected:
   void SetUp() override {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = ParentProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"GifTestParent";
-    RegisterClassW(&wc);
-    parent_ = CreateWindowW(L"GifTestParent", L"gif", WS_POPUP | WS_VISIBLE, 20, 20, 300, 200, nullptr, nullptr,
-                            wc.hInstance, nullptr);
+    parent_ = wizardtest::MakeHostWindow(L"GifTestParent", 300, 200, ParentProc);
     ASSERT_TRUE(parent_);
   }
   void TearDown() override { DestroyWindow(parent_); }
 
-  // Runs the message loop for about `ms` milliseconds.
-  static void Pump(DWORD ms) {
-    const ULONGLONG end = GetTickCount64() + ms;
-    while (GetTickCount64() < end) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
-      ui::DoEvents();
-    }
-  }
+  static void Pump(DWORD ms) { wizardtest::PumpFor(ms); }
   static std::wstring Graphic(const wchar_t* name) { return engine::ProgramFolder() + L"\\Graphics\\" + name; }
   static SIZE Size(HWND h) {
     RECT r;

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "tests/wizard/host_window.h"
 #include "wizard/progress_paint.h"
 #include "wizard/xp_progress_bar.h"
 
@@ -83,17 +84,6 @@ int CountInCentre(const Surface& s, COLORREF c) {
   for (int y = 2; y < kH - 2; ++y)
     for (int x = kW / 2 - 30; x < kW / 2 + 30; ++x) n += s.At(x, y) == c;
   return n;
-}
-
-HWND MakeParent() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = DefWindowProcW;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"BarTestParent";
-  RegisterClassW(&wc);
-  HWND h = CreateWindowW(L"BarTestParent", L"bars", WS_POPUP | WS_VISIBLE, 10, 10, 300, 100, nullptr, nullptr,
-                         wc.hInstance, nullptr);
-  return h;
 }
 
 }  // namespace
@@ -262,7 +252,7 @@ TEST(ProgressPaint, HatchAndPictureLooks) {
 }
 
 TEST(XPProgressBarWindow, PaintsOnScreenAndFollowsItsProperties) {
-  HWND parent = MakeParent();
+  HWND parent = wizardtest::MakeHostWindow(L"BarTestParent", 300, 100);
   ASSERT_TRUE(parent);
   XPProgressBar bar = XPProgressBar::Create(parent, 7, 10, 10, kW, kH);
   ASSERT_TRUE(bar);

@@ -195,6 +195,7 @@ LRESULT StylerButton::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         // A Space press whose release goes elsewhere must not leave the face held down.
         face_.buttonDown = false;
         pressedInside_ = false;
+        spacePressed_ = false;
         Repaint();
       }
       return 0;

@@ -253,6 +253,15 @@ TEST_F(ButtonTest, PaintsItsFaceOnceAndKeepsItsRegion) {
   ReleaseDC(hwnd, dc);
   HRGN rgn = CreateRectRgn(0, 0, 0, 0);
   EXPECT_EQ(GetWindowRgn(hwnd, rgn), COMPLEXREGION);
+  // The region follows a resize and a new corner size.
+  SetWindowPos(hwnd, nullptr, 0, 0, 150, 40, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  RECT box;
+  GetWindowRgn(hwnd, rgn);
+  GetRgnBox(rgn, &box);
+  EXPECT_GE(box.right, 149);
+  EXPECT_GE(box.bottom, 39);
+  button->SetRoundedValue(1);
+  EXPECT_EQ(GetWindowRgn(hwnd, rgn), SIMPLEREGION);
   DeleteObject(rgn);
 
   // Settled: no further paints arrive by themselves (no region-paint cycle).

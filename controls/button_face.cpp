@@ -170,4 +170,24 @@ void PaintButton(HDC dc, int width, int height, FaceModel& m) {
   DrawCaptionText(dc, W, H, m, m.foreColor);
 }
 
+void PaintButtonBuffered(HDC target, int x, int y, int width, int height, FaceModel& m) {
+  if (width <= 0 || height <= 0) return;
+  HDC mem = CreateCompatibleDC(target);
+  HBITMAP bmp = mem ? CreateCompatibleBitmap(target, width, height) : nullptr;
+  if (bmp) {
+    HGDIOBJ oldBmp = SelectObject(mem, bmp);
+    HGDIOBJ oldFont = GetCurrentObject(mem, OBJ_FONT);
+    HGDIOBJ oldBrush = SelectObject(mem, GetStockObject(DC_BRUSH));
+    SetDCBrushColor(mem, m.backColour);
+    PatBlt(mem, 0, 0, width, height, PATCOPY);
+    SelectObject(mem, oldBrush);
+    PaintButton(mem, width, height, m);
+    BitBlt(target, x, y, width, height, mem, 0, 0, SRCCOPY);
+    SelectObject(mem, oldFont);
+    SelectObject(mem, oldBmp);
+    DeleteObject(bmp);
+  }
+  if (mem) DeleteDC(mem);
+}
+
 }  // namespace controls

@@ -48,6 +48,10 @@ FaceState StateOf(const FaceModel& m);
 // in the model. The caller clears the surface and sets the window region (never done here).
 void PaintButton(HDC dc, int width, int height, FaceModel& m);
 
+// Clears a memory surface to the background colour, paints the face into it and copies it to
+// (x, y) of target in one blit, so the screen never shows a half-drawn face.
+void PaintButtonBuffered(HDC target, int x, int y, int width, int height, FaceModel& m);
+
 // The dotted focus rectangle: single black pixels on every second position of each side.
 void DrawFocusDots(HDC dc, int width, int height);
 

@@ -34,25 +34,12 @@ FaceModel CellModel(int theme, int state, HFONT font) {
 
 // One face, clipped to the window region the real button would have.
 void DrawCell(HDC dst, int x, int y, FaceModel& m) {
-  HDC mem = CreateCompatibleDC(dst);
-  HBITMAP bmp = CreateCompatibleBitmap(dst, kCellW, kCellH);
-  HGDIOBJ oldBmp = SelectObject(mem, bmp);
-  HGDIOBJ oldFont = GetCurrentObject(mem, OBJ_FONT);
-  HGDIOBJ oldBrush = SelectObject(mem, GetStockObject(DC_BRUSH));
-  SetDCBrushColor(mem, m.backColour);
-  PatBlt(mem, 0, 0, kCellW, kCellH, PATCOPY);
-  SelectObject(mem, oldBrush);
-  PaintButton(mem, kCellW, kCellH, m);
   HRGN clip = CreateButtonRegion(kCellW, kCellH, m.roundedValue);
   OffsetRgn(clip, x, y);
   SelectClipRgn(dst, clip);
-  BitBlt(dst, x, y, kCellW, kCellH, mem, 0, 0, SRCCOPY);
+  PaintButtonBuffered(dst, x, y, kCellW, kCellH, m);
   SelectClipRgn(dst, nullptr);
   DeleteObject(clip);
-  SelectObject(mem, oldFont);
-  SelectObject(mem, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(mem);
 }
 
 void PaintGallery(HWND hwnd, Gallery& g) {

@@ -110,7 +110,6 @@ StylerButton* StylerButton::FromHandle(HWND hwnd) {
 }
 
 StylerButton::~StylerButton() {
-  if (back_) DeleteObject(back_);
   if (hfont_) DeleteObject(hfont_);
 }
 
@@ -195,6 +194,7 @@ LRESULT StylerButton::Handle(UINT msg, WPARAM wp, LPARAM lp) {
         // A Space press whose release goes elsewhere must not leave the face held down.
         face_.buttonDown = false;
         pressedInside_ = false;
+        spacePressed_ = false;
         Repaint();
       }
       return 0;
@@ -268,28 +268,9 @@ void StylerButton::OnPaint() {
   HDC dc = BeginPaint(hwnd_, &ps);
   RECT rc;
   GetClientRect(hwnd_, &rc);
-  const int W = rc.right - rc.left, H = rc.bottom - rc.top;
-  if (dc && W > 0 && H > 0) {
-    if (!back_ || backSize_.cx != W || backSize_.cy != H) {
-      if (back_) DeleteObject(back_);
-      back_ = CreateCompatibleBitmap(dc, W, H);
-      backSize_ = SIZE{W, H};
-    }
-    HDC mem = back_ ? CreateCompatibleDC(dc) : nullptr;
-    if (mem) {
-      HGDIOBJ oldBmp = SelectObject(mem, back_);
-      HGDIOBJ oldFont = GetCurrentObject(mem, OBJ_FONT);
-      HGDIOBJ oldBrush = SelectObject(mem, GetStockObject(DC_BRUSH));
-      SetDCBrushColor(mem, face_.backColour);
-      PatBlt(mem, 0, 0, W, H, PATCOPY);
-      SelectObject(mem, oldBrush);
-      face_.font = hfont_;
-      PaintButton(mem, W, H, face_);
-      BitBlt(dc, 0, 0, W, H, mem, 0, 0, SRCCOPY);
-      SelectObject(mem, oldFont);
-      SelectObject(mem, oldBmp);
-      DeleteDC(mem);
-    }
+  if (dc) {
+    face_.font = hfont_;
+    PaintButtonBuffered(dc, 0, 0, rc.right - rc.left, rc.bottom - rc.top, face_);
   }
   EndPaint(hwnd_, &ps);
 }

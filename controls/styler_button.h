@@ -126,8 +126,6 @@ class StylerButton {
   FaceModel face_;  // every field zero until the new-instance or stored values are applied
   FontSpec font_;
   HFONT hfont_ = nullptr;
-  HBITMAP back_ = nullptr;  // the memory surface every paint draws into
-  SIZE backSize_{0, 0};
   SIZE regionSize_{-1, -1};
   int regionRounded_ = -1;
   bool loading_ = false;

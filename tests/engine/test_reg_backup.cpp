@@ -257,6 +257,7 @@ class BackupRoundTrip : public BackupTest, public testing::WithParamInterface<Ro
     scratch_.SetString(kWholeKey, L"", L"d");
     scratch_.SetString(kWholeKey, L"a", L"x");
     scratch_.SetDword(kWholeKey, L"n", 7);
+    scratch_.SetString(kWholeKey, L"@", L"a value really named @");
     names_ = {L"", L"Sz", L"Expand", L"Multi", L"Dword", L"Qword", L"Bin"};
     if (GetParam().unicode) {
       scratch_.SetString(kValues, L"\u041a\u043b\u044e\u0447", L"\u5024\\x");
@@ -265,7 +266,7 @@ class BackupRoundTrip : public BackupTest, public testing::WithParamInterface<Ro
       names_.push_back(L"Exp\u5024");
     }
     for (const auto& n : names_) Remember(kValues, n);
-    for (const auto* n : {L"", L"a", L"n"}) Remember(kWholeKey, n);
+    for (const auto* n : {L"", L"a", L"n", L"@"}) Remember(kWholeKey, n);
   }
   void Remember(const std::wstring& rel, const std::wstring& name) {
     DWORD type = 0;

@@ -422,3 +422,22 @@ TEST_F(BackupTest, PlainPairReadsBackTheSameThroughBothFiles) {
   }
   EXPECT_EQ(read(), expected);
 }
+
+TEST_F(BackupTest, TimeLineUsesTheTwelveHourClock) {
+  const struct {
+    WORD hour, minute, second;
+    const wchar_t* text;
+  } cases[] = {{0, 5, 9, L"12:05:09 AM"}, {11, 59, 59, L"11:59:59 AM"}, {12, 0, 0, L"12:00:00 PM"}, {23, 1, 2, L"11:01:02 PM"}};
+  for (const auto& c : cases) {
+    Fake().now.wHour = c.hour;
+    Fake().now.wMinute = c.minute;
+    Fake().now.wSecond = c.second;
+    RegBackUPCM w;
+    w.FilePath(base_);
+    ASSERT_TRUE(w.DoBackUP());
+    std::vector<std::wstring> lines;
+    ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[26], std::wstring(L";Backup Time : ") + c.text);
+  }
+}

@@ -257,6 +257,7 @@ class BackupRoundTrip : public BackupTest, public testing::WithParamInterface<Ro
     scratch_.SetString(kWholeKey, L"", L"d");
     scratch_.SetString(kWholeKey, L"a", L"x");
     scratch_.SetDword(kWholeKey, L"n", 7);
+    scratch_.SetString(kWholeKey, L"@", L"a value really named @");
     names_ = {L"", L"Sz", L"Expand", L"Multi", L"Dword", L"Qword", L"Bin"};
     if (GetParam().unicode) {
       scratch_.SetString(kValues, L"\u041a\u043b\u044e\u0447", L"\u5024\\x");
@@ -265,7 +266,7 @@ class BackupRoundTrip : public BackupTest, public testing::WithParamInterface<Ro
       names_.push_back(L"Exp\u5024");
     }
     for (const auto& n : names_) Remember(kValues, n);
-    for (const auto* n : {L"", L"a", L"n"}) Remember(kWholeKey, n);
+    for (const auto* n : {L"", L"a", L"n", L"@"}) Remember(kWholeKey, n);
   }
   void Remember(const std::wstring& rel, const std::wstring& name) {
     DWORD type = 0;
@@ -420,4 +421,23 @@ TEST_F(BackupTest, PlainPairReadsBackTheSameThroughBothFiles) {
     EXPECT_TRUE(engine::RestoreRegEntry(f[0], f[1], f[2], f[3], false));
   }
   EXPECT_EQ(read(), expected);
+}
+
+TEST_F(BackupTest, TimeLineUsesTheTwelveHourClock) {
+  const struct {
+    WORD hour, minute, second;
+    const wchar_t* text;
+  } cases[] = {{0, 5, 9, L"12:05:09 AM"}, {11, 59, 59, L"11:59:59 AM"}, {12, 0, 0, L"12:00:00 PM"}, {23, 1, 2, L"11:01:02 PM"}};
+  for (const auto& c : cases) {
+    Fake().now.wHour = c.hour;
+    Fake().now.wMinute = c.minute;
+    Fake().now.wSecond = c.second;
+    RegBackUPCM w;
+    w.FilePath(base_);
+    ASSERT_TRUE(w.DoBackUP());
+    std::vector<std::wstring> lines;
+    ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[26], std::wstring(L";Backup Time : ") + c.text);
+  }
 }

@@ -1,7 +1,7 @@
 # The two commands of the README.
 BUILD ?= $(CURDIR)/build
 
-.PHONY: test run build deps
+.PHONY: test run build deps bench
 
 deps:
 	@tools/deps.sh
@@ -14,3 +14,7 @@ test: build
 
 run: build
 	@tools/run-program.sh
+
+# Scan throughput benchmark in a fresh Wine prefix of its own (not part of the tests).
+bench: deps
+	@tools/run-bench.sh $(BUILD)

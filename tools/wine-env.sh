@@ -1,8 +1,9 @@
 # Sourced: a Wine prefix of the build's own and an Xvfb display of our own.
 # Sets WINEPREFIX, DISPLAY and a cleanup trap. Never uses the user's prefix.
+# Usage: suite_wine_env BUILD [PREFIX]  (PREFIX defaults to BUILD/wineprefix)
 suite_wine_env() {
   local build=$1
-  export WINEPREFIX="$build/wineprefix"
+  export WINEPREFIX="${2:-$build/wineprefix}"
   export WINEDEBUG=-all
   export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winealsa.drv=d"
   export WINEARCH=win64

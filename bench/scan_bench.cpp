@@ -1,0 +1,190 @@
+// Seeds a deterministic synthetic tree under HKEY_CURRENT_USER and measures, in one run:
+//   (a) a bare RegEnumKeyExW/RegEnumValueW walk of it,
+//   (b) the walker's DoSearch over it with the software-locations category's settings,
+//   (c) the key pre-counter over it (keys plus values).
+// Prints keys per second for each, the ratios b/a and c/a, and the process memory around each.
+// Meant for a throw-away Wine prefix: tools/run-bench.sh makes one.
+#include <windows.h>
+#include <psapi.h>
+
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/ignore_list.h"
+#include "engine/key_counter.h"
+#include "engine/reg_key.h"
+#include "engine/scan_state.h"
+#include "engine/scan_walker.h"
+
+namespace {
+
+const wchar_t kTree[] = L"Software\\SuiteBench\\Tree";
+// 40 vendors x 25 products x 50 components: 51,040 keys, 103,000 values.
+constexpr int kVendors = 40, kProducts = 25, kComponents = 50;
+
+struct Lcg {
+  std::uint32_t state = 12345;
+  std::uint32_t Next() { return state = state * 1664525u + 1013904223u; }
+};
+
+void SetText(HKEY key, const wchar_t* name, const std::wstring& text) {
+  RegSetValueExW(key, name, 0, REG_SZ, reinterpret_cast<const BYTE*>(text.c_str()),
+                 static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t)));
+}
+
+HKEY CreateChild(HKEY parent, const std::wstring& name) {
+  HKEY child = nullptr;
+  RegCreateKeyExW(parent, name.c_str(), 0, nullptr, 0, KEY_WRITE, nullptr, &child, nullptr);
+  return child;
+}
+
+// Path-like data; about one in four points at a file that exists.
+std::wstring DataPath(Lcg& rng, int v, int p, int c) {
+  switch (rng.Next() % 8) {
+    case 0: return L"C:\\windows\\system32\\kernel32.dll";
+    case 1: return L"C:\\windows\\notepad.exe";
+    case 2: return L"%ProgramFiles%\\Vendor" + std::to_wstring(v) + L"\\comp" + std::to_wstring(c) + L".dll";
+    case 3: return L"\"C:\\Program Files\\Vendor" + std::to_wstring(v) + L"\\Product" + std::to_wstring(p) +
+                   L"\\run.exe\" /background";
+    case 4: return L"plain text " + std::to_wstring(rng.Next() % 1000);
+    default:
+      return L"C:\\Program Files\\Vendor" + std::to_wstring(v) + L"\\Product" + std::to_wstring(p) + L"\\missing" +
+             std::to_wstring(c) + L".dll";
+  }
+}
+
+void Seed() {
+  engine::RegKey tree;
+  if (tree.Create(HKEY_CURRENT_USER, kTree, KEY_ALL_ACCESS) != ERROR_SUCCESS) {
+    std::fwprintf(stderr, L"cannot create the tree\n");
+    return;
+  }
+  Lcg rng;
+  for (int v = 0; v < kVendors; ++v) {
+    engine::RegKey vendor(CreateChild(tree.get(), L"Vendor" + std::to_wstring(v)));
+    for (int p = 0; p < kProducts; ++p) {
+      engine::RegKey product(CreateChild(vendor.get(), L"Product" + std::to_wstring(p)));
+      SetText(product.get(), L"DisplayName", L"Product " + std::to_wstring(p) + L" of vendor " + std::to_wstring(v));
+      SetText(product.get(), L"InstallLocation", DataPath(rng, v, p, 0));
+      SetText(product.get(), L"UninstallString", DataPath(rng, v, p, 1));
+      for (int c = 0; c < kComponents; ++c) {
+        engine::RegKey component(CreateChild(product.get(), L"Component" + std::to_wstring(c)));
+        SetText(component.get(), L"Path", DataPath(rng, v, p, c));
+        const DWORD version = rng.Next();
+        RegSetValueExW(component.get(), L"Version", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&version), 4);
+      }
+    }
+  }
+}
+
+struct Tally {
+  double keys = 0, values = 0;
+};
+
+// The reference: open, read every value with its data, recurse into every sub-key.
+void BareWalk(HKEY key, Tally& tally, std::vector<wchar_t>& name, std::vector<BYTE>& data) {
+  for (DWORD i = 0;; ++i) {
+    DWORD nameLen = static_cast<DWORD>(name.size()), type = 0, size = static_cast<DWORD>(data.size());
+    LSTATUS rc = RegEnumValueW(key, i, name.data(), &nameLen, nullptr, &type, data.data(), &size);
+    if (rc == ERROR_MORE_DATA) {
+      data.resize(size);
+      --i;
+      continue;
+    }
+    if (rc != ERROR_SUCCESS) break;
+    ++tally.values;
+  }
+  for (DWORD i = 0;; ++i) {
+    DWORD nameLen = static_cast<DWORD>(name.size());
+    if (RegEnumKeyExW(key, i, name.data(), &nameLen, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
+    ++tally.keys;
+    engine::RegKey child;
+    if (child.Open(key, std::wstring(name.data(), nameLen), KEY_READ) == ERROR_SUCCESS)
+      BareWalk(child.get(), tally, name, data);
+  }
+}
+
+class Hits : public engine::ScanEngEvents {
+ public:
+  double found = 0, keys = 0, values = 0;
+  void SearchFound(std::int32_t, const std::wstring&, const std::wstring&, const std::wstring&,
+                   const std::wstring&) override {
+    ++found;
+  }
+  void TotalKeysCount(double n) override { keys = n; }
+  void TotalValuesCount(double n) override { values = n; }
+};
+
+double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
+  LARGE_INTEGER f;
+  QueryPerformanceFrequency(&f);
+  return double(to.QuadPart - from.QuadPart) / double(f.QuadPart);
+}
+
+LARGE_INTEGER Now() {
+  LARGE_INTEGER t;
+  QueryPerformanceCounter(&t);
+  return t;
+}
+
+// Committed memory of the process (Wine leaves PrivateUsage at 0).
+double PrivateKb() {
+  PROCESS_MEMORY_COUNTERS pmc{};
+  GetProcessMemoryInfo(GetCurrentProcess(), &pmc, sizeof pmc);
+  return pmc.PagefileUsage ? pmc.PagefileUsage / 1024.0 : pmc.WorkingSetSize / 1024.0;
+}
+
+void Report(const wchar_t* label, double seconds, double keys, double values, double kbBefore, double kbAfter) {
+  std::wprintf(L"%-34ls %8.0f keys %8.0f values %7.2f s %9.0f keys/s  memory %7.0f -> %7.0f KB\n", label,
+               keys, values, seconds, keys / seconds, kbBefore, kbAfter);
+}
+
+}  // namespace
+
+int wmain() {
+  engine::ReplaceIgnoreLists({}, {}, {});
+  LARGE_INTEGER t0 = Now();
+  Seed();
+  std::wprintf(L"seeded HKEY_CURRENT_USER\\%ls in %.1f s\n", kTree, Seconds(t0, Now()));
+
+  std::vector<wchar_t> name(16385);
+  std::vector<BYTE> data(4096);
+  engine::RegKey tree;
+  if (tree.Open(HKEY_CURRENT_USER, kTree, KEY_READ) != ERROR_SUCCESS) return 1;
+
+  // (a) bare walk
+  Tally bare;
+  double m0 = PrivateKb();
+  t0 = Now();
+  BareWalk(tree.get(), bare, name, data);
+  const double a = Seconds(t0, Now());
+  Report(L"(a) bare RegEnum walk", a, bare.keys, bare.values, m0, PrivateKb());
+
+  // (b) the walker with the software-locations category's settings
+  engine::Scan().ScanCategory = 14;
+  Hits hits;
+  engine::RegVelmora_ScanEngCM walker(&hits);
+  walker.RootKey(HKEY_CURRENT_USER);
+  walker.SubKey(kTree);
+  walker.SearchFlags(engine::kSearchValueNames | engine::kSearchValueData);
+  walker.SearchString(L":\\");
+  m0 = PrivateKb();
+  t0 = Now();
+  walker.DoSearch();
+  const double b = Seconds(t0, Now());
+  Report(L"(b) DoSearch, flags 3, \":\\\"", b, hits.keys, hits.values, m0, PrivateKb());
+  std::wprintf(L"    %.0f hits\n", hits.found);
+
+  // (c) the pre-counter: keys and their values
+  engine::RegKeysCountCM counter;
+  m0 = PrivateKb();
+  t0 = Now();
+  const double all = counter.GetAllRegCount(HKEY_CURRENT_USER, kTree);
+  const double c = Seconds(t0, Now());
+  Report(L"(c) pre-counter GetAllRegCount", c, bare.keys, all - bare.keys, m0, PrivateKb());
+
+  std::wprintf(L"ratio b/a = %.2f (target <= 1.5)\nratio c/a = %.2f (target <= 1.2)\n", b / a, c / a);
+  return 0;
+}

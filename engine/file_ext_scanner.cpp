@@ -1,0 +1,83 @@
+#include "engine/file_ext_scanner.h"
+
+#include <new>
+
+#include "engine/ignore_list.h"
+#include "engine/reg_key.h"
+#include "engine/scan_walker.h"
+
+namespace engine {
+
+namespace {
+const wchar_t kRootName[] = L"HKEY_CURRENT_USER";
+const wchar_t kListKey[] = L"\\OpenWithList";
+}  // namespace
+
+void RegVelmora_FileExtCM::StartMission() {
+  ScanFileExts();
+  if (stopCode_ == kStopRequested)
+    Terminated();
+  else
+    owner_->ScanFinished(true);
+}
+
+void RegVelmora_FileExtCM::ScanFileExts() {
+  const std::wstring root = kRootName;
+  if (IsIgnoredSubKey(root + L'\\' + subKey_)) return;
+  if (stopCode_ != 0) return Terminated();
+  RegKey extensions;
+  if (extensions.Open(HKEY_CURRENT_USER, subKey_, KEY_READ) != ERROR_SUCCESS) return;
+  try {
+    double position = 0;
+    for (DWORD index = 0;; ++index) {
+      if (stopCode_ == kStopRequested) return Terminated();
+      if (buffers_.EnumKey(extensions.get(), index) != ERROR_SUCCESS) return;
+      const std::wstring name = buffers_.Name();
+      const std::wstring extPath = subKey_.empty() ? name : subKey_ + L'\\' + name;
+      ++position;
+      owner_->MainKeysCount(position);
+      if (stopCode_ == 0) owner_->SearchKeyChanged(root + L'\\' + extPath);
+      const std::wstring listPath = extPath + kListKey;
+      if (IsOpenWithListEmpty(extensions.get(), name + kListKey, listPath))
+        owner_->SearchFound(std::wstring(), std::wstring(), listPath, root);
+      pump_.Tick();
+    }
+  } catch (const std::bad_alloc&) {
+    Fail(kStopOutOfMemory);
+  } catch (...) {
+    Fail(kStopFailed);
+  }
+}
+
+bool RegVelmora_FileExtCM::IsOpenWithListEmpty(HKEY extensions, const std::wstring& relPath,
+                                               const std::wstring& listPath) {
+  if (IsIgnoredSubKey(std::wstring(kRootName) + L'\\' + listPath)) return false;
+  if (stopCode_ != 0) {
+    Terminated();
+    return false;
+  }
+  RegKey list;
+  if (list.Open(extensions, relPath, KEY_READ) != ERROR_SUCCESS) return false;
+  try {
+    for (DWORD index = 0;; ++index) {
+      if (stopCode_ != 0) {
+        Terminated();
+        return false;
+      }
+      // Only the true end of the list makes it empty: an entry that cannot be read is still an entry.
+      const LSTATUS rc = buffers_.EnumValue(list.get(), index, false);
+      if (rc == ERROR_NO_MORE_ITEMS) return true;
+      if (rc != ERROR_SUCCESS) return false;
+      const std::wstring name = buffers_.Name();
+      if (!name.empty() && !IsIgnoredValueName(name)) return false;
+      pump_.Tick();
+    }
+  } catch (const std::bad_alloc&) {
+    Fail(kStopOutOfMemory);
+  } catch (...) {
+    Fail(kStopFailed);
+  }
+  return false;
+}
+
+}  // namespace engine

@@ -1,0 +1,338 @@
+#include "engine/key_counter.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/advanced_registry.h"
+#include "engine/custom_scan_settings.h"
+#include "engine/ignore_list.h"
+#include "engine/reg_key.h"
+#include "engine/scan_state.h"
+
+namespace engine {
+
+namespace {
+
+enum class Measure { Keys, MainKeys, Values };
+
+struct AreaKey {
+  HKEY root;
+  const wchar_t* path;
+  Measure measure;
+};
+
+struct AreaDef {
+  double ScanCounters::*var;
+  std::vector<AreaKey> keys;
+  // Raises CounterFinished(False) when done (areas with several keys: only when not stopped).
+  bool raisesFinished;
+};
+
+const wchar_t kCurrentVersion[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\";
+
+std::wstring Cv(const wchar_t* rest) { return std::wstring(kCurrentVersion) + rest; }
+
+// The areas in declaration order of RegKeysCountCM::Area, the deep scan left out.
+const std::vector<AreaDef>& Areas() {
+  static const std::wstring run = Cv(L"Run"), runOnce = Cv(L"RunOnce"), runOnceEx = Cv(L"RunOnceEx"),
+                            runServices = Cv(L"RunServices"), sharedDlls = Cv(L"SharedDlls"),
+                            uninstall = Cv(L"Uninstall"), appPaths = Cv(L"App Paths"),
+                            shellFolders = Cv(L"Explorer\\Shell Folders"),
+                            userShellFolders = Cv(L"Explorer\\User Shell Folders"), explorer = Cv(L"Explorer"),
+                            patched = Cv(L"SideBySide\\PatchedComponents");
+  static const std::vector<AreaDef> areas = {
+      {&ScanCounters::StartupKeysCount,
+       {{HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", Measure::Values},
+        {HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Runonce", Measure::Values},
+        {HKEY_LOCAL_MACHINE, run.c_str(), Measure::Values},
+        {HKEY_LOCAL_MACHINE, runOnce.c_str(), Measure::Values},
+        {HKEY_LOCAL_MACHINE, runOnceEx.c_str(), Measure::Values},
+        {HKEY_LOCAL_MACHINE, runServices.c_str(), Measure::Values}},
+       true},
+      {&ScanCounters::SharedDllsKeysCount, {{HKEY_LOCAL_MACHINE, sharedDlls.c_str(), Measure::Values}}, true},
+      {&ScanCounters::InstallsKeysCount,
+       {{HKEY_CLASSES_ROOT, L"Installer\\Products", Measure::MainKeys},
+        {HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\Installer\\Products", Measure::MainKeys},
+        {HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\Folders", Measure::Values}},
+       false},
+      {&ScanCounters::AddRemoveKeysCount, {{HKEY_LOCAL_MACHINE, uninstall.c_str(), Measure::Keys}}, true},
+      {&ScanCounters::FileExtKeysCount,
+       {{HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts", Measure::MainKeys}},
+       false},
+      {&ScanCounters::FontsKeysCount,
+       {{HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", Measure::Values}},
+       false},
+      {&ScanCounters::HelpFilesKeysCount,
+       {{HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\Help", Measure::Values},
+        {HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\HTML Help", Measure::Values}},
+       false},
+      {&ScanCounters::AppPathKeysCount, {{HKEY_LOCAL_MACHINE, appPaths.c_str(), Measure::MainKeys}}, false},
+      {&ScanCounters::AppEventsKeysCount,
+       {{HKEY_CURRENT_USER, L"AppEvents\\Schemes\\Apps", Measure::Keys},
+        {HKEY_USERS, L".DEFAULT\\AppEvents\\Schemes\\Apps", Measure::Keys}},
+       false},
+      {&ScanCounters::SharedToolsKeysCount,
+       {{HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Shared Tools", Measure::Keys}},
+       true},
+      {&ScanCounters::ShellFoldersKeysCount,
+       {{HKEY_LOCAL_MACHINE, shellFolders.c_str(), Measure::Values},
+        {HKEY_LOCAL_MACHINE, userShellFolders.c_str(), Measure::Values}},
+       true},
+      {&ScanCounters::ActiveXKeysCount,
+       {{HKEY_CLASSES_ROOT, L"CLSID", Measure::MainKeys}, {HKEY_CLASSES_ROOT, L"TypeLib", Measure::MainKeys}},
+       false},
+      {&ScanCounters::DeepScanKeysCount, {}, false},
+      {&ScanCounters::SoftLocKeysCount,
+       {{HKEY_CLASSES_ROOT, L"SOFTWARE", Measure::MainKeys},
+        {HKEY_CURRENT_USER, L"SOFTWARE", Measure::MainKeys},
+        {HKEY_LOCAL_MACHINE, L"Software\\Classes\\Applications", Measure::MainKeys},
+        {HKEY_LOCAL_MACHINE, L"Software\\Classes\\CLSID", Measure::MainKeys},
+        {HKEY_LOCAL_MACHINE, L"Software\\Classes\\Software", Measure::MainKeys},
+        {HKEY_LOCAL_MACHINE, L"Software\\Classes\\TypeLib", Measure::MainKeys},
+        {HKEY_LOCAL_MACHINE, explorer.c_str(), Measure::MainKeys},
+        {HKEY_LOCAL_MACHINE, patched.c_str(), Measure::Values}},
+       false},
+  };
+  return areas;
+}
+
+}  // namespace
+
+// The test at the start of every pass and after every entry of a counting loop.
+bool RegKeysCountCM::Halted() {
+  if (StoppedEvent()) return true;
+  return Scan().StopScanRequest;
+}
+
+bool RegKeysCountCM::StoppedEvent() {
+  if (!stop_) return false;
+  owner_->CounterTerminated(true);
+  return true;
+}
+
+bool RegKeysCountCM::PassOver(const std::wstring& rootName, const std::wstring& subPath) const {
+  return IsExcludedInDeepScan(rootName, subPath) || IsIgnoredSubKey(rootName + L'\\' + subPath);
+}
+
+// Keys below the key at every depth, and (withValues) their values. A fault ends a keys-only
+// count with what it has; a count with values lets it through, so its caller gives 0.
+double RegKeysCountCM::CountTree(HKEY key, const std::wstring& rootName, const std::wstring& path, bool withValues) {
+  double count = 0;
+  try {
+    for (DWORD index = 0;; ++index) {
+      if (Halted() || buffers_.EnumKey(key, index) != ERROR_SUCCESS) break;
+      ++count;
+      const std::wstring name = buffers_.Name();
+      const std::wstring subPath = path.empty() ? name : path + L'\\' + name;
+      if (!PassOver(rootName, subPath)) {
+        RegKey child;
+        if (child.Open(key, name, KEY_READ) == ERROR_SUCCESS) {
+          if (withValues) count += CountEntries(child.get(), true);
+          count += CountTree(child.get(), rootName, subPath, withValues);
+        }
+      }
+      pump_.Tick();
+    }
+  } catch (...) {
+    if (withValues) throw;
+  }
+  return count;
+}
+
+double RegKeysCountCM::CountEntries(HKEY key, bool values) {
+  double count = 0;
+  for (DWORD index = 0;; ++index) {
+    if (Halted()) break;
+    if (values) {
+      // Names only: no value is too big to count.
+      const LSTATUS rc = buffers_.EnumValue(key, index, false);
+      if (rc != ERROR_SUCCESS && rc != ERROR_MORE_DATA) break;
+    } else if (buffers_.EnumKey(key, index) != ERROR_SUCCESS) {
+      break;
+    }
+    ++count;
+    pump_.Tick();
+  }
+  return count;
+}
+
+double RegKeysCountCM::CountNestedValues(HKEY key) {
+  double count = 0;
+  for (DWORD index = 0;; ++index) {
+    if (Halted() || buffers_.EnumKey(key, index) != ERROR_SUCCESS) break;
+    RegKey child;
+    if (child.Open(key, buffers_.Name(), KEY_READ) == ERROR_SUCCESS) {
+      count += CountEntries(child.get(), true);
+      count += CountNestedValues(child.get());
+    }
+    pump_.Tick();
+  }
+  return count;
+}
+
+double RegKeysCountCM::GetRegKeysCount(HKEY root, const std::wstring& path) {
+  if (!root) {
+    double sum = 0;
+    for (HKEY each : {HKEY_CLASSES_ROOT, HKEY_CURRENT_USER, HKEY_LOCAL_MACHINE, HKEY_USERS, HKEY_CURRENT_CONFIG}) {
+      if (StoppedEvent()) return sum;
+      sum += GetRegKeysCount(each, path);
+    }
+    return sum;
+  }
+  RegKey key;
+  if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
+  return CountTree(key.get(), HKeyToRootName(root), path, false);
+}
+
+double RegKeysCountCM::GetRegMainKeysCount(HKEY root, const std::wstring& path) {
+  RegKey key;
+  if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
+  return CountEntries(key.get(), false);
+}
+
+double RegKeysCountCM::GetRegValCount(HKEY root, const std::wstring& path) {
+  RegKey key;
+  if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
+  return CountEntries(key.get(), true);
+}
+
+std::int32_t RegKeysCountCM::GetNestdValCount(HKEY root, const std::wstring& path) {
+  RegKey key;
+  if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
+  double count = 0;
+  try {
+    count = CountNestedValues(key.get());
+  } catch (...) {
+  }
+  return static_cast<std::int32_t>(std::llround(count));
+}
+
+double RegKeysCountCM::GetAllRegCount(HKEY root, const std::wstring& path) {
+  try {
+    RegKey key;
+    if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
+    return CountTree(key.get(), HKeyToRootName(root), path, true);
+  } catch (...) {
+    return 0;
+  }
+}
+
+double RegKeysCountCM::RunArea(Area area) {
+  if (area == Area::DeepScan) return CountDeepScan();
+  const AreaDef& def = Areas()[static_cast<size_t>(area)];
+  double& var = Counters().*def.var;
+  var = 0;
+  // Areas of several keys test the stop before each key and after the last; a stop returns 0.
+  const bool several = def.keys.size() > 1;
+  for (const AreaKey& key : def.keys) {
+    if (several && StoppedEvent()) return 0;
+    switch (key.measure) {
+      case Measure::Keys: var += GetRegKeysCount(key.root, key.path); break;
+      case Measure::MainKeys: var += GetRegMainKeysCount(key.root, key.path); break;
+      case Measure::Values: var += GetRegValCount(key.root, key.path); break;
+    }
+  }
+  if (several && StoppedEvent()) return 0;
+  if (def.raisesFinished) owner_->CounterFinished(false);
+  return var;
+}
+
+double RegKeysCountCM::CountRoot(double ScanCounters::*var, HKEY root) {
+  Counters().*var = 0;
+  Counters().*var = GetRegMainKeysCount(root, std::wstring());
+  return Counters().*var;
+}
+
+double RegKeysCountCM::CountDeepScan() {
+  ScanCounters& c = Counters();
+  c.DeepScanKeysCount = 0;
+  c.DeepScanKeysCount += CountRoot(&ScanCounters::HKCUKeysCount, HKEY_CURRENT_USER);
+  c.DeepScanKeysCount += CountRoot(&ScanCounters::HKLMKeysCount, HKEY_LOCAL_MACHINE);
+  c.DeepScanKeysCount += CountRoot(&ScanCounters::HKUKeysCount, HKEY_USERS);
+  c.DeepScanKeysCount += CountRoot(&ScanCounters::HKCCKeysCount, HKEY_CURRENT_CONFIG);
+  c.DeepScanKeysCount += CountRoot(&ScanCounters::HKCRKeysCount, HKEY_CLASSES_ROOT);
+  return c.DeepScanKeysCount;
+}
+
+double RegKeysCountCM::CountCustomDeep() {
+  ScanCounters& c = Counters();
+  const CustomScanFlags& flags = CustomScan();
+  c.CustomDeepKeysCount = 0;
+  if (!flags.CheckDeepScan) return 0;
+  struct RootPick {
+    bool CustomScanFlags::*flag;
+    double ScanCounters::*var;
+    HKEY root;
+  };
+  const RootPick picks[] = {
+      {&CustomScanFlags::CheckHKCR, &ScanCounters::HKCRKeysCount, HKEY_CLASSES_ROOT},
+      {&CustomScanFlags::CheckHKCU, &ScanCounters::HKCUKeysCount, HKEY_CURRENT_USER},
+      {&CustomScanFlags::CheckHKLM, &ScanCounters::HKLMKeysCount, HKEY_LOCAL_MACHINE},
+      {&CustomScanFlags::CheckHKCC, &ScanCounters::HKCCKeysCount, HKEY_CURRENT_CONFIG},
+      {&CustomScanFlags::CheckHKU, &ScanCounters::HKUKeysCount, HKEY_USERS},
+  };
+  for (const RootPick& pick : picks) {
+    if (flags.*pick.flag) c.CustomDeepKeysCount += CountRoot(pick.var, pick.root);
+    if (StoppedEvent()) return 0;
+  }
+  return c.CustomDeepKeysCount;
+}
+
+double RegKeysCountCM::QuickOrFull(double ScanCounters::*total, Area twelfth) {
+  Counters().*total = 0;
+  const Area order[] = {Area::AppEvents,   Area::AppPath,      Area::FileExt, Area::Fonts,     Area::HelpFiles,
+                        Area::Installs,    Area::SharedDlls,   Area::SharedTools, Area::ShellFolders,
+                        Area::Startup,     Area::AddRemove,    twelfth,       Area::ComClass};
+  double sum = 0;
+  for (Area area : order) {
+    try {
+      sum += RunArea(area);
+    } catch (...) {
+      // A failing area is passed over; the next one runs.
+    }
+  }
+  Counters().*total = sum;
+  const double result = sum + 1;
+  owner_->CounterFinished(!stop_);
+  return result;
+}
+
+double RegKeysCountCM::Get_FullScan_KeysCount() { return QuickOrFull(&ScanCounters::FullScanKeysCount, Area::DeepScan); }
+
+double RegKeysCountCM::Get_QuickScan_KeysCount() {
+  return QuickOrFull(&ScanCounters::QuickScanKeysCount, Area::SoftLoc);
+}
+
+double RegKeysCountCM::Get_CustomScan_KeysCount() {
+  ScanCounters& c = Counters();
+  const CustomScanFlags& flags = CustomScan();
+  c.CustomScanKeysCount = 0;
+  struct AreaPick {
+    bool CustomScanFlags::*flag;
+    Area area;
+  };
+  const AreaPick picks[] = {
+      {&CustomScanFlags::CheckSystemStartup, Area::Startup}, {&CustomScanFlags::CheckSharedDlls, Area::SharedDlls},
+      {&CustomScanFlags::CheckInstalls, Area::Installs},     {&CustomScanFlags::CheckFonts, Area::Fonts},
+      {&CustomScanFlags::CheckHelpFiles, Area::HelpFiles},   {&CustomScanFlags::CheckAppPath, Area::AppPath},
+      {&CustomScanFlags::CheckAddRemove, Area::AddRemove},   {&CustomScanFlags::CheckFileExt, Area::FileExt},
+      {&CustomScanFlags::CheckAppEvents, Area::AppEvents},   {&CustomScanFlags::CheckSharedTools, Area::SharedTools},
+      {&CustomScanFlags::CheckShellFolders, Area::ShellFolders}, {&CustomScanFlags::CheckActiveX, Area::ComClass},
+  };
+  for (const AreaPick& pick : picks) {
+    if (flags.*pick.flag) {
+      try {
+        c.CustomScanKeysCount += RunArea(pick.area);
+      } catch (...) {
+      }
+    }
+    if (StoppedEvent()) return 0;
+  }
+  if (flags.CheckDeepScan) c.CustomScanKeysCount += CountCustomDeep();
+  if (StoppedEvent()) return 0;
+  const double result = c.CustomScanKeysCount + 1;
+  owner_->CounterFinished(true);
+  return result;
+}
+
+}  // namespace engine

@@ -44,6 +44,19 @@ void Pump(DWORD ms) {
   } while (GetTickCount64() < end);
 }
 
+// Pumps until the condition holds or the time is up: under a loaded machine the pointer and
+// the hover timer lag behind a fixed wait.
+template <typename Pred>
+bool PumpUntil(Pred done, DWORD maxMs = 3000) {
+  const ULONGLONG end = GetTickCount64() + maxMs;
+  while (!done()) {
+    if (GetTickCount64() >= end) return false;
+    ui::DoEvents();
+    Sleep(5);
+  }
+  return true;
+}
+
 LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
 
 // One host for the whole suite: hiding or destroying a top-level window costs Wine about two
@@ -416,15 +429,13 @@ TEST_F(ButtonTest, DisabledButtonIgnoresEverythingButCanTakeTheFocus) {
 TEST_F(ButtonTest, HoverEntersAndLeavesWithTheCursor) {
   const POINT c = ScreenCentre();
   SetCursorPos(c.x, c.y);
-  Pump(150);
-  EXPECT_TRUE(button->MouseInside());
+  EXPECT_TRUE(PumpUntil([&] { return button->MouseInside(); }));
   EXPECT_EQ(Log(), L"Enters");
   EXPECT_EQ(enterPos.x, c.x);
   EXPECT_EQ(enterPos.y, c.y);
 
   SetCursorPos(1200, 1000);
-  Pump(150);
-  EXPECT_FALSE(button->MouseInside());
+  EXPECT_TRUE(PumpUntil([&] { return !button->MouseInside(); }));
   EXPECT_EQ(Log(), L"Enters Leaves");
 }
 
@@ -443,12 +454,10 @@ TEST_F(ButtonTest, HoverFollowsMouseMessages) {
 TEST_F(ButtonTest, AWindowOpeningOverTheButtonEndsTheHover) {
   const POINT c = ScreenCentre();
   SetCursorPos(c.x, c.y);
-  Pump(150);
-  ASSERT_TRUE(button->MouseInside());
+  ASSERT_TRUE(PumpUntil([&] { return button->MouseInside(); }));
   log.clear();
   HWND cover = MakeHost(c.x - 10, c.y - 10, 20, 20);
-  Pump(200);
-  EXPECT_FALSE(button->MouseInside());
+  EXPECT_TRUE(PumpUntil([&] { return !button->MouseInside(); }));
   EXPECT_EQ(Log(), L"Leaves");
   DestroyWindow(cover);
 }
@@ -456,16 +465,14 @@ TEST_F(ButtonTest, AWindowOpeningOverTheButtonEndsTheHover) {
 TEST_F(ButtonTest, ADisabledButtonKeepsItsHoverUntilEnabledAgain) {
   const POINT c = ScreenCentre();
   SetCursorPos(c.x, c.y);
-  Pump(150);
-  ASSERT_TRUE(button->MouseInside());
+  ASSERT_TRUE(PumpUntil([&] { return button->MouseInside(); }));
   button->SetEnabled(false);
   SetCursorPos(1200, 1000);
   Pump(150);
   EXPECT_TRUE(button->MouseInside());
   EXPECT_EQ(Log(), L"Enters");
   button->SetEnabled(true);
-  Pump(150);
-  EXPECT_FALSE(button->MouseInside());
+  EXPECT_TRUE(PumpUntil([&] { return !button->MouseInside(); }));
   EXPECT_EQ(Log(), L"Enters Leaves");
 }
 

@@ -1,0 +1,16 @@
+#pragma once
+// Whether two key paths lead to the same registry key: on 64-bit Windows some keys are shared by
+// both registry views, so their Wow6432Node alias is the native key itself.
+#include <windows.h>
+
+#include <string>
+
+namespace engine {
+
+// The registry's own name of the key ("\REGISTRY\Machine\Software\..."); the empty text when the
+// key cannot be opened or its name cannot be told.
+std::wstring KeyObjectName(HKEY root, const std::wstring& path);
+// True only when both keys exist and are one key.
+bool IsSameKey(HKEY root, const std::wstring& path1, const std::wstring& path2);
+
+}  // namespace engine

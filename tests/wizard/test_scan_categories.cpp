@@ -1,0 +1,176 @@
+// The category table, the category runner's order, stop tests and progress steps, and the
+// result model's counters and outcomes.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "engine/language.h"
+#include "engine/program_folder.h"
+#include "engine/scan_counters.h"
+#include "engine/scan_state.h"
+#include "wizard/category_runner.h"
+#include "wizard/hit_classifier.h"
+#include "wizard/scan_categories.h"
+#include "wizard/scan_results.h"
+
+namespace {
+
+TEST(ScanCategoryTable, FixedOrderAndTitles) {
+  const std::int32_t codes[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 14};
+  const int titles[] = {1024, 1025, 1026, 1027, 1028, 1029, 1030, 1031, 1032, 1033, 1034, 1035, 1011};
+  auto table = wizard::ScanCategories();
+  ASSERT_EQ(table.size(), 13u);
+  for (size_t i = 0; i < table.size(); ++i) {
+    EXPECT_EQ(table[i].code, codes[i]);
+    EXPECT_EQ(table[i].titleEntry, titles[i]);
+    EXPECT_EQ(wizard::CategoryIndex(codes[i]), static_cast<int>(i));
+    EXPECT_FALSE(table[i].searches.empty());
+    EXPECT_EQ(table[i].fileExtScanner, codes[i] == 5);
+  }
+  EXPECT_EQ(wizard::FindCategory(13), nullptr);
+  EXPECT_EQ(wizard::FindCategory(0), nullptr);
+  EXPECT_EQ(wizard::FindCategory(14)->searches.size(), 8u);
+}
+
+// Each 32-bit view search repeats a search of the same category in the 64-bit view.
+TEST(ScanCategoryTable, EveryWow64SearchHasItsTwin) {
+  for (const auto& category : wizard::ScanCategories()) {
+    for (const auto& s : category.searches) {
+      EXPECT_EQ(s.wow64View, wizard::IsWow64ViewKey(s.subKey)) << category.code;
+      if (!s.wow64View) continue;
+      bool twin = false;
+      for (const auto& t : category.searches)
+        twin |= !t.wow64View && t.root == s.root && _wcsicmp(t.subKey, wizard::WithoutWow64Node(s.subKey).c_str()) == 0 &&
+                t.searchFlags == s.searchFlags && std::wstring(t.searchString) == s.searchString &&
+                t.progressSource == s.progressSource;
+      EXPECT_TRUE(twin) << category.code;
+    }
+  }
+}
+
+TEST(ScanCategoryTable, EveryTextInBothLanguages) {
+  for (const wchar_t* file : {L"English.lng", L"German.lng"}) {
+    engine::LanguageTable table;
+    ASSERT_EQ(table.Load(engine::ProgramFolder() + L"\\Lang\\" + file), 0);
+    for (int n : {110, 111, 112, 113, 114, 115, 186, 187, 196, 197, 198, 1011, 1024, 1025, 1026, 1027, 1028, 1029, 1030,
+                  1031, 1032, 1033, 1034, 1035})
+      EXPECT_FALSE(table[n].empty()) << n;
+  }
+}
+
+class RecordingHost : public wizard::CategoryHost {
+ public:
+  std::vector<std::int32_t> sources, bars;
+  int fills = 0;
+  std::vector<bool> scanners;
+  engine::FileExtEvents events;
+  int failures = 0;
+  bool throwOnSource = false;
+
+  void SetProgressSource(std::int32_t s) override {
+    sources.push_back(s);
+    if (throwOnSource) throw std::runtime_error("refused");
+  }
+  void SearchFailed() override { ++failures; }
+  void ResetCategoryBar(std::int32_t max) override { bars.push_back(max); }
+  void FillBars() override {
+    EXPECT_TRUE(engine::Scan().LastSearchRunning);
+    ++fills;
+  }
+  void FileExtScannerChanged(engine::RegVelmora_FileExtCM* s) override { scanners.push_back(s != nullptr); }
+  engine::FileExtEvents* FileExtOwner() override { return &events; }
+};
+
+class CategoryRunner : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    engine::Scan() = {};
+    walker.StopSearch();  // every search ends at once: only the runner's own steps remain
+  }
+  void TearDown() override { engine::Scan() = {}; }
+  engine::RegVelmora_ScanEngCM walker;
+  RecordingHost host;
+};
+
+TEST_F(CategoryRunner, DeepScanRunsEverySearchThenFillsTheBars) {
+  engine::Counters().SoftLocKeysCount = 42.5;
+  const auto& deep = *wizard::FindCategory(14);
+  EXPECT_TRUE(wizard::RunCategory(deep, walker, host));
+  EXPECT_EQ(host.bars, std::vector<std::int32_t>{42});  // the nearest integer, a half to even
+  std::vector<std::int32_t> expected;
+  for (const auto& s : deep.searches) expected.push_back(s.progressSource);
+  EXPECT_EQ(host.sources, expected);
+  EXPECT_TRUE(engine::Scan().LastSearchRunning);
+  EXPECT_EQ(host.fills, 1);
+}
+
+TEST_F(CategoryRunner, StopBetweenSearchesReturnsAtOnce) {
+  engine::Scan().StopScanRequest = true;
+  EXPECT_FALSE(wizard::RunCategory(*wizard::FindCategory(14), walker, host));
+  EXPECT_EQ(host.sources.size(), 1u);
+  EXPECT_FALSE(engine::Scan().LastSearchRunning);
+  EXPECT_EQ(host.fills, 0);
+  // A stop during a category's only search: the category simply ends.
+  EXPECT_TRUE(wizard::RunCategory(*wizard::FindCategory(2), walker, host));
+  EXPECT_EQ(host.fills, 0);
+}
+
+TEST_F(CategoryRunner, FileExtensionCategoryHoldsItsScannerOnlyWhileItRuns) {
+  EXPECT_TRUE(wizard::RunCategory(*wizard::FindCategory(5), walker, host));
+  EXPECT_EQ(host.scanners, (std::vector<bool>{true, false}));
+  EXPECT_EQ(host.sources, std::vector<std::int32_t>{wizard::kProgressMainKeys});
+}
+
+TEST_F(CategoryRunner, AFailingSearchIsReportedAndTheNextOneRuns) {
+  host.throwOnSource = true;
+  const auto& startup = *wizard::FindCategory(1);
+  EXPECT_TRUE(wizard::RunCategory(startup, walker, host));
+  EXPECT_EQ(host.failures, static_cast<int>(host.sources.size()));
+  EXPECT_GE(host.sources.size(), 6u);
+}
+
+TEST(CategoryCounts, NearestInt32) {
+  EXPECT_EQ(wizard::NearestInt32(0.5), 0);
+  EXPECT_EQ(wizard::NearestInt32(1.5), 2);
+  EXPECT_EQ(wizard::NearestInt32(1e12), 2147483647);
+  EXPECT_EQ(wizard::NearestInt32(-1e12), -2147483647 - 1);
+}
+
+TEST(ScanResultsModel, CountersOutcomesAndTexts) {
+  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+  wizard::LoadRiskLevelTexts();
+  wizard::ScanResults results;
+  results.Reset();
+  for (std::int32_t code : {1, 2, 3}) results.BeginCategory(code);
+  engine::DetectedError row;
+  row.Category = 1;
+  row.Value_Name = L"Name";
+  row.Error_Description = L"Startup";
+  results.AddError(row);
+  results.AddError(row);
+  results.EndCategory(1);
+  results.EndCategory(2);
+  results.OnSearchTerminated(3, 6);  // a walker failure
+  results.EndCategory(3);
+  results.BeginCategory(4);
+  results.OnSearchTerminated(4, 1);
+  results.EndCategory(4);
+  EXPECT_EQ(results.Counter(1), 2);
+  EXPECT_EQ(results.Status(1), wizard::CategoryStatus::Errors);
+  EXPECT_EQ(results.Status(2), wizard::CategoryStatus::Clean);
+  EXPECT_EQ(results.Status(3), wizard::CategoryStatus::Failed);  // never shown as clean
+  EXPECT_EQ(results.Status(4), wizard::CategoryStatus::Stopped);
+  EXPECT_EQ(results.Status(5), wizard::CategoryStatus::Waiting);
+  EXPECT_TRUE(results.AnyCategoryFailed());
+  EXPECT_EQ(wizard::ErrorListText(results.Rows()[0]), L"[ Startup ] *** Name");
+  EXPECT_EQ(wizard::ProgressPercent(5, 0), 0);
+  EXPECT_EQ(wizard::ProgressPercent(1, 3), 33);
+  EXPECT_EQ(wizard::ErrorsCaption(L"App", 2, 33), L"App - [ 2 " + engine::Lang(187) + L" ] - [ 33 % ]");
+  EXPECT_EQ(wizard::ErrorsStatusText(2), engine::Lang(186) + L"\r\n(2 " + engine::Lang(187) + L")");
+  results.Reset();
+  EXPECT_EQ(results.Count(), 0u);
+  EXPECT_EQ(results.Counter(1), 0);
+  EXPECT_EQ(results.Status(3), wizard::CategoryStatus::Waiting);
+}
+
+}  // namespace

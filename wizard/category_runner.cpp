@@ -1,0 +1,102 @@
+#include "wizard/category_runner.h"
+
+#include <cmath>
+#include <limits>
+
+#include "engine/reg_key_identity.h"
+#include "engine/scan_counters.h"
+#include "engine/scan_state.h"
+#include "wizard/hit_classifier.h"
+
+namespace wizard {
+
+double AreaCount(std::int32_t category) {
+  const engine::ScanCounters& c = engine::Counters();
+  switch (category) {
+    case kCatStartup: return c.StartupKeysCount;
+    case kCatSharedDlls: return c.SharedDllsKeysCount;
+    case kCatInstall: return c.InstallsKeysCount;
+    case kCatAddRemove: return c.AddRemoveKeysCount;
+    case kCatFileExt: return c.FileExtKeysCount;
+    case kCatFonts: return c.FontsKeysCount;
+    case kCatHelp: return c.HelpFilesKeysCount;
+    case kCatAppPath: return c.AppPathKeysCount;
+    case kCatAppEvents: return c.AppEventsKeysCount;
+    case kCatSharedTools: return c.SharedToolsKeysCount;
+    case kCatShellFolders: return c.ShellFoldersKeysCount;
+    case kCatActiveX: return c.ActiveXKeysCount;
+    case kCatSoftLoc: return c.SoftLocKeysCount;
+    default: return 0;
+  }
+}
+
+std::int32_t NearestInt32(double value) {
+  if (std::isnan(value)) return 0;
+  double r = std::nearbyint(value);
+  if (r <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
+  if (r >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
+  return static_cast<std::int32_t>(r);
+}
+
+bool SearchesOwnKey(const CategorySearch& search) {
+  return !search.wow64View || !engine::IsSameKey(search.root, search.subKey, WithoutWow64Node(search.subKey));
+}
+
+namespace {
+
+// A new scanner for each run; the host holds it only while it runs.
+void RunFileExtScan(const CategorySearch& search, CategoryHost& host) {
+  engine::RegVelmora_FileExtCM scanner(host.FileExtOwner());
+  host.FileExtScannerChanged(&scanner);
+  scanner.SubKey(search.subKey);
+  scanner.StartMission();
+  host.FileExtScannerChanged(nullptr);
+}
+
+void RunWalkerSearch(const CategorySearch& search, engine::RegVelmora_ScanEngCM& walker) {
+  walker.RootKey(search.root);
+  walker.SearchFlags(search.searchFlags);
+  walker.SearchString(search.searchString);
+  walker.SubKey(search.subKey);
+  walker.DoSearch();
+}
+
+}  // namespace
+
+bool RunCategory(const ScanCategoryInfo& category, engine::RegVelmora_ScanEngCM& walker, CategoryHost& host) {
+  engine::ScanState& state = engine::Scan();
+  // A bar that refuses a value leaves the display as it was; the searches still run.
+  try {
+    host.ResetCategoryBar(NearestInt32(AreaCount(category.code)));
+  } catch (...) {
+  }
+  const bool deepScan = category.code == kCatSoftLoc;
+  const size_t count = category.searches.size();
+  for (size_t i = 0; i < count; ++i) {
+    const CategorySearch& search = category.searches[i];
+    const bool last = i + 1 == count;
+    if (!SearchesOwnKey(search)) continue;
+    // Only the last search of the whole scan may complete it.
+    if (deepScan && last) state.LastSearchRunning = true;
+    try {
+      host.SetProgressSource(search.progressSource);
+      if (category.fileExtScanner)
+        RunFileExtScan(search, host);
+      else
+        RunWalkerSearch(search, walker);
+    } catch (...) {
+      host.FileExtScannerChanged(nullptr);
+      host.SearchFailed();
+    }
+    if (!last && state.StopScanRequest) return false;
+  }
+  if (deepScan) {
+    try {
+      host.FillBars();
+    } catch (...) {
+    }
+  }
+  return true;
+}
+
+}  // namespace wizard

@@ -1,0 +1,29 @@
+#include "engine/app_globals.h"
+
+#include "engine/program_folder.h"
+
+namespace engine {
+
+AppGlobals& App() {
+  static AppGlobals globals;
+  return globals;
+}
+
+void SetProductConstants() {
+  AppGlobals& g = App();
+  g.CompanyName = L"Olvaren";
+  g.AppName = L"Registry Velmora 2012";
+  g.AppTitle = g.AppName;
+  g.AppVersion = L"F";
+  g.AppBuild = L"29072012";
+  g.ScanEngineVersion = L"2.0";
+  g.CompanyWebSite = L"https://www.example.com/";
+  g.CompanyEmail = L"support@example.com";
+  g.RegBackupsPath = ProgramFolder() + L"\\RegBackups";
+}
+
+std::wstring SettingsKeyPath(const std::wstring& section) {
+  return L"HKEY_CURRENT_USER\\Software\\" + App().CompanyName + L"\\" + App().AppName + section;
+}
+
+}  // namespace engine

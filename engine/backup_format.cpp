@@ -1,0 +1,223 @@
+#include "engine/backup_format.h"
+
+#include <algorithm>
+#include <cwctype>
+
+#include "engine/advanced_registry.h"
+#include "engine/reg_key.h"
+#include "engine/text_codec.h"
+
+namespace engine {
+
+namespace {
+
+const wchar_t kHexDigits[] = L"0123456789abcdef";
+
+std::wstring ToHex(const BYTE* data, size_t size) {
+  std::wstring out;
+  out.reserve(size * 2);
+  for (size_t i = 0; i < size; ++i) {
+    out += kHexDigits[data[i] >> 4];
+    out += kHexDigits[data[i] & 0x0F];
+  }
+  return out;
+}
+
+int HexValue(wchar_t c) {
+  if (c >= L'0' && c <= L'9') return c - L'0';
+  if (c >= L'a' && c <= L'f') return c - L'a' + 10;
+  if (c >= L'A' && c <= L'F') return c - L'A' + 10;
+  return -1;
+}
+
+bool FromHex(const std::wstring& hex, std::vector<BYTE>* out) {
+  if (hex.size() % 2 != 0) return false;
+  out->clear();
+  out->reserve(hex.size() / 2);
+  for (size_t i = 0; i < hex.size(); i += 2) {
+    const int hi = HexValue(hex[i]), lo = HexValue(hex[i + 1]);
+    if (hi < 0 || lo < 0) return false;
+    out->push_back(static_cast<BYTE>(hi * 16 + lo));
+  }
+  return true;
+}
+
+// "type:hex" into a value.
+bool ParseTypeAndData(const std::wstring& text, RawValue* value) {
+  const size_t colon = text.find(L':');
+  if (colon == 0 || colon == std::wstring::npos || colon > 10) return false;
+  unsigned long long type = 0;
+  for (size_t i = 0; i < colon; ++i) {
+    if (text[i] < L'0' || text[i] > L'9') return false;
+    type = type * 10 + static_cast<unsigned>(text[i] - L'0');
+  }
+  if (type > 0xFFFFFFFFull) return false;
+  value->type = static_cast<DWORD>(type);
+  return FromHex(text.substr(colon + 1), &value->data);
+}
+
+std::wstring TypeAndData(const RawValue& v) {
+  return std::to_wstring(v.type) + L":" + ToHex(v.data.data(), v.data.size());
+}
+
+bool ReadValue(HKEY key, const std::wstring& name, RawValue* out) {
+  DWORD type = 0, size = 0;
+  LSTATUS rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
+  for (int attempt = 0; attempt < 4 && rc == ERROR_SUCCESS; ++attempt) {
+    out->data.assign(size, 0);
+    DWORD got = size;
+    rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, out->data.empty() ? nullptr : out->data.data(), &got);
+    if (rc == ERROR_SUCCESS) {
+      out->data.resize(got);
+      out->type = type;
+      out->name = name;
+      return true;
+    }
+    if (rc == ERROR_MORE_DATA) {  // grew in between: ask again
+      size = got;
+      rc = ERROR_SUCCESS;
+    }
+  }
+  return false;
+}
+
+bool ReadAllValues(HKEY key, std::vector<RawValue>* values) {
+  DWORD count = 0, maxName = 0, maxData = 0;
+  if (RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr, &count, &maxName, &maxData,
+                       nullptr, nullptr) != ERROR_SUCCESS)
+    return false;
+  std::vector<wchar_t> name(maxName + 2);
+  std::vector<BYTE> data(maxData + 2);
+  for (DWORD index = 0;; ++index) {
+    DWORD nameLen = static_cast<DWORD>(name.size()), dataLen = static_cast<DWORD>(data.size()), type = 0;
+    const LSTATUS rc = RegEnumValueW(key, index, name.data(), &nameLen, nullptr, &type, data.data(), &dataLen);
+    if (rc == ERROR_NO_MORE_ITEMS) return true;
+    if (rc == ERROR_MORE_DATA) {  // a value grew while we read: make room and read it again
+      name.resize(name.size() * 2 + 256);
+      data.resize(std::max<size_t>(data.size() * 2, dataLen + 2));
+      --index;
+      continue;
+    }
+    if (rc != ERROR_SUCCESS) return false;
+    values->push_back(RawValue{std::wstring(name.data(), nameLen), type,
+                               std::vector<BYTE>(data.begin(), data.begin() + dataLen)});
+  }
+}
+
+std::wstring Trim(const std::wstring& text) {
+  const auto first = text.find_first_not_of(L' ');
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+}
+
+}  // namespace
+
+std::wstring FormatTypedField(const TypedData& typed) {
+  if (!typed.wholeKey) return typed.values.empty() ? std::wstring() : TypeAndData(typed.values.front());
+  std::wstring out = L"key";
+  for (const RawValue& v : typed.values) {
+    out += L";";
+    out += ToHex(reinterpret_cast<const BYTE*>(v.name.data()), v.name.size() * sizeof(wchar_t));
+    out += L",";
+    out += TypeAndData(v);
+  }
+  return out;
+}
+
+std::optional<TypedData> ParseTypedField(const std::wstring& rawField) {
+  const std::wstring field = Trim(rawField);
+  TypedData typed;
+  if (field.rfind(L"key", 0) == 0) {
+    typed.wholeKey = true;
+    size_t pos = 3;
+    while (pos < field.size()) {
+      if (field[pos] != L';') return std::nullopt;
+      const size_t end = std::min(field.find(L';', pos + 1), field.size());
+      const std::wstring item = field.substr(pos + 1, end - pos - 1);
+      const size_t comma = item.find(L',');
+      if (comma == std::wstring::npos) return std::nullopt;
+      std::vector<BYTE> nameBytes;
+      RawValue v;
+      if (!FromHex(item.substr(0, comma), &nameBytes) || nameBytes.size() % 2 != 0 ||
+          !ParseTypeAndData(item.substr(comma + 1), &v))
+        return std::nullopt;
+      v.name.assign(reinterpret_cast<const wchar_t*>(nameBytes.data()), nameBytes.size() / 2);
+      typed.values.push_back(std::move(v));
+      pos = end;
+    }
+    return typed;
+  }
+  RawValue v;
+  if (!ParseTypeAndData(field, &v)) return std::nullopt;
+  typed.values.push_back(std::move(v));
+  return typed;
+}
+
+bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  std::string bytes;
+  char buffer[65536];
+  DWORD got = 0;
+  bool ok = true;
+  while ((ok = ReadFile(file, buffer, sizeof(buffer), &got, nullptr) != FALSE) && got > 0) bytes.append(buffer, got);
+  CloseHandle(file);
+  if (!ok) return false;
+  std::wstring text;
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    text.assign(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
+  } else {
+    text = FromAnsi(bytes);
+  }
+  lines->clear();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find(L'\n', start);
+    if (end == std::wstring::npos) end = text.size();
+    size_t stop = end;
+    if (stop > start && text[stop - 1] == L'\r') --stop;
+    lines->push_back(text.substr(start, stop - start));
+    start = end + 1;
+  }
+  return true;
+}
+
+std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line) {
+  const std::wstring sep = kBackupFieldSeparator;
+  auto lower = [](std::wstring s) {
+    for (auto& c : s) c = static_cast<wchar_t>(std::towlower(c));
+    return s;
+  };
+  const std::wstring hay = lower(line), needle = lower(sep);
+  std::vector<std::wstring> fields;
+  size_t start = 0;
+  for (;;) {
+    const size_t at = hay.find(needle, start);
+    if (at == std::wstring::npos) break;
+    fields.push_back(line.substr(start, at - start));
+    start = at + needle.size();
+  }
+  fields.push_back(line.substr(start));
+  return fields;
+}
+
+std::optional<TypedData> ReadTypedData(const std::wstring& rootName, const std::wstring& subKey,
+                                       const std::wstring& valueName, bool wholeKey) {
+  const HKEY root = RootNameToHKey(rootName);
+  if (!root) return std::nullopt;
+  RegKey key;
+  if (key.Open(root, subKey, KEY_READ) != ERROR_SUCCESS) return std::nullopt;
+  TypedData typed;
+  typed.wholeKey = wholeKey;
+  if (wholeKey) {
+    if (!ReadAllValues(key.get(), &typed.values)) return std::nullopt;
+    return typed;
+  }
+  RawValue v;
+  if (!ReadValue(key.get(), Trim(valueName) == L"@" ? std::wstring() : valueName, &v)) return std::nullopt;
+  typed.values.push_back(std::move(v));
+  return typed;
+}
+
+}  // namespace engine

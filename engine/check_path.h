@@ -1,0 +1,12 @@
+#pragma once
+// Does a file or folder exist at this path.
+#include <string>
+
+namespace engine {
+
+// True when a file or a folder exists at the path; false for the empty text. The path is used as
+// it stands: environment tokens are not expanded, and a network path is probed like any other,
+// so callers that judge registry texts sort those out first.
+bool CheckPathExist(const std::wstring& path);
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/ignore_list.h"
+
+#include <windows.h>
+
+#include <optional>
+
+#include "engine/check_path.h"
+#include "engine/program_folder.h"
+#include "engine/pstring.h"
+#include "engine/text_case.h"
+#include "engine/text_codec.h"
+
+namespace engine {
+
+namespace {
+
+const wchar_t kSeparator[] = L"'/@\\'";
+
+// The whole file as text, or nothing when it cannot be opened or read. The editor writes ANSI;
+// a file with a UTF-16LE or UTF-8 byte-order mark is read as Unicode so names beyond the code
+// page survive.
+std::optional<std::wstring> ReadWholeFile(const std::wstring& path) {
+  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                            FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return std::nullopt;
+  std::string bytes;
+  LARGE_INTEGER size{};
+  bool ok = GetFileSizeEx(file, &size) && size.QuadPart < 64 * 1024 * 1024;
+  if (ok && size.QuadPart > 0) {
+    bytes.resize(static_cast<size_t>(size.QuadPart));
+    DWORD read = 0;
+    ok = ReadFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) != 0;
+    bytes.resize(read);
+  }
+  CloseHandle(file);
+  if (!ok) return std::nullopt;
+
+  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
+    std::wstring text((bytes.size() - 2) / 2, L'\0');
+    if (!text.empty()) memcpy(text.data(), bytes.data() + 2, text.size() * sizeof(wchar_t));
+    return text;
+  }
+  if (bytes.size() >= 3 && bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) {
+    const int n = MultiByteToWideChar(CP_UTF8, 0, bytes.data() + 3, static_cast<int>(bytes.size() - 3), nullptr, 0);
+    std::wstring text(static_cast<size_t>(n), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data() + 3, static_cast<int>(bytes.size() - 3), text.data(), n);
+    return text;
+  }
+  return FromAnsi(bytes);
+}
+
+bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
+  if (text.size() < prefix.size()) return false;
+  return LowerText(text.substr(0, prefix.size())) == LowerText(prefix);
+}
+
+bool ContainsNoCase(const std::vector<std::wstring>& list, const std::wstring& text) {
+  const std::wstring lower = LowerText(text);
+  for (const auto& entry : list)
+    if (entry.size() == text.size() && LowerText(entry) == lower) return true;
+  return false;
+}
+
+}  // namespace
+
+IgnoreLists& Ignore() {
+  static IgnoreLists lists;
+  return lists;
+}
+
+void LoadIgnoreList() {
+  const std::wstring path = ProgramFolder() + L"\\IgnoreList.txt";
+  if (!CheckPathExist(path)) return;
+  // Read first: a file that cannot be read leaves the lists in force.
+  const auto text = ReadWholeFile(path);
+  if (!text) return;
+
+  std::vector<std::wstring> subKeys, valueNames, valueData;
+  size_t pos = 0;
+  while (pos < text->size()) {
+    size_t end = text->find_first_of(L"\r\n", pos);
+    if (end == std::wstring::npos) end = text->size();
+    const std::wstring line = text->substr(pos, end - pos);
+    pos = end;
+    if (pos < text->size() && (*text)[pos] == L'\r') ++pos;
+    if (pos < text->size() && (*text)[pos] == L'\n') ++pos;
+
+    const std::wstring kind = TrimBlanks(LowerText(PNSplit(line, kSeparator, 0, true)));
+    const std::wstring entry = TrimBlanks(PNSplit(line, kSeparator, 1, true));
+    if (kind == L"sub key") subKeys.push_back(entry);
+    else if (kind == L"value name") valueNames.push_back(entry);
+    else if (kind == L"value data") valueData.push_back(entry);
+  }
+  ReplaceIgnoreLists(std::move(subKeys), std::move(valueNames), std::move(valueData));
+}
+
+void ReplaceIgnoreLists(std::vector<std::wstring> subKeys, std::vector<std::wstring> valueNames,
+                        std::vector<std::wstring> valueData) {
+  IgnoreLists& lists = Ignore();
+  lists.SubKeys = std::move(subKeys);
+  lists.ValueNames = std::move(valueNames);
+  lists.ValueData = std::move(valueData);
+  lists.exists = true;
+}
+
+void DropIgnoreLists() { Ignore() = IgnoreLists{}; }
+
+bool IsIgnoredSubKey(const std::wstring& keyPathWithRoot) {
+  const IgnoreLists& lists = Ignore();
+  if (!lists.exists) return false;
+  // A pure prefix test: an entry also covers sibling keys whose names begin with its last name.
+  for (const auto& entry : lists.SubKeys)
+    if (StartsWithNoCase(keyPathWithRoot, entry)) return true;
+  return false;
+}
+
+bool IsIgnoredValueName(const std::wstring& valueName) {
+  return Ignore().exists && ContainsNoCase(Ignore().ValueNames, valueName);
+}
+
+bool IsIgnoredValueData(const std::wstring& dataText) {
+  return Ignore().exists && ContainsNoCase(Ignore().ValueData, dataText);
+}
+
+}  // namespace engine

@@ -1,0 +1,68 @@
+#include "engine/restore_entry.h"
+
+#include "engine/advanced_registry.h"
+#include "engine/reg_key.h"
+
+namespace engine {
+
+namespace {
+
+std::wstring Trim(const std::wstring& text) {
+  const auto first = text.find_first_not_of(L' ');
+  if (first == std::wstring::npos) return {};
+  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
+}
+
+bool IsKeyOnly(const std::wstring& valueName, const std::wstring& valueData, bool keyOnly) {
+  return keyOnly || (Trim(valueName).empty() && Trim(valueData).empty());
+}
+
+// The registry name of an entry's value: "@" is the default value.
+std::wstring RegistryName(const std::wstring& valueName) {
+  return Trim(valueName) == L"@" ? std::wstring() : valueName;
+}
+
+bool WriteTyped(const std::wstring& rootName, const std::wstring& subKey, const std::wstring& valueName,
+                const TypedData& typed) {
+  const HKEY root = RootNameToHKey(rootName);
+  if (!root) return false;
+  RegKey key;
+  if (key.Create(root, subKey, KEY_WRITE) != ERROR_SUCCESS) return false;
+  bool ok = true;
+  auto set = [&](const std::wstring& name, const RawValue& v) {
+    const LSTATUS rc = RegSetValueExW(key.get(), name.c_str(), 0, v.type, v.data.empty() ? nullptr : v.data.data(),
+                                      static_cast<DWORD>(v.data.size()));
+    ok = ok && rc == ERROR_SUCCESS;
+  };
+  if (typed.wholeKey) {
+    for (const RawValue& v : typed.values) set(v.name, v);
+  } else {
+    if (typed.values.empty()) return false;
+    set(RegistryName(valueName), typed.values.front());
+  }
+  return ok;
+}
+
+}  // namespace
+
+bool RestoreRegEntry(const std::wstring& root, const std::wstring& subKey, const std::wstring& valueName,
+                     const std::wstring& valueData, bool keyOnly, const TypedData* typed) {
+  if (subKey.empty()) return false;
+  if (typed) return WriteTyped(root, subKey, valueName, *typed);
+  const std::wstring keyPath = root + L"\\" + subKey;
+  AdvancedRegistryCM reg;
+  if (!reg.CreateKey(keyPath)) return false;
+  if (IsKeyOnly(valueName, valueData, keyOnly)) return true;
+  return reg.SetStringValue(keyPath, RegistryName(valueName), valueData);
+}
+
+bool DeleteRegEntry(const std::wstring& root, const std::wstring& subKey, const std::wstring& valueName,
+                    const std::wstring& valueData, bool keyOnly) {
+  if (subKey.empty()) return false;
+  const std::wstring keyPath = root + L"\\" + subKey;
+  AdvancedRegistryCM reg;
+  if (IsKeyOnly(valueName, valueData, keyOnly)) return reg.DeleteKey(keyPath);
+  return reg.DeleteKeyValue(keyPath, RegistryName(valueName));
+}
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#include "engine/scan_settings.h"
+
+#include <limits>
+
+#include "engine/advanced_registry.h"
+#include "engine/app_globals.h"
+#include "engine/settings_text.h"
+
+namespace engine {
+
+namespace {
+
+struct FlagRow {
+  const wchar_t* valueName;
+  bool CustomScanFlags::*flag;
+};
+
+// The stored order: saving and loading both follow it.
+constexpr FlagRow kFlagRows[] = {
+    {L"Check System Startup", &CustomScanFlags::CheckSystemStartup},
+    {L"Check SharedDlls", &CustomScanFlags::CheckSharedDlls},
+    {L"Check Installs", &CustomScanFlags::CheckInstalls},
+    {L"Check Add/Remove", &CustomScanFlags::CheckAddRemove},
+    {L"Check File Ext", &CustomScanFlags::CheckFileExt},
+    {L"Check Fonts", &CustomScanFlags::CheckFonts},
+    {L"Check Help Files", &CustomScanFlags::CheckHelpFiles},
+    {L"Check AppPath", &CustomScanFlags::CheckAppPath},
+    {L"Check AppEvents", &CustomScanFlags::CheckAppEvents},
+    {L"Check Shared Tools", &CustomScanFlags::CheckSharedTools},
+    {L"Check Shell Folders", &CustomScanFlags::CheckShellFolders},
+    {L"Check ActiveX", &CustomScanFlags::CheckActiveX},
+    {L"Check Deep Scan", &CustomScanFlags::CheckDeepScan},
+    {L"Check HKCR", &CustomScanFlags::CheckHKCR},
+    {L"Check HKCU", &CustomScanFlags::CheckHKCU},
+    {L"Check HKLM", &CustomScanFlags::CheckHKLM},
+    {L"Check HKCC", &CustomScanFlags::CheckHKCC},
+    {L"Check HKU", &CustomScanFlags::CheckHKU},
+};
+
+}  // namespace
+
+void LoadCustomScanSettings() {
+  AdvancedRegistryCM reg;
+  const std::wstring key = SettingsKeyPath(kCustomScanSection);
+  CustomScanFlags& flags = CustomScan();
+  for (const FlagRow& row : kFlagRows) {
+    if (const auto value = TextToBool(reg.GetStringValue(key, row.valueName))) flags.*row.flag = *value;
+  }
+  if (!flags.CheckHKCR && !flags.CheckHKCU && !flags.CheckHKLM && !flags.CheckHKCC && !flags.CheckHKU)
+    flags.CheckDeepScan = false;
+}
+
+void SaveCustomScanSettings() {
+  AdvancedRegistryCM reg;
+  const std::wstring key = SettingsKeyPath(kCustomScanSection);
+  reg.CreateKey(key);
+  const CustomScanFlags& flags = CustomScan();
+  for (const FlagRow& row : kFlagRows) reg.SetStringValue(key, row.valueName, flags.*row.flag ? L"1" : L"0");
+}
+
+ScanStatics& Statics() {
+  static ScanStatics statics;
+  return statics;
+}
+
+void LoadScanStatics() {
+  AdvancedRegistryCM reg;
+  const std::wstring key = SettingsKeyPath(kScanStaticsSection);
+  ScanStatics& s = Statics();
+  s.LastScanOperation = reg.GetStringValue(key, L"Last Scan Operation");
+  constexpr auto lo = std::numeric_limits<std::int32_t>::min();
+  constexpr auto hi = std::numeric_limits<std::int32_t>::max();
+  if (const auto n = TextToInteger(reg.GetStringValue(key, L"Last Detected Errors"), lo, hi))
+    s.LastDetectedErrors = static_cast<std::int32_t>(*n);
+  if (const auto n = TextToInteger(reg.GetStringValue(key, L"Total Detected Errors"), lo, hi))
+    s.TotalDetectedErrors = static_cast<std::int32_t>(*n);
+}
+
+}  // namespace engine

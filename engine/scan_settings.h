@@ -1,0 +1,31 @@
+#pragma once
+// The stored scan settings and statistics of the cleaner, under its per-user settings key.
+#include <cstdint>
+#include <string>
+
+#include "engine/custom_scan_settings.h"
+
+namespace engine {
+
+inline constexpr const wchar_t* kCustomScanSection = L"\\Custom Scan Settings";
+inline constexpr const wchar_t* kScanStaticsSection = L"\\Scan Statics";
+
+// Reads the eighteen custom-scan flags; a value that does not convert leaves its flag as it is.
+// The deep scan is off afterwards when no root is chosen.
+void LoadCustomScanSettings();
+// Stores the eighteen flags as "1"/"0", creating the section when needed.
+void SaveCustomScanSettings();
+
+// The scan statistics as last stored (the scan run writes them).
+struct ScanStatics {
+  std::wstring LastScanOperation;
+  std::int32_t LastDetectedErrors = 0;
+  std::int32_t TotalDetectedErrors = 0;
+};
+ScanStatics& Statics();
+
+// LastScanOperation takes the stored text ("Error" when missing); a count that does not
+// convert keeps its value.
+void LoadScanStatics();
+
+}  // namespace engine

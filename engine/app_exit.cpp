@@ -1,39 +1,24 @@
 #include "engine/app_exit.h"
 
-#include <vector>
-
 #include "engine/app_globals.h"
 #include "engine/ignore_list.h"
+#include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/shell_services.h"
+#include "engine/sounds.h"
+#include "engine/system_paths.h"
 #include "ui/services.h"
 
 namespace engine {
 
-namespace {
-std::vector<StateReset>& Resets() {
-  static std::vector<StateReset> resets;
-  return resets;
-}
-StateReset countersReset = nullptr;
-}  // namespace
-
-void AddStateReset(StateReset reset) {
-  if (!reset) return;
-  for (StateReset r : Resets())
-    if (r == reset) return;
-  Resets().push_back(reset);
-}
-
-void SetScanCountersReset(StateReset reset) { countersReset = reset; }
-
-void ResetScanCounters() {
-  if (countersReset) countersReset();
-}
+void ResetScanCounters() { Counters() = ScanCounters{}; }
 
 void StopAllScans() {
   AppGlobals& g = App();
+  SystemPaths().WindowsDir.clear();
+  SystemPaths().WindowsDrive.clear();
   Statics().LastScanOperation.clear();
+  Sounds().ClearForExit();
   for (std::wstring* text : {&g.CompanyName, &g.AppName, &g.AppVersion, &g.AppBuild, &g.ScanEngineVersion,
                              &g.AppTitle, &g.CompanyWebSite, &g.CompanyEmail, &g.SelectedBackupFile,
                              &g.RegBackupsPath})
@@ -43,7 +28,6 @@ void StopAllScans() {
   g.BackupKeysCount = 0;
   DropIgnoreLists();
   ResetScanCounters();
-  for (StateReset reset : Resets()) reset();
 }
 
 void ExitApplication() {

@@ -1,10 +1,10 @@
 #include "engine/backup_format.h"
 
 #include <algorithm>
-#include <cwctype>
 
 #include "engine/advanced_registry.h"
 #include "engine/reg_key.h"
+#include "engine/text_case.h"
 #include "engine/text_codec.h"
 
 namespace engine {
@@ -104,12 +104,6 @@ bool ReadAllValues(HKEY key, std::vector<RawValue>* values) {
   }
 }
 
-std::wstring Trim(const std::wstring& text) {
-  const auto first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 }  // namespace
 
 std::wstring FormatTypedField(const TypedData& typed) {
@@ -125,7 +119,7 @@ std::wstring FormatTypedField(const TypedData& typed) {
 }
 
 std::optional<TypedData> ParseTypedField(const std::wstring& rawField) {
-  const std::wstring field = Trim(rawField);
+  const std::wstring field = TrimBlanks(rawField);
   TypedData typed;
   if (field.rfind(L"key", 0) == 0) {
     typed.wholeKey = true;
@@ -185,11 +179,7 @@ bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines)
 
 std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line) {
   const std::wstring sep = kBackupFieldSeparator;
-  auto lower = [](std::wstring s) {
-    for (auto& c : s) c = static_cast<wchar_t>(std::towlower(c));
-    return s;
-  };
-  const std::wstring hay = lower(line), needle = lower(sep);
+  const std::wstring hay = LowerText(line), needle = LowerText(sep);
   std::vector<std::wstring> fields;
   size_t start = 0;
   for (;;) {
@@ -215,7 +205,7 @@ std::optional<TypedData> ReadTypedData(const std::wstring& rootName, const std::
     return typed;
   }
   RawValue v;
-  if (!ReadValue(key.get(), Trim(valueName) == L"@" ? std::wstring() : valueName, &v)) return std::nullopt;
+  if (!ReadValue(key.get(), TrimBlanks(valueName) == L"@" ? std::wstring() : valueName, &v)) return std::nullopt;
   typed.values.push_back(std::move(v));
   return typed;
 }

@@ -1,8 +1,13 @@
 #include "engine/path_rules.h"
 
-#include <array>
+#include <windows.h>
 
+#include <array>
+#include <cwctype>
+
+#include "engine/check_path.h"
 #include "engine/pstring.h"
+#include "engine/system_paths.h"
 #include "engine/text_case.h"
 
 namespace engine {
@@ -27,6 +32,150 @@ bool TokenAt(const std::wstring& lowerText, size_t i, const std::wstring& lowerT
   return lowerText.compare(i, lowerToken.size(), lowerToken) == 0 && i + lowerToken.size() <= lowerText.size();
 }
 
+struct Token {
+  const wchar_t* text;
+  std::wstring value;
+};
+
+std::wstring EnvVar(const wchar_t* name) {
+  std::wstring value(256, L'\0');
+  for (;;) {
+    const DWORD n = GetEnvironmentVariableW(name, value.data(), static_cast<DWORD>(value.size()));
+    if (n == 0) return {};
+    if (n < value.size()) { value.resize(n); return value; }
+    value.resize(n);
+  }
+}
+
+// In the order the expansion tries them; read anew at every call.
+std::array<Token, 17> TokenTable() {
+  const SystemFolders& f = SystemPaths();
+  const std::wstring programFiles = EnvVar(L"ProgramFiles");
+  return {{{L"%windir%", f.WindowsDir},
+           {L"%SystemRoot%", f.WindowsDir},
+           {L"%TEMP%", EnvVar(L"TEMP")},
+           {L"%TMP%", EnvVar(L"TMP")},
+           {L"%ProgramFiles%", programFiles},
+           {L"%ProgramFilesDir%", programFiles},
+           {L"%ProgramFilesPath%", programFiles},
+           {L"%CommonFilesDir%", f.CommonFilesFolder},
+           {L"%DevicePath%", f.DeviceFolder},
+           {L"%MediaPath%", f.MediaFolder},
+           {L"%MediaPathUnexpanded%", f.MediaFolder},
+           {L"%WallPaperDir%", f.WallPaperFolder},
+           {L"%HOMEDRIVE%", f.WindowsDrive},
+           {L"%SystemDrive%", f.WindowsDrive},
+           {L"%USERPROFILE%", EnvVar(L"USERPROFILE")},
+           {L"%ALLUSERSPROFILE%", EnvVar(L"ALLUSERSPROFILE")},
+           {L"%APPDATA%", EnvVar(L"AppData")}}};
+}
+
+std::int32_t CountOf(const std::wstring& text, const std::wstring& find) {
+  return text.empty() ? 0 : PFind(text, find, 0, 1, true);
+}
+
+bool IsSlash(wchar_t c) { return c == L'\\' || c == L'/'; }
+bool IsDriveLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
+
+// "X:\..." with a letter for X.
+bool IsDrivePath(const std::wstring& p) { return p.size() >= 3 && IsDriveLetter(p[0]) && p[1] == L':' && IsSlash(p[2]); }
+
+// "\\?\C:\..." is the local path behind the prefix.
+std::wstring WithoutLongPathPrefix(const std::wstring& p) {
+  if (p.size() >= 7 && p.compare(0, 4, L"\\\\?\\") == 0 && IsDrivePath(p.substr(4))) return p.substr(4);
+  return p;
+}
+
+// Whatever the system environment can still expand, then: does a %Name% remain that nobody
+// could resolve? Placeholders such as %1 and %* are not tokens.
+bool ExpandRemaining(std::wstring& p) {
+  const DWORD n = ExpandEnvironmentStringsW(p.c_str(), nullptr, 0);
+  if (n > 0) {
+    std::wstring out(n, L'\0');
+    if (ExpandEnvironmentStringsW(p.c_str(), out.data(), n) == n) {
+      out.resize(n - 1);
+      p = out;
+    }
+  }
+  for (size_t open = p.find(L'%'); open != std::wstring::npos; open = p.find(L'%', open + 1)) {
+    const size_t close = p.find(L'%', open + 1);
+    if (close == std::wstring::npos) break;
+    const std::wstring name = p.substr(open + 1, close - open - 1);
+    if (!name.empty() && (std::iswalpha(name[0]) || name[0] == L'_') &&
+        name.find_first_of(L"\\/: \"") == std::wstring::npos)
+      return true;
+  }
+  return false;
+}
+
+enum class Probe { Exists, NotFound, Untouchable };
+
+struct Examined {
+  Probe probe = Probe::NotFound;
+  UINT driveType = DRIVE_UNKNOWN;  // for a fully qualified drive path
+  bool qualified = false;
+};
+
+// The one place a registry text reaches the file system: tokens are expanded first, network
+// and device paths are not touched, and only fully qualified drive paths are probed.
+Examined Examine(const std::wstring& path) {
+  Examined e;
+  std::wstring p = path;
+  if (CountOf(p, L"%") >= 2) {
+    p = ExpandEnvTokens(p);
+    if (ExpandRemaining(p)) { e.probe = Probe::Untouchable; return e; }
+  }
+  if (IsNetworkOrDevicePath(p)) { e.probe = Probe::Untouchable; return e; }
+  p = WithoutLongPathPrefix(p);
+  if (!IsDrivePath(p)) return e;  // relative or rooted: it names nothing we can know
+  e.qualified = true;
+  const wchar_t root[] = {p[0], L':', L'\\', L'\0'};
+  e.driveType = GetDriveTypeW(root);
+  if (e.driveType == DRIVE_REMOTE) { e.probe = Probe::Untouchable; return e; }
+  e.probe = CheckPathExist(p) ? Probe::Exists : Probe::NotFound;
+  return e;
+}
+
+// True when the derivation ends here: the path exists, or it must not be judged at all.
+bool ExistsOrUntouchable(const std::wstring& path) { return Examine(path).probe != Probe::NotFound; }
+
+struct SeparatorRow {
+  const wchar_t* separator;
+  bool afterLastDot, afterLastBackslash, afterFirstDot;
+};
+
+// Tried in this order; the two ";" rows are one step.
+constexpr std::array<SeparatorRow, 26> kSeparators = {{
+    {L"..", false, false, false}, {L",", false, false, false}, {L"%", true, false, false},
+    {L"~", true, true, false},    {L"`", true, false, false},  {L"+", true, false, false},
+    {L"=", true, false, false},   {L"@", true, false, false},  {L"-", false, true, false},
+    {L"!", true, false, false},   {L"#", true, false, false},  {L"$", true, false, false},
+    {L"^", true, false, false},   {L"&", true, false, false},  {L"(", true, false, false},
+    {L")", true, false, false},   {L"{", true, false, false},  {L"}", true, false, false},
+    {L"[", true, false, false},   {L"]", true, false, false},  {L" ", true, false, false},
+    {L"^.", false, true, true},   {L"^", true, false, false},  {L"\\", true, false, false},
+    {L";", true, false, false},   {L";", false, true, false},
+}};
+
+struct Marks {
+  std::int32_t dotFirst, dotLast, slashLast;
+};
+
+Marks MarksOf(const std::wstring& t) {
+  return {PFind(t, L".", -1, 4, true), PFind(t, L".", -2, 4, true), PFind(t, L"\\", -2, 4, true)};
+}
+
+// The flags forbid any cut: a mark they need is missing, or there is no mark at all.
+bool NoCutPossible(const Marks& m, bool afterLastDot, bool afterLastBackslash, bool afterFirstDot) {
+  return (m.dotFirst == 0 && m.dotLast == 0 && m.slashLast == 0) || (afterLastDot && m.dotLast == 0) ||
+         (afterFirstDot && m.dotFirst == 0) || (afterLastBackslash && m.slashLast == 0);
+}
+
+bool BeforeAMark(std::int32_t i, const Marks& m, bool afterLastDot, bool afterLastBackslash, bool afterFirstDot) {
+  return (afterLastDot && i < m.dotLast) || (afterLastBackslash && i < m.slashLast) ||
+         (afterFirstDot && i < m.dotFirst);
+}
+
 }  // namespace
 
 bool IsProtectedName(const std::wstring& text) {
@@ -48,6 +197,147 @@ bool HasEnvToken(const std::wstring& text) {
 bool IsSkippedValueName(const std::wstring& valueName) {
   const std::wstring name = LowerText(TrimBlanks(valueName));
   return name == L"directory" || name == L"sourcepath";
+}
+
+bool IsLocalPath(const std::wstring& text) {
+  if (text.size() < 3 || text[1] != L':' || text[2] != L'\\') return false;
+  const wchar_t drive = LowerText(text.substr(0, 1))[0];
+  if (drive < L'a' || drive > L'z') return false;
+  return text.size() == 3 || std::wstring(L" *\\?^%<>$#").find(text[3]) == std::wstring::npos;
+}
+
+bool CheckProgramExist(std::wstring& path) {
+  path = TrimBlanks(path);
+  return ExistsOrUntouchable(path + L".exe") || ExistsOrUntouchable(path + L".dll");
+}
+
+std::wstring ExpandEnvTokens(const std::wstring& text) {
+  auto tokens = TokenTable();
+  std::array<std::wstring, 17> lowerTokens;
+  for (size_t t = 0; t < tokens.size(); ++t) lowerTokens[t] = LowerText(tokens[t].text);
+  const std::wstring lower = LowerText(text);
+  std::wstring result;
+  for (size_t p = 0; p < text.size(); ++p) {
+    bool replaced = false;
+    for (size_t t = 0; t < tokens.size() && !replaced; ++t) {
+      if (!TokenAt(lower, p, lowerTokens[t])) continue;
+      result += tokens[t].value;
+      p += lowerTokens[t].size() - 1;
+      replaced = true;
+    }
+    if (!replaced) result += text[p];
+  }
+  return result;
+}
+
+std::wstring GetLastLocalPath(const std::wstring& text) {
+  std::wstring result = text, work = text;
+  while (!work.empty()) {
+    const std::int32_t n = CountOf(work, L":\\");
+    if (n == 0) break;
+    const std::int32_t p = PFind(work, L":\\", static_cast<std::int16_t>(n > 32767 ? 32767 : n), 1, true);
+    if (p < 2) break;  // ":\" at the very start has no drive letter
+    result = work.substr(static_cast<size_t>(p - 2));
+    if (IsLocalPath(result) || n == 1) break;
+    work = work.substr(0, static_cast<size_t>(p - 2));
+  }
+  return result;
+}
+
+std::wstring CutAtInvalidPathChar(const std::wstring& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (c == L'*' || c == L'?' || c == L'|' || c == L'<' || c == L'>') return text.substr(0, i);
+    if (i >= 2 && (c == L':' || c == L'/' || c == L'"')) return text.substr(0, i);
+  }
+  return text;
+}
+
+bool CheckSeparatorPathExist(const std::wstring& text, const std::wstring& separator, bool afterLastDot,
+                             bool afterLastBackslash, bool afterFirstDot) {
+  if (text.size() < 5 || separator.empty()) return false;
+  const std::wstring trimmed = TrimBlanks(text);
+  if (separator.size() == 1 && !trimmed.empty() && trimmed.back() == separator[0] &&
+      ExistsOrUntouchable(trimmed.substr(0, trimmed.size() - 1)))
+    return true;
+
+  const Marks m = MarksOf(text);
+  if (NoCutPossible(m, afterLastDot, afterLastBackslash, afterFirstDot)) return false;
+  const std::int32_t s = PFind(text, separator, -2, 4, true);
+  if (s == 0 || BeforeAMark(s, m, afterLastDot, afterLastBackslash, afterFirstDot)) return false;
+
+  const std::wstring left = text.substr(0, static_cast<size_t>(s - 1));
+  const std::wstring tail = text.substr(static_cast<size_t>(s - 1));
+  for (size_t k = tail.size(); k >= 1; --k)
+    if (ExistsOrUntouchable(left + tail.substr(0, k))) return true;
+  return ExistsOrUntouchable(left);
+}
+
+std::wstring CutAtSeparator(const std::wstring& text, const std::wstring& separator, bool afterLastDot,
+                            bool afterLastBackslash, bool afterFirstDot) {
+  if (text.size() < 5 || separator.empty()) return text;
+  const Marks m = MarksOf(text);
+  if (NoCutPossible(m, afterLastDot, afterLastBackslash, afterFirstDot)) return text;
+  for (std::int32_t i = PFind(text, separator, -1, 1, true); i > 0;
+       i = i < static_cast<std::int32_t>(text.size()) ? PFind(text, separator, -1, i + 1, true) : 0)
+    if (!BeforeAMark(i, m, afterLastDot, afterLastBackslash, afterFirstDot)) return text.substr(0, static_cast<size_t>(i - 1));
+  return text;
+}
+
+bool IsNetworkOrDevicePath(const std::wstring& path) {
+  if (path.size() < 2 || !IsSlash(path[0]) || !IsSlash(path[1])) return false;
+  return WithoutLongPathPrefix(path) == path;
+}
+
+std::wstring ExtractDataPath(const std::wstring& dataText) {
+  const std::wstring trimmed = TrimBlanks(dataText);
+  if (trimmed.empty()) return {};
+  // A command that runs from another machine or a device is not ours to judge, arguments included.
+  if (IsNetworkOrDevicePath(trimmed[0] == L'"' ? trimmed.substr(1) : trimmed)) return {};
+
+  std::wstring r = dataText;
+  if (ExistsOrUntouchable(r)) return {};
+  if (CountOf(r, L"%") >= 2) {
+    r = ExpandEnvTokens(r);
+    if (ExistsOrUntouchable(r)) return {};
+  }
+  r = PReplaceAll(r, L"\\\\", L"\\", true);
+  if (!r.empty() && r.back() == L'"') r = TrimBlanks(r.substr(0, r.size() - 1));
+  if (ExistsOrUntouchable(r)) return {};
+  // Tokens of unset variables or a lone quote can leave nothing to search.
+  if (r.empty() || CountOf(r, L":\\") > 1) return {};
+  const std::int32_t p = PFind(r, L":\\", -1, 1, true);
+  if (p < 2) return {};
+  r = r.substr(static_cast<size_t>(p - 2));
+  if (ExistsOrUntouchable(r)) return {};
+  r = CutAtInvalidPathChar(r);
+  if (ExistsOrUntouchable(r)) return {};
+
+  const std::wstring cutFree = r;
+  bool semicolonStep = false;
+  for (size_t row = 0; row < kSeparators.size(); ++row) {
+    const SeparatorRow& sep = kSeparators[row];
+    const bool secondSemicolon = row + 1 == kSeparators.size();
+    const bool present = secondSemicolon ? semicolonStep : PContains(sep.separator, r, true);
+    if (row + 2 == kSeparators.size()) semicolonStep = present;
+    if (!present) continue;
+    if (CheckSeparatorPathExist(cutFree, sep.separator, sep.afterLastDot, sep.afterLastBackslash, sep.afterFirstDot))
+      return {};
+    r = CutAtSeparator(r, sep.separator, sep.afterLastDot, sep.afterLastBackslash, sep.afterFirstDot);
+  }
+  return r;
+}
+
+PathState JudgePath(const std::wstring& path) {
+  const Examined e = Examine(path);
+  if (e.probe == Probe::Exists) return PathState::Exists;
+  if (e.probe == Probe::Untouchable || !e.qualified) return PathState::Unjudged;
+  // A missing medium is not a missing file.
+  return e.driveType == DRIVE_FIXED || e.driveType == DRIVE_RAMDISK ? PathState::Missing : PathState::Unjudged;
+}
+
+bool IsMissingLocalPath(const std::wstring& path) {
+  return IsLocalPath(path) && JudgePath(path) == PathState::Missing;
 }
 
 }  // namespace engine

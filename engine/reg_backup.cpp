@@ -2,12 +2,14 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/app_globals.h"
 #include "engine/language.h"
 #include "engine/program_folder.h"
 #include "engine/scan_state.h"
+#include "engine/text_case.h"
 #include "engine/text_codec.h"
 #include "engine/win_version.h"
 #include "ui/services.h"
@@ -31,12 +33,6 @@ std::wstring Escaped(const std::wstring& text) {
   }
   out += L'"';
   return out;
-}
-
-std::wstring Trim(const std::wstring& text) {
-  const auto first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
 }
 
 // "01,ab,ff" as the registry editor writes binary data.
@@ -103,10 +99,13 @@ std::wstring TypedRegData(const RawValue& v, bool unicode, bool* needsUnicode) {
   return tag + RegHex(v.data);
 }
 
-std::wstring TypedValueName(const std::wstring& name) {
-  const std::wstring t = Trim(name);
-  return (name.empty() || t == L"@") ? std::wstring(L"@") : Escaped(name);
+// An entry's value name: empty or "@" is the default value.
+std::wstring EntryValueName(const std::wstring& name) {
+  return (name.empty() || TrimBlanks(name) == L"@") ? std::wstring(L"@") : Escaped(name);
 }
+
+// A name as the registry holds it: only the empty name is the default value.
+std::wstring RegistryValueName(const std::wstring& name) { return name.empty() ? std::wstring(L"@") : Escaped(name); }
 
 std::wstring TwoDigits(int n) {
   wchar_t buf[8];
@@ -115,11 +114,7 @@ std::wstring TwoDigits(int n) {
 }
 
 // "DDDD, MMMM, DD YYYY" with the user's names of weekday and month.
-std::wstring BackupDate(const SYSTEMTIME& t) {
-  wchar_t buf[128] = {};
-  if (GetDateFormatW(LOCALE_USER_DEFAULT, 0, &t, L"dddd, MMMM, dd yyyy", buf, 128) == 0) return {};
-  return buf;
-}
+std::wstring BackupDate(const SYSTEMTIME& t) { return WinVersion().DateText(t, L"dddd, MMMM, dd yyyy"); }
 
 // "HH:MM:SS AM/PM" on the 12-hour clock.
 std::wstring BackupTime(const SYSTEMTIME& t) {
@@ -271,9 +266,9 @@ bool RegBackUPCM::DoBackUP() {
         lines.push_back(QuoteRegString(name_[k]) + L"=" + Escaped(data_[k]));
       } else if (typed_[k]->wholeKey) {
         for (const RawValue& v : typed_[k]->values)
-          lines.push_back(TypedValueName(v.name) + L"=" + TypedRegData(v, unicode, needsUnicode));
+          lines.push_back(RegistryValueName(v.name) + L"=" + TypedRegData(v, unicode, needsUnicode));
       } else if (!typed_[k]->values.empty()) {
-        lines.push_back(TypedValueName(name_[k]) + L"=" +
+        lines.push_back(EntryValueName(name_[k]) + L"=" +
                         TypedRegData(typed_[k]->values.front(), unicode, needsUnicode));
       }
     }

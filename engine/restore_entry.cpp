@@ -2,24 +2,19 @@
 
 #include "engine/advanced_registry.h"
 #include "engine/reg_key.h"
+#include "engine/text_case.h"
 
 namespace engine {
 
 namespace {
 
-std::wstring Trim(const std::wstring& text) {
-  const auto first = text.find_first_not_of(L' ');
-  if (first == std::wstring::npos) return {};
-  return text.substr(first, text.find_last_not_of(L' ') - first + 1);
-}
-
 bool IsKeyOnly(const std::wstring& valueName, const std::wstring& valueData, bool keyOnly) {
-  return keyOnly || (Trim(valueName).empty() && Trim(valueData).empty());
+  return keyOnly || (TrimBlanks(valueName).empty() && TrimBlanks(valueData).empty());
 }
 
 // The registry name of an entry's value: "@" is the default value.
 std::wstring RegistryName(const std::wstring& valueName) {
-  return Trim(valueName) == L"@" ? std::wstring() : valueName;
+  return TrimBlanks(valueName) == L"@" ? std::wstring() : valueName;
 }
 
 bool WriteTyped(const std::wstring& rootName, const std::wstring& subKey, const std::wstring& valueName,

@@ -47,6 +47,12 @@ std::wstring WinVersionSource::LocaleText(LCTYPE type) {
   return buffer;  // cut at the first NUL
 }
 
+std::wstring WinVersionSource::DateText(const SYSTEMTIME& date, const std::wstring& picture) {
+  wchar_t buffer[128] = {};
+  if (GetDateFormatW(LOCALE_USER_DEFAULT, 0, &date, picture.c_str(), buffer, 128) == 0) return {};
+  return buffer;
+}
+
 WinVersionSource& WinVersion() { return *current; }
 
 void SetWinVersionSource(WinVersionSource* source) { current = source ? source : &realSource; }

@@ -1,5 +1,5 @@
 #pragma once
-// The Windows name, edition, version, build, service pack and locale texts that a backup's
+// The Windows name, edition, version, build, service pack, locale and date texts that a backup's
 // header records. The queries go through a replaceable source so tests see a fixed system.
 #include <windows.h>
 #include <string>
@@ -15,6 +15,8 @@ class WinVersionSource {
   virtual bool Extended(OSVERSIONINFOEXW* info);
   // A locale text of the user's default locale (LOCALE_SENGLANGUAGE, LOCALE_SENGCOUNTRY).
   virtual std::wstring LocaleText(LCTYPE type);
+  // A date in the user's default locale after a picture such as "dddd, MMMM, dd yyyy".
+  virtual std::wstring DateText(const SYSTEMTIME& date, const std::wstring& picture);
 };
 
 WinVersionSource& WinVersion();

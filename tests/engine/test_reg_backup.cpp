@@ -1,0 +1,443 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "engine/app_globals.h"
+#include "engine/backup_format.h"
+#include "engine/program_folder.h"
+#include "engine/reg_backup.h"
+#include "engine/reg_key.h"
+#include "engine/restore_entry.h"
+#include "engine/scan_state.h"
+#include "engine/win_version.h"
+#include "support/fake_services.h"
+#include "support/scratch_key.h"
+
+using engine::RawValue;
+using engine::RegBackUPCM;
+using engine::TypedData;
+using testsupport::Fake;
+using testsupport::ScratchKey;
+
+namespace {
+
+// Windows XP Professional SP3, English (United States), dates in English.
+class FixedVersion : public engine::WinVersionSource {
+ public:
+  bool Basic(OSVERSIONINFOW* info) override {
+    info->dwMajorVersion = 5;
+    info->dwMinorVersion = 1;
+    info->dwBuildNumber = 2600;
+    info->dwPlatformId = VER_PLATFORM_WIN32_NT;
+    wcscpy(info->szCSDVersion, L"Service Pack 3");
+    return true;
+  }
+  bool Extended(OSVERSIONINFOEXW* info) override {
+    Basic(reinterpret_cast<OSVERSIONINFOW*>(info));
+    info->wServicePackMajor = 3;
+    info->wServicePackMinor = 0;
+    info->wSuiteMask = 0x0100;
+    return true;
+  }
+  std::wstring LocaleText(LCTYPE type) override {
+    return type == LOCALE_SENGLANGUAGE ? L"English" : L"United States";
+  }
+  std::wstring DateText(const SYSTEMTIME& date, const std::wstring& picture) override {
+    wchar_t buf[128] = {};
+    GetDateFormatEx(L"en-US", 0, &date, picture.c_str(), buf, 128, nullptr);
+    return buf;
+  }
+};
+
+std::string ReadBytes(const std::wstring& path) {
+  std::string out;
+  HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return "<missing>";
+  char buf[4096];
+  DWORD got = 0;
+  while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
+  CloseHandle(f);
+  return out;
+}
+
+std::wstring Golden(const std::wstring& name) { return std::wstring(SUITE_SOURCE_DIR) + L"\\tests\\engine\\golden\\" + name; }
+
+struct Row {
+  std::wstring risk, root, sub, name, data, desc;
+};
+
+void Add(RegBackUPCM& w, const Row& r) {
+  // The repair's order.
+  w.AddNew_Risk_Level(r.risk);
+  w.AddNew_HKEY_Root(r.root);
+  w.AddNew_Sub_Key(r.sub);
+  w.AddNew_Value_Name(r.name);
+  w.AddNew_Value_Data(r.data);
+  w.AddNew_Error_Description(r.desc);
+}
+
+std::vector<BYTE> Bytes(const void* p, size_t n) {
+  const auto* b = static_cast<const BYTE*>(p);
+  return std::vector<BYTE>(b, b + n);
+}
+std::vector<BYTE> Wide(const std::wstring& s) { return Bytes(s.c_str(), (s.size() + 1) * sizeof(wchar_t)); }
+std::vector<BYTE> WideRaw(const std::wstring& s) { return Bytes(s.data(), s.size() * sizeof(wchar_t)); }
+
+class BackupTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SetWinVersionSource(&version_);
+    engine::SetProductConstants();
+    engine::App().LangFileName.clear();
+    engine::Scan().ScanMode = engine::kScanQuick;
+    engine::SetProgramFolder(L"C:\\Program Files\\Olvaren\\Registry Velmora 2012");
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = info->name();
+    dir_ = std::wstring(temp) + L"backup-" + std::to_wstring(GetCurrentProcessId()) + L"-" +
+           std::wstring(name.begin(), name.end());
+    for (auto& c : dir_) if (c == L'/') c = L'_';
+    CreateDirectoryW(dir_.c_str(), nullptr);
+    base_ = dir_ + L"\\Backup (2026-03-05 14,30,15)";
+  }
+  void TearDown() override {
+    for (const wchar_t* ext : {L".reg", L".rvreg"}) DeleteFileW((base_ + ext).c_str());
+    RemoveDirectoryW(dir_.c_str());
+    engine::SetWinVersionSource(nullptr);
+    engine::Scan().ScanMode = engine::kScanNone;
+  }
+  void ExpectGolden(const std::wstring& golden) {
+    EXPECT_EQ(ReadBytes(base_ + L".reg"), ReadBytes(Golden(golden + L".reg")));
+    EXPECT_EQ(ReadBytes(base_ + L".rvreg"), ReadBytes(Golden(golden + L".rvreg")));
+  }
+
+  FixedVersion version_;
+  std::wstring dir_, base_;
+};
+
+}  // namespace
+
+TEST_F(BackupTest, PlainEntriesMatchTheGoldenPair) {
+  RegBackUPCM w;
+  const Row rows[] = {
+      {L"High", L"HKEY_LOCAL_MACHINE", L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Run", L"Updater",
+       L"\"C:\\Program Files\\Gone\\upd.exe\" /start \"x\"", L"Startup entries"},
+      {L"Medium", L"HKEY_CURRENT_USER", L"Software\\App", L"@", L"C:\\x", L"Software locations"},
+      {L"Low", L"HKEY_CURRENT_USER", L"Software\\App", L"Link", L"@", L"Sound events"},
+      {L"Low", L"HKEY_CURRENT_USER", L"Software\\Classes\\.xyz\\OpenWithList", L"", L"", L"File extensions"},
+      {L"High", L"HKEY_CLASSES_ROOT", L"", L"Name", L"Caf\u00e9", L"ActiveX"},
+  };
+  for (const Row& r : rows) Add(w, r);
+  w.FilePath(base_);
+  EXPECT_TRUE(w.DoBackUP());
+  ExpectGolden(L"backup_plain");
+  EXPECT_EQ(w.EntryCount(), 0u);
+  EXPECT_TRUE(Fake().messages.empty());
+}
+
+TEST_F(BackupTest, NoEntriesGiveTheHeaderAndACountOfZero) {
+  RegBackUPCM w;
+  w.FilePath(base_);
+  EXPECT_TRUE(w.DoBackUP());
+  ExpectGolden(L"backup_empty");
+}
+
+TEST_F(BackupTest, TypedEntriesMatchTheGoldenPair) {
+  RegBackUPCM w;
+  const DWORD count = 42;
+  const unsigned long long one = 1;
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", L"Count", L"42", L"Shared DLLs"});
+  w.SetTypedData({false, {{L"", REG_DWORD, Bytes(&count, 4)}}});
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", L"Path", L"%SystemRoot%\\x", L"App paths"});
+  w.SetTypedData({false, {{L"", REG_EXPAND_SZ, Wide(L"%SystemRoot%\\x")}}});
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T\\.abc", L"", L"", L"File extensions"});
+  w.SetTypedData({true,
+                  {{L"", REG_SZ, Wide(L"d")}, {L"Bin", REG_BINARY, {1, 2}}, {L"Q", REG_QWORD, Bytes(&one, 8)}}});
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", L"@", L"a", L"Help files"});
+  w.SetTypedData({false, {{L"", REG_MULTI_SZ, WideRaw(std::wstring(L"a\0b\0\0", 5))}}});
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T\\.empty", L"", L"", L"File extensions"});
+  w.SetTypedData({true, {}});
+  w.FilePath(base_);
+  EXPECT_TRUE(w.DoBackUP());
+  ExpectGolden(L"backup_typed");
+}
+
+TEST_F(BackupTest, EmptyPathShowsTheBoxWritesNothingAndDropsTheEntries) {
+  RegBackUPCM w;
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\A", L"v", L"d", L"x"});
+  EXPECT_FALSE(w.DoBackUP());
+  ASSERT_EQ(Fake().messages.size(), 1u);
+  EXPECT_EQ(Fake().messages[0].title, L"RV-Registry Code");
+  EXPECT_EQ(Fake().messages[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+  EXPECT_EQ(w.EntryCount(), 0u);
+  EXPECT_EQ(GetFileAttributesW((base_ + L".reg").c_str()), INVALID_FILE_ATTRIBUTES);
+
+  // The object served its pair: a second write without a new path shows the box again.
+  EXPECT_FALSE(w.DoBackUP());
+  EXPECT_EQ(Fake().messages.size(), 2u);
+}
+
+TEST_F(BackupTest, FailuresAreReported) {
+  {
+    RegBackUPCM w;  // a folder that does not exist
+    Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\A", L"v", L"d", L"x"});
+    w.FilePath(dir_ + L"\\missing\\Backup");
+    EXPECT_FALSE(w.DoBackUP());
+  }
+  {
+    RegBackUPCM w;  // lists of unequal length: nothing is written
+    Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\A", L"v", L"d", L"x"});
+    w.AddNew_HKEY_Root(L"HKEY_CURRENT_USER");
+    w.FilePath(base_);
+    EXPECT_FALSE(w.DoBackUP());
+    EXPECT_EQ(GetFileAttributesW((base_ + L".reg").c_str()), INVALID_FILE_ATTRIBUTES);
+    EXPECT_EQ(GetFileAttributesW((base_ + L".rvreg").c_str()), INVALID_FILE_ATTRIBUTES);
+  }
+  {
+    RegBackUPCM w;  // the same base path again overwrites both files
+    Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\A", L"v", L"d", L"x"});
+    w.FilePath(base_);
+    EXPECT_TRUE(w.DoBackUP());
+    RegBackUPCM second;
+    second.FilePath(base_);
+    EXPECT_TRUE(second.DoBackUP());
+    ExpectGolden(L"backup_empty");
+  }
+}
+
+TEST(BackupFormat, TypedFieldRoundTripsAndRejectsDamage) {
+  const TypedData key{true, {{L"", REG_SZ, Wide(L"d")}, {L"\u041a\u043b", REG_BINARY, {}}, {L"n", 0x12345678, {9}}}};
+  const auto back = engine::ParseTypedField(engine::FormatTypedField(key));
+  ASSERT_TRUE(back);
+  EXPECT_TRUE(back->wholeKey);
+  ASSERT_EQ(back->values.size(), 3u);
+  EXPECT_EQ(back->values[1].name, L"\u041a\u043b");
+  EXPECT_EQ(back->values[2].type, 0x12345678u);
+  EXPECT_EQ(back->values[2].data, std::vector<BYTE>{9});
+  for (const wchar_t* bad : {L"", L"4", L"x:00", L"4:0", L"4:zz", L"key;00", L"key;0,1:00", L"99999999999:00"})
+    EXPECT_FALSE(engine::ParseTypedField(bad)) << std::string(bad, bad + wcslen(bad));
+}
+
+namespace {
+
+// A scratch tree with every common value type, backed up, deleted and put back.
+struct Snapshot {
+  std::map<std::wstring, std::pair<DWORD, std::string>> values;  // "rel|name" -> type, bytes
+};
+
+const wchar_t kValues[] = L"Values";
+const wchar_t kWholeKey[] = L"Ext\\.zzz";
+
+enum class Way { Regedit, RestorePrimitives };
+struct RoundTrip {
+  Way way;
+  bool unicode;
+};
+
+std::string Name(const testing::TestParamInfo<RoundTrip>& p) {
+  return std::string(p.param.way == Way::Regedit ? "Regedit" : "RestorePrimitives") +
+         (p.param.unicode ? "Unicode" : "Ansi");
+}
+
+class BackupRoundTrip : public BackupTest, public testing::WithParamInterface<RoundTrip> {
+ protected:
+  void Seed() {
+    const DWORD dw = 0xDEADBEEF;
+    const unsigned long long qw = 0x0123456789ABCDEFull;
+    const BYTE bin[] = {0x00, 0x01, 0xFE, 0xFF};
+    scratch_.SetString(kValues, L"", L"default text");
+    scratch_.SetString(kValues, L"Sz", L"C:\\Program Files\\A \"quoted\"");
+    scratch_.SetString(kValues, L"Expand", L"%SystemRoot%\\system32\\x.dll", REG_EXPAND_SZ);
+    const std::wstring multi(L"one\0two\0\0", 9);
+    scratch_.SetRaw(kValues, L"Multi", REG_MULTI_SZ, multi.data(), static_cast<DWORD>(multi.size() * 2));
+    scratch_.SetDword(kValues, L"Dword", dw);
+    scratch_.SetRaw(kValues, L"Qword", REG_QWORD, &qw, sizeof qw);
+    scratch_.SetRaw(kValues, L"Bin", REG_BINARY, bin, sizeof bin);
+    scratch_.SetString(kWholeKey, L"", L"d");
+    scratch_.SetString(kWholeKey, L"a", L"x");
+    scratch_.SetDword(kWholeKey, L"n", 7);
+    scratch_.SetString(kWholeKey, L"@", L"a value really named @");
+    names_ = {L"", L"Sz", L"Expand", L"Multi", L"Dword", L"Qword", L"Bin"};
+    if (GetParam().unicode) {
+      scratch_.SetString(kValues, L"\u041a\u043b\u044e\u0447", L"\u5024\\x");
+      scratch_.SetString(kValues, L"Exp\u5024", L"%TEMP%\\\u5024", REG_EXPAND_SZ);
+      names_.push_back(L"\u041a\u043b\u044e\u0447");
+      names_.push_back(L"Exp\u5024");
+    }
+    for (const auto& n : names_) Remember(kValues, n);
+    for (const auto* n : {L"", L"a", L"n", L"@"}) Remember(kWholeKey, n);
+  }
+  void Remember(const std::wstring& rel, const std::wstring& name) {
+    DWORD type = 0;
+    std::string bytes;
+    ASSERT_TRUE(scratch_.GetRaw(rel, name, &type, &bytes));
+    before_.values[rel + L"|" + name] = {type, bytes};
+  }
+  Snapshot Now() {
+    Snapshot s;
+    for (const auto& [key, value] : before_.values) {
+      const auto bar = key.find(L'|');
+      DWORD type = 0;
+      std::string bytes;
+      if (scratch_.GetRaw(key.substr(0, bar), key.substr(bar + 1), &type, &bytes)) s.values[key] = {type, bytes};
+    }
+    return s;
+  }
+  // Backs the tree up as a repair would, then deletes what it backed up.
+  void BackUpAndDelete() {
+    RegBackUPCM w;
+    for (const auto& n : names_) {
+      Add(w, {L"Low", L"HKEY_CURRENT_USER", scratch_.SubKey() + L"\\" + kValues, n, L"x", L"Software locations"});
+      ASSERT_TRUE(w.RecordTypedData(false));
+    }
+    Add(w, {L"Low", L"HKEY_CURRENT_USER", scratch_.SubKey() + L"\\" + kWholeKey, L"", L"", L"File extensions"});
+    ASSERT_TRUE(w.RecordTypedData(true));
+    w.FilePath(base_);
+    ASSERT_TRUE(w.DoBackUP());
+    ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, (scratch_.SubKey() + L"\\" + kValues).c_str()), ERROR_SUCCESS);
+    ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, (scratch_.SubKey() + L"\\Ext").c_str()), ERROR_SUCCESS);
+    ASSERT_TRUE(Now().values.empty());
+  }
+
+  ScratchKey scratch_;
+  std::vector<std::wstring> names_;
+  Snapshot before_;
+};
+
+// Imports a registry file with the system's registry editor, silently, waiting at most 60 s.
+void ImportWithRegedit(const std::wstring& file) {
+  wchar_t windir[MAX_PATH];
+  GetWindowsDirectoryW(windir, MAX_PATH);
+  const std::wstring exe = std::wstring(windir) + L"\\regedit.exe";
+  std::wstring cmd = L"regedit.exe /s \"" + file + L"\"";
+  STARTUPINFOW si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  ASSERT_TRUE(CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi));
+  const DWORD waited = WaitForSingleObject(pi.hProcess, 60000);
+  if (waited != WAIT_OBJECT_0) TerminateProcess(pi.hProcess, 1);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  ASSERT_EQ(waited, WAIT_OBJECT_0) << "the registry editor did not finish";
+}
+
+bool IsEntryLine(const std::wstring& line) { return line.size() >= 4 && _wcsnicmp(line.c_str(), L"HKEY", 4) == 0; }
+
+void RestoreFromOwnFormat(const std::wstring& file) {
+  std::vector<std::wstring> lines;
+  ASSERT_TRUE(engine::ReadBackupLines(file, &lines));
+  int entries = 0;
+  for (const auto& line : lines) {
+    if (!IsEntryLine(line)) continue;
+    const auto f = engine::SplitBackupEntryLine(line);
+    ASSERT_GE(f.size(), 7u);
+    const auto typed = engine::ParseTypedField(f[6]);
+    ASSERT_TRUE(typed) << "entry " << entries;
+    EXPECT_TRUE(engine::RestoreRegEntry(f[0], f[1], f[2], f[3], f[5] == L"File extensions", &*typed));
+    ++entries;
+  }
+  EXPECT_GT(entries, 0);
+}
+
+}  // namespace
+
+TEST_P(BackupRoundTrip, EveryValueComesBackWithItsTypeAndBytes) {
+  Seed();
+  BackUpAndDelete();
+  const std::string reg = ReadBytes(base_ + L".reg");
+  const std::string bom("\xFF\xFE", 2);
+  if (GetParam().unicode) {
+    EXPECT_EQ(reg.substr(0, 2), bom);
+    EXPECT_EQ(ReadBytes(base_ + L".rvreg").substr(0, 2), bom);
+    std::vector<std::wstring> lines;
+    ASSERT_TRUE(engine::ReadBackupLines(base_ + L".reg", &lines));
+    EXPECT_EQ(lines.at(0), L"Windows Registry Editor Version 5.00");
+  } else {
+    EXPECT_EQ(reg.substr(0, 10), "REGEDIT4\r\n");
+  }
+
+  if (GetParam().way == Way::Regedit) {
+    ImportWithRegedit(base_ + L".reg");
+  } else {
+    RestoreFromOwnFormat(base_ + L".rvreg");
+  }
+  const Snapshot after = Now();
+  for (const auto& [key, value] : before_.values) {
+    const auto it = after.values.find(key);
+    std::string k(key.begin(), key.end());
+    ASSERT_NE(it, after.values.end()) << k;
+    EXPECT_EQ(it->second.first, value.first) << k;
+    EXPECT_EQ(it->second.second, value.second) << k;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BackupRoundTrip,
+                         testing::Values(RoundTrip{Way::Regedit, false}, RoundTrip{Way::Regedit, true},
+                                         RoundTrip{Way::RestorePrimitives, false},
+                                         RoundTrip{Way::RestorePrimitives, true}),
+                         Name);
+
+// Without typed data, both files of a pair still give back the same entries, "@" cases included.
+TEST_F(BackupTest, PlainPairReadsBackTheSameThroughBothFiles) {
+  ScratchKey scratch;
+  const std::wstring sub = scratch.SubKey() + L"\\Plain";
+  const Row rows[] = {
+      {L"Low", L"HKEY_CURRENT_USER", sub, L"@", L"C:\\x", L"Software locations"},        // default value
+      {L"Low", L"HKEY_CURRENT_USER", sub, L"Link", L"@", L"Sound events"},               // data "@"
+      {L"Low", L"HKEY_CURRENT_USER", sub, L"Cmd", L"\"C:\\a b\\c.exe\" /x", L"Startup"},  // quotes, backslashes
+  };
+  RegBackUPCM w;
+  for (const Row& r : rows) Add(w, r);
+  w.FilePath(base_);
+  ASSERT_TRUE(w.DoBackUP());
+
+  auto read = [&] {
+    std::map<std::wstring, std::wstring> out;
+    for (const wchar_t* name : {L"", L"Link", L"Cmd", L"@"}) {
+      DWORD type = 0;
+      std::string bytes;
+      if (!scratch.GetRaw(L"Plain", name, &type, &bytes)) continue;
+      EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
+      std::wstring text(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2);
+      while (!text.empty() && text.back() == L'\0') text.pop_back();
+      out[name] = text;
+    }
+    return out;
+  };
+  const std::map<std::wstring, std::wstring> expected = {
+      {L"", L"C:\\x"}, {L"Link", L"@"}, {L"Cmd", L"\"C:\\a b\\c.exe\" /x"}};
+
+  ImportWithRegedit(base_ + L".reg");
+  EXPECT_EQ(read(), expected);
+
+  ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, sub.c_str()), ERROR_SUCCESS);
+  std::vector<std::wstring> lines;
+  ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
+  for (const auto& line : lines) {
+    if (!IsEntryLine(line)) continue;
+    const auto f = engine::SplitBackupEntryLine(line);
+    ASSERT_EQ(f.size(), 6u);
+    EXPECT_TRUE(engine::RestoreRegEntry(f[0], f[1], f[2], f[3], false));
+  }
+  EXPECT_EQ(read(), expected);
+}
+
+TEST_F(BackupTest, TimeLineUsesTheTwelveHourClock) {
+  const struct {
+    WORD hour, minute, second;
+    const wchar_t* text;
+  } cases[] = {{0, 5, 9, L"12:05:09 AM"}, {11, 59, 59, L"11:59:59 AM"}, {12, 0, 0, L"12:00:00 PM"}, {23, 1, 2, L"11:01:02 PM"}};
+  for (const auto& c : cases) {
+    Fake().now.wHour = c.hour;
+    Fake().now.wMinute = c.minute;
+    Fake().now.wSecond = c.second;
+    RegBackUPCM w;
+    w.FilePath(base_);
+    ASSERT_TRUE(w.DoBackUP());
+    std::vector<std::wstring> lines;
+    ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
+    ASSERT_EQ(lines.size(), 30u);
+    EXPECT_EQ(lines[26], std::wstring(L";Backup Time : ") + c.text);
+  }
+}

@@ -185,9 +185,13 @@ bool IsProtectedName(const std::wstring& text) {
 }
 
 bool HasEnvToken(const std::wstring& text) {
+  // Asked for every name and data text of a scan: fold the tokens once.
+  static const auto tokens = [] {
+    std::array<std::wstring, kTokenTestOrder.size()> lower;
+    for (size_t t = 0; t < lower.size(); ++t) lower[t] = LowerText(kTokenTestOrder[t]);
+    return lower;
+  }();
   const std::wstring lower = LowerText(text);
-  std::array<std::wstring, kTokenTestOrder.size()> tokens;
-  for (size_t t = 0; t < tokens.size(); ++t) tokens[t] = LowerText(kTokenTestOrder[t]);
   for (size_t i = 0; i < lower.size(); ++i)
     for (const auto& token : tokens)
       if (TokenAt(lower, i, token)) return true;

@@ -6,6 +6,7 @@
 #include "engine/ignore_list.h"
 #include "engine/program_folder.h"
 #include "engine/scan_filters.h"
+#include "support/fake_services.h"
 
 namespace {
 
@@ -57,6 +58,7 @@ TEST_F(IgnoreListFile, LoadsEachKindTrimmedAndDropsMalformedLines) {
                                                       L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Dup"}));
   EXPECT_EQ(lists.ValueNames, (std::vector<std::wstring>{L"My Value", L""}));
   EXPECT_EQ(lists.ValueData, (std::vector<std::wstring>{L"C:\\Old\\x.exe"}));
+  EXPECT_TRUE(testsupport::Fake().messages.empty());  // malformed lines never show a box
 }
 
 TEST_F(IgnoreListFile, SecondLoadReplacesTheLists) {

@@ -1,16 +1,29 @@
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <shlobj.h>
 
 #include <string>
+#include <vector>
 
+#include "engine/advanced_registry.h"
 #include "engine/path_rules.h"
+#include "engine/system_paths.h"
 #include "engine/text_case.h"
+#include "support/fake_services.h"
 
 namespace {
 
+struct TextCase {
+  const wchar_t* text;
+  bool expected;
+};
+
+void ExpectEach(bool (*rule)(const std::wstring&), std::initializer_list<TextCase> cases) {
+  for (const auto& c : cases) EXPECT_EQ(rule(c.text), c.expected) << c.text;
+}
+
 TEST(WalkerFilters, ProtectedNames) {
-  struct Case { const wchar_t* text; bool protectedName; };
-  const Case cases[] = {
+  ExpectEach(engine::IsProtectedName, {
       {L"C:\\WINDOWS\\system32\\SVCHOST.EXE -k netsvcs", true},
       {L"%clrversion%", true},
       {L"C:\\pagefile.sys", true},
@@ -21,43 +34,27 @@ TEST(WalkerFilters, ProtectedNames) {
       {L"C:\\App\\svc-host.exe", false},
       {L"%CLRVERSION", false},
       {L"", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(engine::IsProtectedName(c.text), c.protectedName) << c.text;
+  });
 }
 
 TEST(WalkerFilters, EnvironmentTokens) {
-  struct Case { const wchar_t* text; bool token; };
-  const Case cases[] = {
+  ExpectEach(engine::HasEnvToken, {
       {L"%systemroot%\\x", true},      {L"%SystemRoot\\x", false},          {L"x %WINDIR%", true},
       {L"%ProgramFilesPath%\\a", true}, {L"%MEDIAPATHUNEXPANDED%", true},   {L"%AllUsersProfile%", true},
       {L"%TMP%", true},                {L"%LOCALAPPDATA%\\x", false},        {L"%ProgramFiles(x86)%\\a", false},
       {L"% windir%", false},           {L"", false},                         {L"%%", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(engine::HasEnvToken(c.text), c.token) << c.text;
+  });
 }
 
 TEST(WalkerFilters, SkippedValueNames) {
-  struct Case { const wchar_t* name; bool skipped; };
-  const Case cases[] = {
+  ExpectEach(engine::IsSkippedValueName, {
       {L" directory ", true}, {L"SOURCEPATH", true}, {L"SourcePath2", false},
       {L"Source Path", false}, {L"\tDirectory", false}, {L"", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(engine::IsSkippedValueName(c.name), c.skipped) << c.name;
+  });
 }
-
-}  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // Path derivation against a small fixture tree on drive C:.
-
-#include <shlobj.h>
-
-#include <vector>
-
-#include "engine/system_paths.h"
-#include "support/fake_services.h"
-
-namespace {
 
 std::wstring ReplaceAll(std::wstring text, const std::wstring& from, const std::wstring& to) {
   for (size_t at = text.find(from); at != std::wstring::npos; at = text.find(from, at + to.size()))
@@ -285,14 +282,8 @@ TEST_F(PathRules, CheckProgramExistTrimsAndAddsExtensions) {
   EXPECT_TRUE(engine::CheckProgramExist(path));
 }
 
-}  // namespace
-
 // ---------------------------------------------------------------------------------------------
 // The single rules, with the Windows folder taken as C:\WINDOWS.
-
-#include "engine/advanced_registry.h"
-
-namespace {
 
 class SingleRules : public testing::Test {
  protected:
@@ -306,15 +297,13 @@ class SingleRules : public testing::Test {
 };
 
 TEST_F(SingleRules, LocalPathShape) {
-  struct Case { const wchar_t* text; bool local; };
-  const Case cases[] = {
+  ExpectEach(engine::IsLocalPath, {
       {L"C:\\", true},      {L"c:\\x", true},      {L"z:\\Program Files", true}, {L"C:\\ x", false},
       {L"C:\\*x", false},   {L"C:\\\\x", false},   {L"C:\\?", false},            {L"C:\\^", false},
       {L"C:\\%TEMP%", false}, {L"C:\\<", false},   {L"C:\\>", false},            {L"C:\\$x", false},
       {L"Z:\\#", false},    {L"1:\\x", false},     {L"C:x", false},              {L"C:/x", false},
       {L"", false},         {L"C:", false},        {L"\\\\?\\C:\\x", false},
-  };
-  for (const auto& c : cases) EXPECT_EQ(engine::IsLocalPath(c.text), c.local) << c.text;
+  });
 }
 
 TEST_F(SingleRules, ExpandsTheSeventeenTokens) {
@@ -402,12 +391,11 @@ TEST(SystemFolders, LoadedFromThePlatformAndTheRegistry) {
   engine::AdvancedRegistryCM registry;
   const bool hadDevice = registry.KeyValueExist(key, L"DevicePath");
   const bool hadMedia = registry.KeyValueExist(key, L"MediaPath");
-  const bool hadWallPaper = registry.KeyValueExist(key, L"WallPaperDir");
+  if (registry.KeyValueExist(key, L"WallPaperDir")) GTEST_SKIP() << "the prefix has a WallPaperDir value";
   const std::wstring oldDevice = registry.GetStringValue(key, L"DevicePath");
   const std::wstring oldMedia = registry.GetStringValue(key, L"MediaPath");
   ASSERT_TRUE(registry.SetStringValue(key, L"DevicePath", L"%SystemRoot%\\inf;%SYSTEMROOT%\\x"));
   ASSERT_TRUE(registry.SetStringValue(key, L"MediaPath", L"%SystemRoot%\\Media"));
-  if (hadWallPaper) GTEST_SKIP() << "the prefix has a WallPaperDir value";
 
   engine::LoadSystemPaths();
   const engine::SystemFolders& f = engine::SystemPaths();

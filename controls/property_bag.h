@@ -1,0 +1,65 @@
+#pragma once
+// The stored properties of a custom control: one value per property name. A value equal to its
+// save default is not stored; a missing name reads as its load default.
+#include <windows.h>
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+namespace controls {
+
+struct FontSpec {
+  std::wstring name = L"Tahoma";
+  double points = 8.25;
+  int weight = FW_NORMAL;
+  bool italic = false;
+  bool underline = false;
+  bool strikeout = false;
+  BYTE charset = DEFAULT_CHARSET;
+  bool operator==(const FontSpec&) const = default;
+};
+
+// The font of a font handle; the default spec when the handle holds none.
+FontSpec FontSpecOf(HFONT font);
+// A new font of that description, owned by the caller.
+HFONT CreateFontFrom(const FontSpec& spec);
+
+using PropertyValue = std::variant<std::int32_t, bool, std::wstring, FontSpec>;
+
+class PropertyBag {
+ public:
+  // The stored value, or loadDefault when the name is missing or holds another type.
+  template <class T>
+  T Read(std::wstring_view name, const T& loadDefault) const {
+    const auto it = values_.find(name);
+    if (it == values_.end()) return loadDefault;
+    if (const T* v = std::get_if<T>(&it->second)) return *v;
+    return loadDefault;
+  }
+  // Stores the value unless it equals saveDefault (then any stored value is dropped).
+  template <class T>
+  void Write(std::wstring_view name, const T& value, const T& saveDefault) {
+    if (value == saveDefault) {
+      const auto it = values_.find(name);
+      if (it != values_.end()) values_.erase(it);
+    } else {
+      values_.insert_or_assign(std::wstring(name), PropertyValue(value));
+    }
+  }
+  // Stores unconditionally (design values given by a host).
+  PropertyBag& Set(std::wstring_view name, PropertyValue value) {
+    values_.insert_or_assign(std::wstring(name), std::move(value));
+    return *this;
+  }
+  bool Has(std::wstring_view name) const { return values_.find(name) != values_.end(); }
+  size_t Size() const { return values_.size(); }
+  void Clear() { values_.clear(); }
+
+ private:
+  std::map<std::wstring, PropertyValue, std::less<>> values_;
+};
+
+}  // namespace controls

@@ -1,0 +1,164 @@
+#include "ui/image32.h"
+
+#include <objbase.h>
+#include <wincodec.h>
+
+#include <climits>
+#include <cstdlib>
+#include <utility>
+
+namespace ui {
+
+namespace {
+
+// COM for the calling thread for as long as the decoder needs it; tolerates a thread that is
+// already initialised in another mode.
+class ComScope {
+ public:
+  ComScope() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+  ~ComScope() {
+    if (SUCCEEDED(hr_)) CoUninitialize();
+  }
+  ComScope(const ComScope&) = delete;
+  ComScope& operator=(const ComScope&) = delete;
+
+ private:
+  HRESULT hr_;
+};
+
+template <class T>
+class ComPtr {
+ public:
+  ComPtr() = default;
+  ~ComPtr() { Reset(); }
+  ComPtr(const ComPtr&) = delete;
+  ComPtr& operator=(const ComPtr&) = delete;
+  T** Out() { Reset(); return &p_; }
+  T* operator->() const { return p_; }
+  T* Get() const { return p_; }
+  explicit operator bool() const { return p_ != nullptr; }
+  void Reset() {
+    if (p_) p_->Release();
+    p_ = nullptr;
+  }
+
+ private:
+  T* p_ = nullptr;
+};
+
+// Of several frames (an icon file), the one nearest the wanted size: the largest that fits,
+// otherwise the smallest.
+UINT PickFrame(IWICBitmapDecoder* decoder, int wantW, int wantH) {
+  UINT count = 0;
+  if (FAILED(decoder->GetFrameCount(&count)) || count <= 1) return 0;
+  UINT best = 0;
+  long long bestFit = -1, bestOver = LLONG_MAX;
+  UINT bestOverIndex = 0;
+  for (UINT i = 0; i < count; ++i) {
+    ComPtr<IWICBitmapFrameDecode> frame;
+    UINT w = 0, h = 0;
+    if (FAILED(decoder->GetFrame(i, frame.Out())) || FAILED(frame->GetSize(&w, &h))) continue;
+    const long long area = static_cast<long long>(w) * h;
+    if (static_cast<int>(w) <= wantW && static_cast<int>(h) <= wantH) {
+      if (area > bestFit) { bestFit = area; best = i; }
+    } else if (area < bestOver) {
+      bestOver = area;
+      bestOverIndex = i;
+    }
+  }
+  return bestFit >= 0 ? best : bestOverIndex;
+}
+
+}  // namespace
+
+Image32::~Image32() { Clear(); }
+
+Image32::Image32(Image32&& other) noexcept { *this = std::move(other); }
+
+Image32& Image32::operator=(Image32&& other) noexcept {
+  if (this != &other) {
+    Clear();
+    std::swap(bitmap_, other.bitmap_);
+    std::swap(bits_, other.bits_);
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+  }
+  return *this;
+}
+
+void Image32::Clear() {
+  if (bitmap_) DeleteObject(bitmap_);
+  bitmap_ = nullptr;
+  bits_ = nullptr;
+  width_ = height_ = 0;
+}
+
+bool Image32::LoadFile(const std::wstring& path, int wantWidth, int wantHeight) {
+  Clear();
+  if (path.empty()) return false;
+  ComScope com;
+  ComPtr<IWICImagingFactory> factory;
+  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                              reinterpret_cast<void**>(factory.Out()))))
+    return false;
+  ComPtr<IWICBitmapDecoder> decoder;
+  if (FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
+                                                decoder.Out())))
+    return false;
+  ComPtr<IWICBitmapFrameDecode> frame;
+  if (FAILED(decoder->GetFrame(PickFrame(decoder.Get(), wantWidth, wantHeight), frame.Out()))) return false;
+  ComPtr<IWICFormatConverter> converter;
+  if (FAILED(factory->CreateFormatConverter(converter.Out())) ||
+      FAILED(converter->Initialize(frame.Get(), GUID_WICPixelFormat32bppPBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
+                                   WICBitmapPaletteTypeCustom)))
+    return false;
+  UINT w = 0, h = 0;
+  if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0 || w > 16384 || h > 16384) return false;
+
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
+  bi.bmiHeader.biWidth = static_cast<LONG>(w);
+  bi.bmiHeader.biHeight = -static_cast<LONG>(h);  // top-down, as WIC delivers rows
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HBITMAP bmp = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bmp || !bits) {
+    if (bmp) DeleteObject(bmp);
+    return false;
+  }
+  const UINT stride = w * 4;
+  if (FAILED(converter->CopyPixels(nullptr, stride, stride * h, static_cast<BYTE*>(bits)))) {
+    DeleteObject(bmp);
+    return false;
+  }
+  GdiFlush();
+  bitmap_ = bmp;
+  bits_ = static_cast<DWORD*>(bits);
+  width_ = static_cast<int>(w);
+  height_ = static_cast<int>(h);
+  return true;
+}
+
+DWORD Image32::PixelAt(int x, int y) const {
+  if (!bits_ || x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  return bits_[static_cast<size_t>(y) * width_ + x];
+}
+
+bool Image32::Render(HDC dc, int x, int y, int width, int height, int opacityPercent) const {
+  if (!bitmap_ || !dc || opacityPercent <= 0) return false;
+  if (opacityPercent > 100) opacityPercent = 100;
+  if (width <= 0) width = width_;
+  if (height <= 0) height = height_;
+  HDC mem = CreateCompatibleDC(dc);
+  if (!mem) return false;
+  HGDIOBJ old = SelectObject(mem, bitmap_);
+  BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>((opacityPercent * 255 + 50) / 100), AC_SRC_ALPHA};
+  const BOOL ok = AlphaBlend(dc, x, y, width, height, mem, 0, 0, width_, height_, blend);
+  SelectObject(mem, old);
+  DeleteDC(mem);
+  return ok != FALSE;
+}
+
+}  // namespace ui

@@ -7,6 +7,8 @@
 #include "cleaner_shell/main_settings.h"
 #include "cleaner_shell/scan_window_host.h"
 #include "cleaner_shell/shell_util.h"
+#include "engine/sounds.h"
+#include "engine/window_utils.h"
 #include "cleaner_shell/start_application.h"
 #include "cleaner_shell/startup.h"
 #include "cleaner_shell/tray.h"
@@ -18,6 +20,7 @@
 #include "engine/program_folder.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
+#include "engine/shell_utils.h"
 #include "ui/services.h"
 #include "ui/twips.h"
 
@@ -80,7 +83,7 @@ MainForm* MainForm::Load() {
   StartAutoScan();
   if (instance && Dialogs().ScheduleEnabled()) TrayWindow();
   if (instance) {
-    SetWindowAlpha(instance->hwnd_, 250);
+    engine::SetWindowAlpha(instance->hwnd_, 250);
     SetWindowTextW(instance->hwnd_, (engine::App().CompanyName + L" " + engine::App().AppName).c_str());
   }
   return instance;
@@ -98,7 +101,7 @@ void MainForm::RestoreFromTray() {
 void MainForm::Close() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 void MainForm::MainWindow() {
-  PlayClickSound();
+  engine::PlayClickSound();
   for (int id : {kStartScanCB, kLabel8scan, kOptSpeedCB, kLabel2op, kBtnAdvTools, kLabel6in})
     ShowWindow(Control(id), SW_SHOW);
 }
@@ -107,7 +110,7 @@ void MainForm::RegScan() { StartQuickScan(false); }
 
 void MainForm::LoadRestoreForm() {
   if (!ScanCommandsAllowed()) return;
-  PlayFormLoadSound();
+  engine::PlayFormLoadSound();
   Dialogs().ShowRestoreList(hwnd_);
 }
 
@@ -143,11 +146,11 @@ void MainForm::OnCommand(int id) {
       break;
     case kShowIgnoresListCB:
       if (!ScanCommandsAllowed()) break;
-      PlayClickSound();
+      engine::PlayClickSound();
       Dialogs().ShowIgnoreList(hwnd_);
       break;
     case kBtnAbout:
-      PlayFormLoadSound();
+      engine::PlayFormLoadSound();
       Dialogs().ShowAbout(hwnd_);
       break;
     case kBtnSettings:
@@ -160,16 +163,15 @@ void MainForm::OnCommand(int id) {
       ui::Services().ShellOpen(hwnd_, L"open", folder + L"\\Hubrane.exe", L"", folder, SW_SHOWMINIMIZED);
       break;
     case kHelpLCB:
-      PlayFormLoadSound();
-      ui::Services().ShellOpen(hwnd_, L"open", folder + L"\\Help\\" + Globals().LangName + L".chm", L"", L"",
-                               SW_SHOWNORMAL);
+      engine::PlayFormLoadSound();
+      engine::ShellOpen(folder + L"\\Help\\" + Globals().LangName + L".chm", L"");
       break;
     case kResetCounterL:
-      PlayClickSound();
+      engine::PlayClickSound();
       ResetCounter();
       break;
     case kLangCB:
-      PlayFormLoadSound();
+      engine::PlayFormLoadSound();
       Dialogs().ShowLanguageChooser(hwnd_);
       break;
     case kBtnCloseForm:
@@ -188,7 +190,7 @@ void MainForm::OnCommand(int id) {
       MainWindow();
       break;
     case kBarURLLCB:
-      ui::Services().ShellOpen(hwnd_, L"open", engine::App().CompanyWebSite, L"", L"", SW_SHOWNORMAL);
+      engine::ShellOpen(engine::App().CompanyWebSite, L"");
       break;
     default:  // Custom Scan, the speed-up button, Check for updates, full and custom scan: nothing
       break;

@@ -3,6 +3,9 @@
 
 #include <commctrl.h>
 
+#include "controls/styler_button.h"
+#include "engine/check_path.h"
+#include "engine/program_folder.h"
 #include "engine/app_globals.h"
 #include "engine/language.h"
 #include "engine/risk_levels.h"
@@ -99,6 +102,51 @@ const ColorSpec kColors[] = {
     {kBarURLLCB, RGB(0, 0, 255)},
 };
 
+// The look of the styled buttons.
+struct ButtonLook {
+  int id;
+  int theme;
+  int captionEffect;
+  COLORREF effectColor;
+  COLORREF foreColor;
+  bool focusRect;
+  const wchar_t* picture;  // in Graphics
+};
+constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
+const ButtonLook kLooks[] = {
+    {kStartScanPicCB, 5, 0, kWhite, kBlack, false, L"Quick Scan Small.png"},
+    {kRestorePicCB, 5, 0, kWhite, kBlack, false, L"Restore.png"},
+    {kShowIgnoresListCB, 5, 0, kWhite, kBlack, false, L"Ignore.png"},
+    {kBtnAbout, 5, 0, kWhite, kBlack, false, L"About.png"},
+    {kBtnSettings, 5, 3, kWhite, kBlack, false, L"Main Settings.png"},
+    {kBtnSchScan, 5, 3, kWhite, kBlack, false, L"Schedule Scan.png"},
+    {kOptionsPicCB, 5, 3, kWhite, kBlack, false, L"Custom Scan Small.png"},
+    {kStartScanCB, 4, 4, RGB(251, 254, 255), kBlack, false, L"Reg Scan.png"},
+    {kOptSpeedCB, 4, 0, RGB(255, 128, 0), RGB(64, 64, 64), true, L"OptWin.png"},
+    {kBtnAdvTools, 4, 4, kWhite, kBlack, true, L"AdvTools.png"},
+    {kHelpLCB, 2, 0, kWhite, kWhite, true, L"Help.png"},
+    {kCheckUpdatesLCB, 2, 0, kWhite, kWhite, true, L"Upgrade.png"},
+};
+
+void ApplyLook(controls::StylerButton* b, int id) {
+  for (const ButtonLook& look : kLooks) {
+    if (look.id != id) continue;
+    b->SetTheme(look.theme);
+    b->SetRoundedValue(1);
+    b->SetFocusDottedRect(look.focusRect);
+    b->SetCaptionDisableColor(RGB(183, 182, 186));
+    b->SetCaptionEffect(look.captionEffect);
+    b->SetCaptionEffectColor(look.effectColor);
+    b->SetForeColor(look.foreColor);
+    if (look.theme == 4) b->SetShadowOffsetX(10);
+    const std::wstring picture = std::wstring(L"Graphics\\") + look.picture;
+    b->SetIconSource(picture);
+    // A picture that is not installed leaves the button without one.
+    b->SetIcon(engine::CheckPathExist(engine::ProgramFolder() + L"\\" + picture));
+    return;
+  }
+}
+
 HFONT MakeFont(const FontSpec& f) {
   HDC dc = GetDC(nullptr);
   const int dpi = GetDeviceCaps(dc, LOGPIXELSY);
@@ -121,16 +169,19 @@ void MainForm::CreateControls() {
   tips_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0,
                           0, hwnd_, nullptr, inst, nullptr);
   for (const ControlSpec& c : kControls) {
-    DWORD style = WS_CHILD | (c.visible ? WS_VISIBLE : 0);
-    const wchar_t* cls = L"STATIC";
+    HWND h = nullptr;
     if (c.kind == Kind::Button) {
-      cls = L"BUTTON";
-      style |= BS_PUSHBUTTON | WS_TABSTOP | BS_MULTILINE;
+      controls::StylerButton* b = controls::StylerButton::Create(hwnd_, c.id, 0, 0, 1, 1, nullptr, L"");
+      if (!b) continue;
+      h = b->Handle();
+      ApplyLook(b, c.id);
+      if (!c.visible) ShowWindow(h, SW_HIDE);
     } else {
-      style |= SS_LEFT | SS_NOPREFIX | (c.kind == Kind::LinkLabel ? SS_NOTIFY : 0);
+      const DWORD style = WS_CHILD | (c.visible ? WS_VISIBLE : 0) | SS_LEFT | SS_NOPREFIX |
+                          (c.kind == Kind::LinkLabel ? SS_NOTIFY : 0);
+      h = CreateWindowExW(0, L"STATIC", L"", style, 0, 0, 0, 0, hwnd_,
+                          reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), inst, nullptr);
     }
-    HWND h = CreateWindowExW(0, cls, L"", style, 0, 0, 0, 0, hwnd_,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(c.id)), inst, nullptr);
     auto key = c.font.tenthsPt * 4 + (c.font.bold ? 1 : 0) + (c.font.underline ? 2 : 0);
     auto it = fonts_.find(key);
     if (it == fonts_.end()) it = fonts_.emplace(key, MakeFont(c.font)).first;

@@ -1,16 +1,8 @@
 #pragma once
-// Small window and sound helpers of the shell's windows.
+// The program's icon as the shell's windows and the tray show it.
 #include <windows.h>
 
 namespace cleaner {
-
-// The program's sounds (Sounds\FormLoad.wav, Sounds\Click.wav); a missing file plays nothing.
-void PlayFormLoadSound();
-void PlayClickSound();
-
-// Constant alpha (0..255) through the layered style; false when a step failed.
-bool SetWindowAlpha(HWND window, int alpha);
-void SetFormOnTop(HWND window, bool onTop);
 
 // The program's icon (resource 1), or the system's application icon when the program has none.
 HICON ProgramIcon(bool small);

@@ -3,6 +3,8 @@
 #include "cleaner_shell/command_line.h"
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/shell_util.h"
+#include "engine/sounds.h"
+#include "engine/window_utils.h"
 #include "cleaner_shell/start_application.h"
 #include "engine/app_globals.h"
 
@@ -119,8 +121,8 @@ HWND ShowSplash() {
   HWND self = splash;
   splashTicks = 0;
   SetTimer(self, kTimer1, kSplashTickMs, nullptr);
-  SetWindowAlpha(self, 230);
-  SetFormOnTop(self, true);
+  engine::SetWindowAlpha(self, 230);
+  engine::SetFormOnTop(self, true);
   MainForm::Load();  // hidden; an automatic scan runs inside
   if (IsWindow(self)) {
     ShowWindow(self, SW_SHOWNORMAL);

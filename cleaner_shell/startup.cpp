@@ -13,6 +13,8 @@
 #include "engine/program_folder.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
+#include "engine/sounds.h"
+#include "engine/system_paths.h"
 #include <cwchar>
 #include "ui/program_title.h"
 
@@ -62,7 +64,7 @@ void InitGlobals() {
   ui::SetProgramTitle(engine::App().AppTitle);
   Globals().SnapshotFilePath = engine::ProgramFolder() + L"\\SupOrgKeys.dat";
   engine::LoadCustomScanSettings();
-  Run(Steps().LoadSystemPaths);
+  engine::LoadSystemPaths();
   LoadMainSettings();
   Run(Steps().LoadSchScanSettings);
   if (!engine::CheckPathExist(Globals().SnapshotFilePath)) Run(Steps().TakeStartupSnapshot);
@@ -118,7 +120,7 @@ void PrepareProgram() {
   InitGlobals();
   CheckFirstRun();
   engine::LoadScanStatics();
-  Run(Steps().LoadSoundPaths);
+  engine::LoadSoundPaths();
   LoadStartLanguage();
   engine::LoadIgnoreList();
   const std::wstring& backups = engine::App().RegBackupsPath;

@@ -114,18 +114,18 @@ struct ButtonLook {
 };
 constexpr COLORREF kWhite = RGB(255, 255, 255), kBlack = RGB(0, 0, 0);
 const ButtonLook kLooks[] = {
-    {kStartScanPicCB, 5, 0, kWhite, kBlack, false, L"Quick Scan Small.png"},
-    {kRestorePicCB, 5, 0, kWhite, kBlack, false, L"Restore.png"},
-    {kShowIgnoresListCB, 5, 0, kWhite, kBlack, false, L"Ignore.png"},
-    {kBtnAbout, 5, 0, kWhite, kBlack, false, L"About.png"},
+    {kStartScanPicCB, 5, 1, kWhite, kBlack, false, L"Quick Scan Small.png"},
+    {kRestorePicCB, 5, 1, kWhite, kBlack, false, L"Restore.png"},
+    {kShowIgnoresListCB, 5, 1, kWhite, kBlack, false, L"Ignore.png"},
+    {kBtnAbout, 5, 1, kWhite, kBlack, false, L"About.png"},
     {kBtnSettings, 5, 3, kWhite, kBlack, false, L"Main Settings.png"},
     {kBtnSchScan, 5, 3, kWhite, kBlack, false, L"Schedule Scan.png"},
     {kOptionsPicCB, 5, 3, kWhite, kBlack, false, L"Custom Scan Small.png"},
     {kStartScanCB, 4, 4, RGB(251, 254, 255), kBlack, false, L"Reg Scan.png"},
-    {kOptSpeedCB, 4, 0, RGB(255, 128, 0), RGB(64, 64, 64), true, L"OptWin.png"},
+    {kOptSpeedCB, 4, 1, RGB(255, 128, 0), RGB(64, 64, 64), true, L"OptWin.png"},
     {kBtnAdvTools, 4, 4, kWhite, kBlack, true, L"AdvTools.png"},
-    {kHelpLCB, 2, 0, kWhite, kWhite, true, L"Help.png"},
-    {kCheckUpdatesLCB, 2, 0, kWhite, kWhite, true, L"Upgrade.png"},
+    {kHelpLCB, 2, 1, kWhite, kWhite, true, L"Help.png"},
+    {kCheckUpdatesLCB, 2, 1, kWhite, kWhite, true, L"Upgrade.png"},
 };
 
 void ApplyLook(controls::StylerButton* b, int id) {

@@ -145,14 +145,25 @@ TEST_F(ProgramStart, FirstRunWritesDefaultsOnceAndASecondInstanceEndsSilently) {
   ASSERT_TRUE(first.WaitEnd(30000)) << "closing the main window did not end the program";
   EXPECT_EQ(first.ExitCode(), 0u);
 
-  // The next start is no first run: a changed setting stays as it is.
+  // The next start is no first run: a changed setting stays as it is. The autostart command's
+  // "/T" starts in the tray: the icon is there, the main window comes on a double click.
   Set(kHidden, L"KVLDMPRZ", L"1");
   Set(kProductPath + L"\\Main Settings", L"MainTrayClose", L"False");
   Program third;
-  ASSERT_TRUE(third.Start(L"/NoSplash"));
-  HWND again = WaitForVisibleMain(third.pi.dwProcessId, 60000);
-  ASSERT_NE(again, nullptr);
+  ASSERT_TRUE(third.Start(L"/T"));
+  HWND tray = nullptr;
+  for (int i = 0; i < 600 && !tray; ++i) {
+    tray = FindWindowW(L"ClerovanTrayHost", L"1");
+    if (!tray) Sleep(100);
+  }
+  ASSERT_NE(tray, nullptr) << "no tray icon after a start with /T";
+  Sleep(2500);  // past the splash
+  ASSERT_EQ(MainWindows(third.pi.dwProcessId).size(), 1u);
+  EXPECT_FALSE(IsWindowVisible(MainWindows(third.pi.dwProcessId)[0]));
   EXPECT_EQ(Get(kProductPath + L"\\Main Settings", L"MainTrayClose"), L"False");
+  PostMessageW(tray, WM_MOUSEMOVE, 0, WM_LBUTTONDBLCLK);
+  HWND again = WaitForVisibleMain(third.pi.dwProcessId, 30000);
+  ASSERT_NE(again, nullptr) << "a double click on the tray icon did not bring the main window";
   PostMessageW(again, WM_CLOSE, 0, 0);
   EXPECT_TRUE(third.WaitEnd(30000));
 }

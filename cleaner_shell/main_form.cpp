@@ -42,21 +42,23 @@ bool IsHeaderLabel(int id) { return id == kLabel58 || id == kLabel59; }
 
 }  // namespace
 
+bool MainForm::exitPending_ = false;
+
 MainForm* MainForm::Instance() { return instance; }
+
+void MainForm::ExitWhenIdle() {
+  if (engine::ExitMustWait()) {
+    exitPending_ = true;
+    engine::SetIdleHandler(&MainForm::OnIdle);
+    return;
+  }
+  engine::ExitApplication();
+}
 
 MainForm* MainForm::Load() {
   if (instance) return instance;
   HINSTANCE inst = GetModuleHandleW(nullptr);
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = Proc;
-  wc.hInstance = inst;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.hIcon = ProgramIcon(false);
-  wc.hIconSm = ProgramIcon(true);
-  wc.lpszClassName = kMainClass;
-  RegisterClassExW(&wc);
+  RegisterShellClass(kMainClass, Proc, IDC_ARROW);
 
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   RECT r{0, 0, ui::TwipsToPixelsX(kClientWidthTwips), ui::TwipsToPixelsY(kClientHeightTwips)};
@@ -176,7 +178,7 @@ void MainForm::OnCommand(int id) {
       break;
     case kBtnCloseForm:
       if (Settings().MainEndClose)
-        engine::ExitApplication();
+        ExitWhenIdle();
       else if (Settings().MainTrayClose)
         SendToTray(false);
       break;
@@ -259,6 +261,11 @@ void MainForm::RunDeferredClose() {
 }
 
 void MainForm::OnIdle() {
+  if (exitPending_) {
+    exitPending_ = false;
+    engine::ExitApplication();
+    return;
+  }
   if (instance) instance->RunDeferredClose();
 }
 

@@ -60,6 +60,9 @@ class MainForm {
   void RestoreFromTray();
   // Closes the window as the close box does; deferred while a repair or restore runs.
   void Close();
+  // The program's way out for commands (the tray menu's Exit included): at once, or as soon as a
+  // running repair, backup or restore has finished.
+  static void ExitWhenIdle();
 
   // Public operations.
   void MainWindow();
@@ -100,6 +103,7 @@ class MainForm {
   HBRUSH header_ = nullptr;
   HBRUSH panel_ = nullptr;
   bool closePending_ = false;
+  static bool exitPending_;
 };
 
 }  // namespace cleaner

@@ -102,14 +102,7 @@ HWND SplashWindow() { return splash; }
 
 HWND ShowSplash() {
   HINSTANCE inst = GetModuleHandleW(nullptr);
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = SplashProc;
-  wc.hInstance = inst;
-  wc.hCursor = LoadCursorW(nullptr, IDC_APPSTARTING);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.lpszClassName = kSplashClass;
-  RegisterClassExW(&wc);
+  RegisterShellClass(kSplashClass, SplashProc, IDC_APPSTARTING);
   HDC screen = GetDC(nullptr);
   const int w = MulDiv(kWidth, GetDeviceCaps(screen, LOGPIXELSX), 96);
   const int h = MulDiv(kHeight, GetDeviceCaps(screen, LOGPIXELSY), 96);

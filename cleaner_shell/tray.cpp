@@ -67,15 +67,10 @@ LRESULT CALLBACK TrayProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 HWND TrayWindow() {
   static HWND window = nullptr;
   if (window && IsWindow(window)) return window;
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = TrayProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = kTrayClass;
-  RegisterClassExW(&wc);  // fails harmlessly when already registered
+  RegisterShellClass(kTrayClass, TrayProc, IDC_ARROW);
   // A top-level window that is never shown: a message-only window would get no shell broadcasts.
   window = CreateWindowExW(WS_EX_TOOLWINDOW, kTrayClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                           wc.hInstance, nullptr);
+                           GetModuleHandleW(nullptr), nullptr);
   if (window && Dialogs().ScheduleEnabled()) SetTimer(window, kSchedulerTimer, kSchedulerInterval, nullptr);
   return window;
 }

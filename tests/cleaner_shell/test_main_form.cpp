@@ -247,6 +247,20 @@ TEST_F(MainFormTest, CloseWaitsForARunningRepairThenEndsTheProgram) {
   EXPECT_EQ(MainForm::Instance(), nullptr);
 }
 
+TEST_F(MainFormTest, ExitWaitsForARunningRepair) {
+  cleaner::Settings().MainEndClose = true;
+  {
+    engine::BusyScope repair(engine::BusyWork::Repair);
+    form->OnCommand(cleaner::kBtnCloseForm);
+    EXPECT_TRUE(Fake().exitCodes.empty());
+    {
+      engine::BusyScope backup(engine::BusyWork::Backup);  // nested work: still waiting
+    }
+    EXPECT_TRUE(Fake().exitCodes.empty());
+  }
+  EXPECT_EQ(Fake().exitCodes, std::vector<UINT>{0});
+}
+
 TEST_F(MainFormTest, TrayIconIsAddedOnceWithTheHeaderSizeAndRestoresTheMainWindow) {
   // No icon yet: the progress tip changes nothing.
   cleaner::SetScanProgressTip();

@@ -1,7 +1,9 @@
 // The main window in this process: its commands, the busy guard, the statistics panel and the tray.
 #include <vector>
 
+#include "cleaner_shell/command_line.h"
 #include "cleaner_shell/dialog_host.h"
+#include "cleaner_shell/start_application.h"
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/scan_window_host.h"
 #include "cleaner_shell/shell_services_impl.h"
@@ -103,6 +105,13 @@ TEST_F(MainFormTest, LoadSetsRiskTextsCaptionsAndTitle) {
   EXPECT_EQ(Text(cleaner::kLabel6in), L"* " + engine::Lang(180));
   EXPECT_EQ(Text(cleaner::kCheckUpdatesLCB), L"        " + engine::Lang(27));
   EXPECT_EQ(Text(cleaner::kOptionsPicCB), engine::Lang(11));
+  engine::App().LangFileName = L"German.lng";
+  form->LangMainForm();
+  EXPECT_EQ(Text(cleaner::kOptionsPicCB), L"      " + engine::Lang(11));
+  engine::App().LangFileName = L"german.lng";  // compared with case
+  form->LangMainForm();
+  EXPECT_EQ(Text(cleaner::kOptionsPicCB), engine::Lang(11));
+  engine::App().LangFileName.clear();
   EXPECT_EQ(Text(cleaner::kLabel58), L"Registry Velmora 2012");
   wchar_t title[128] = {};
   GetWindowTextW(form->Handle(), title, 128);
@@ -306,6 +315,39 @@ TEST_F(MainFormTest, TrayIconIsAddedOnceWithTheHeaderSizeAndRestoresTheMainWindo
   DestroyWindow(form->Handle());
   ASSERT_EQ(notifyCalls.size(), 3u);
   EXPECT_EQ(notifyCalls[2].first, static_cast<DWORD>(NIM_DELETE));
+}
+
+TEST_F(MainFormTest, UnattendedStartRunsTheQuickScanWhileTheMainWindowLoads) {
+  DestroyWindow(form->Handle());
+  Fake().Reset();
+  ShellSettingsTest::SetUp();  // the way out cleared the product texts
+  struct Case {
+    const wchar_t* line;
+    std::vector<bool> scans;  // ShowAndScan calls and their hidden flag
+    bool mainVisible;
+  };
+  const Case cases[] = {
+      {L"/NoSplash /HideMain /q /auto /HideScan", {true}, false},
+      {L"/NoSplash /Q /Auto", {false}, true},
+      {L"/NoSplash /Auto /F", {}, true},
+      {L"/NoSplash /Q", {}, true},
+      {L"/NoSplash /HideMain", {}, false},
+  };
+  for (const Case& c : cases) {
+    cleaner::Cmd() = cleaner::CommandLineFlags{};
+    cleaner::Cmd().CmdLine = c.line;
+    engine::App().AutoMode = false;
+    scan.scans.clear();
+    cleaner::StartApplication();
+    ASSERT_NE(MainForm::Instance(), nullptr);
+    EXPECT_EQ(scan.scans, c.scans) << c.line;
+    if (!c.scans.empty()) EXPECT_TRUE(engine::App().AutoMode);
+    EXPECT_EQ(IsWindowVisible(MainForm::Instance()->Handle()) != FALSE, c.mainVisible) << c.line;
+    DestroyWindow(MainForm::Instance()->Handle());
+    ShellSettingsTest::SetUp();
+  }
+  cleaner::Cmd() = cleaner::CommandLineFlags{};
+  engine::App().AutoMode = false;
 }
 
 TEST(TrayTexts, MouseCodesAndTips) {

@@ -7,6 +7,7 @@
 #include "engine/window_utils.h"
 #include "cleaner_shell/start_application.h"
 #include "engine/app_globals.h"
+#include "engine/language.h"
 
 namespace cleaner {
 
@@ -40,7 +41,7 @@ HFONT Font(int pt, bool bold) {
                      OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
 }
 
-// The splash picture, drawn: a blue field with the icon, the product's name and the maker's.
+// The splash picture, drawn: a blue field with the icon, the product's name, its tagline and the maker.
 void PaintSplash(HWND hwnd) {
   PAINTSTRUCT ps;
   HDC dc = BeginPaint(hwnd, &ps);
@@ -58,6 +59,9 @@ void PaintSplash(HWND hwnd) {
   RECT title{88, 30, r.right - 16, 90};
   DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
   SelectObject(dc, small);
+  SetTextColor(dc, RGB(255, 255, 255));
+  RECT tagline{88, 96, r.right - 16, 150};
+  DrawTextW(dc, engine::Lang(1426).c_str(), -1, &tagline, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
   SetTextColor(dc, RGB(64, 64, 64));
   RECT maker{16, band.top, r.right - 16, band.bottom};
   DrawTextW(dc, engine::App().CompanyName.c_str(), -1, &maker, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <cwchar>
+
 #include "cleaner_shell/command_line.h"
 #include "cleaner_shell/main_settings.h"
 #include "cleaner_shell/start_application.h"
@@ -15,7 +17,6 @@
 #include "engine/scan_state.h"
 #include "engine/sounds.h"
 #include "engine/system_paths.h"
-#include <cwchar>
 #include "ui/program_title.h"
 
 namespace cleaner {

@@ -50,16 +50,21 @@ void OnTrayMouse(LPARAM lParam) {
 }
 
 LRESULT CALLBACK TrayProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  switch (msg) {
-    case kTrayCallbackMessage:
-      OnTrayMouse(lp);
-      return 0;
-    case WM_TIMER:
-      if (wp == kSchedulerTimer) Dialogs().SchedulerTick();
-      return 0;
-    default:
-      return DefWindowProcW(hwnd, msg, wp, lp);
+  try {
+    switch (msg) {
+      case kTrayCallbackMessage:
+        OnTrayMouse(lp);
+        return 0;
+      case WM_TIMER:
+        if (wp == kSchedulerTimer) Dialogs().SchedulerTick();
+        return 0;
+      default:
+        break;
+    }
+  } catch (...) {
+    return 0;
   }
+  return DefWindowProcW(hwnd, msg, wp, lp);
 }
 
 }  // namespace

@@ -50,7 +50,13 @@ void OnTrayMouse(LPARAM lParam) {
 }
 
 LRESULT CALLBACK TrayProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
   try {
+    // A restarted shell has forgotten the icon: add it again from the last record.
+    if (msg == taskbarCreated && taskbarCreated != 0) {
+      if (trayIconData.cbSize != 0 && TrayIconAdded()) Notify(NIM_ADD, &trayIconData);
+      return 0;
+    }
     switch (msg) {
       case kTrayCallbackMessage:
         OnTrayMouse(lp);

@@ -311,10 +311,15 @@ TEST_F(MainFormTest, TrayIconIsAddedOnceWithTheHeaderSizeAndRestoresTheMainWindo
   EXPECT_TRUE(IsWindowVisible(form->Handle()));
   EXPECT_EQ(notifyCalls.size(), 2u);  // the icon stays
 
+  // A restarted shell gets the icon again.
+  SendMessageW(tray, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  ASSERT_EQ(notifyCalls.size(), 3u);
+  EXPECT_EQ(notifyCalls[2].first, static_cast<DWORD>(NIM_ADD));
+
   // The way out removes it.
   DestroyWindow(form->Handle());
-  ASSERT_EQ(notifyCalls.size(), 3u);
-  EXPECT_EQ(notifyCalls[2].first, static_cast<DWORD>(NIM_DELETE));
+  ASSERT_EQ(notifyCalls.size(), 4u);
+  EXPECT_EQ(notifyCalls[3].first, static_cast<DWORD>(NIM_DELETE));
 }
 
 TEST_F(MainFormTest, UnattendedStartRunsTheQuickScanWhileTheMainWindowLoads) {

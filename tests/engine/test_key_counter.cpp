@@ -35,20 +35,7 @@ class Recorder : public engine::KeyCounterEvents {
   }
 };
 
-void SetAllFlags(bool on) {
-  engine::CustomScanFlags& f = engine::CustomScan();
-  for (bool engine::CustomScanFlags::*flag :
-       {&engine::CustomScanFlags::CheckSystemStartup, &engine::CustomScanFlags::CheckSharedDlls,
-        &engine::CustomScanFlags::CheckInstalls, &engine::CustomScanFlags::CheckAddRemove,
-        &engine::CustomScanFlags::CheckFileExt, &engine::CustomScanFlags::CheckFonts,
-        &engine::CustomScanFlags::CheckHelpFiles, &engine::CustomScanFlags::CheckAppPath,
-        &engine::CustomScanFlags::CheckAppEvents, &engine::CustomScanFlags::CheckSharedTools,
-        &engine::CustomScanFlags::CheckShellFolders, &engine::CustomScanFlags::CheckActiveX,
-        &engine::CustomScanFlags::CheckDeepScan, &engine::CustomScanFlags::CheckHKCR,
-        &engine::CustomScanFlags::CheckHKCU, &engine::CustomScanFlags::CheckHKLM,
-        &engine::CustomScanFlags::CheckHKCC, &engine::CustomScanFlags::CheckHKU})
-    f.*flag = on;
-}
+void SetAllFlags(bool on) { engine::CustomScan() = engine::CustomScanFlags::All(on); }
 
 const wchar_t kCv[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\";
 

@@ -173,6 +173,7 @@ double AreaCount(std::int32_t category) {
 // Counts the keys the category's searches walk, each the way its progress source advances the
 // bar; a 32-bit view key that is its native twin is counted once, as the search skips it.
 double RegKeysCountCM::RunArea(Area area) {
+  static_assert(std::size(kAreas) == static_cast<size_t>(Area::SoftLoc) + 1);
   if (area == Area::DeepScan) return CountDeepScan();
   const AreaDef& def = kAreas[static_cast<size_t>(area)];
   double& var = Counters().*def.var;

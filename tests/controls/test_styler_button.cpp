@@ -22,7 +22,9 @@ LRESULT CALLBACK HostProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   return DefWindowProcW(h, m, w, l);
 }
 
-HWND MakeHost(int x = 100, int y = 100, int w = 400, int h = 200) {
+// Topmost and away from the corner where other test programs on the shared display open
+// their windows: hover follows the window under the pointer.
+HWND MakeHost(int x = 780, int y = 560, int w = 400, int h = 200) {
   static const bool once = [] {
     WNDCLASSW wc{};
     wc.lpfnWndProc = HostProc;
@@ -32,7 +34,7 @@ HWND MakeHost(int x = 100, int y = 100, int w = 400, int h = 200) {
     return RegisterClassW(&wc) != 0;
   }();
   (void)once;
-  return CreateWindowExW(0, L"ButtonTestHost", L"host", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr,
+  return CreateWindowExW(WS_EX_TOPMOST, L"ButtonTestHost", L"host", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
 }
 

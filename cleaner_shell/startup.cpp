@@ -100,7 +100,7 @@ void SetMainSettingsDefaults() {
   s.ScanTrayMin = true;
 }
 
-void SetCustomScanDefaults() { engine::CustomScan() = engine::CustomScanFlags{}; }
+void SetCustomScanDefaults() { engine::CustomScan() = engine::CustomScanFlags::All(true); }
 
 void SetFirstRunDefaults() {
   SetCustomScanDefaults();

@@ -1,100 +1,47 @@
 #include "engine/key_counter.h"
 
 #include <cmath>
-#include <vector>
 
 #include "engine/advanced_registry.h"
 #include "engine/custom_scan_settings.h"
 #include "engine/ignore_list.h"
 #include "engine/reg_key.h"
+#include "engine/scan_categories.h"
 #include "engine/scan_state.h"
 
 namespace engine {
 
 namespace {
 
-enum class Measure { Keys, MainKeys, Values };
-
-struct AreaKey {
-  HKEY root;
-  const wchar_t* path;
-  Measure measure;
-};
-
 struct AreaDef {
   double ScanCounters::*var;
-  std::vector<AreaKey> keys;
-  // Raises CounterFinished(False) when done (areas with several keys: only when not stopped).
+  // The category whose searches the area counts; the deep scan has none of its own.
+  std::int32_t category;
+  // Raises CounterFinished(False) when done.
   bool raisesFinished;
+  // Tests the stop before each key and after the last; a stop then returns 0 to the total.
+  bool stopTestsBetweenKeys;
+  // Counts the keys below every start key at all depths, whatever the bar's progress source.
+  bool allKeys;
 };
 
-const wchar_t kCurrentVersion[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\";
-
-std::wstring Cv(const wchar_t* rest) { return std::wstring(kCurrentVersion) + rest; }
-
-// The areas in declaration order of RegKeysCountCM::Area, the deep scan left out.
-const std::vector<AreaDef>& Areas() {
-  static const std::wstring run = Cv(L"Run"), runOnce = Cv(L"RunOnce"), runOnceEx = Cv(L"RunOnceEx"),
-                            runServices = Cv(L"RunServices"), sharedDlls = Cv(L"SharedDlls"),
-                            uninstall = Cv(L"Uninstall"), appPaths = Cv(L"App Paths"),
-                            shellFolders = Cv(L"Explorer\\Shell Folders"),
-                            userShellFolders = Cv(L"Explorer\\User Shell Folders"), explorer = Cv(L"Explorer"),
-                            patched = Cv(L"SideBySide\\PatchedComponents");
-  static const std::vector<AreaDef> areas = {
-      {&ScanCounters::StartupKeysCount,
-       {{HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", Measure::Values},
-        {HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Runonce", Measure::Values},
-        {HKEY_LOCAL_MACHINE, run.c_str(), Measure::Values},
-        {HKEY_LOCAL_MACHINE, runOnce.c_str(), Measure::Values},
-        {HKEY_LOCAL_MACHINE, runOnceEx.c_str(), Measure::Values},
-        {HKEY_LOCAL_MACHINE, runServices.c_str(), Measure::Values}},
-       true},
-      {&ScanCounters::SharedDllsKeysCount, {{HKEY_LOCAL_MACHINE, sharedDlls.c_str(), Measure::Values}}, true},
-      {&ScanCounters::InstallsKeysCount,
-       {{HKEY_CLASSES_ROOT, L"Installer\\Products", Measure::MainKeys},
-        {HKEY_LOCAL_MACHINE, L"SOFTWARE\\Classes\\Installer\\Products", Measure::MainKeys},
-        {HKEY_LOCAL_MACHINE, L"Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\Folders", Measure::Values}},
-       false},
-      {&ScanCounters::AddRemoveKeysCount, {{HKEY_LOCAL_MACHINE, uninstall.c_str(), Measure::Keys}}, true},
-      {&ScanCounters::FileExtKeysCount,
-       {{HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts", Measure::MainKeys}},
-       false},
-      {&ScanCounters::FontsKeysCount,
-       {{HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", Measure::Values}},
-       false},
-      {&ScanCounters::HelpFilesKeysCount,
-       {{HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\Help", Measure::Values},
-        {HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Windows\\HTML Help", Measure::Values}},
-       false},
-      {&ScanCounters::AppPathKeysCount, {{HKEY_LOCAL_MACHINE, appPaths.c_str(), Measure::MainKeys}}, false},
-      {&ScanCounters::AppEventsKeysCount,
-       {{HKEY_CURRENT_USER, L"AppEvents\\Schemes\\Apps", Measure::Keys},
-        {HKEY_USERS, L".DEFAULT\\AppEvents\\Schemes\\Apps", Measure::Keys}},
-       false},
-      {&ScanCounters::SharedToolsKeysCount,
-       {{HKEY_LOCAL_MACHINE, L"SOFTWARE\\Microsoft\\Shared Tools", Measure::Keys}},
-       true},
-      {&ScanCounters::ShellFoldersKeysCount,
-       {{HKEY_LOCAL_MACHINE, shellFolders.c_str(), Measure::Values},
-        {HKEY_LOCAL_MACHINE, userShellFolders.c_str(), Measure::Values}},
-       true},
-      {&ScanCounters::ActiveXKeysCount,
-       {{HKEY_CLASSES_ROOT, L"CLSID", Measure::MainKeys}, {HKEY_CLASSES_ROOT, L"TypeLib", Measure::MainKeys}},
-       false},
-      {&ScanCounters::DeepScanKeysCount, {}, false},
-      {&ScanCounters::SoftLocKeysCount,
-       {{HKEY_CLASSES_ROOT, L"SOFTWARE", Measure::MainKeys},
-        {HKEY_CURRENT_USER, L"SOFTWARE", Measure::MainKeys},
-        {HKEY_LOCAL_MACHINE, L"Software\\Classes\\Applications", Measure::MainKeys},
-        {HKEY_LOCAL_MACHINE, L"Software\\Classes\\CLSID", Measure::MainKeys},
-        {HKEY_LOCAL_MACHINE, L"Software\\Classes\\Software", Measure::MainKeys},
-        {HKEY_LOCAL_MACHINE, L"Software\\Classes\\TypeLib", Measure::MainKeys},
-        {HKEY_LOCAL_MACHINE, explorer.c_str(), Measure::MainKeys},
-        {HKEY_LOCAL_MACHINE, patched.c_str(), Measure::Values}},
-       false},
-  };
-  return areas;
-}
+// The areas in declaration order of RegKeysCountCM::Area.
+constexpr AreaDef kAreas[] = {
+    {&ScanCounters::StartupKeysCount, kCatStartup, true, true, false},
+    {&ScanCounters::SharedDllsKeysCount, kCatSharedDlls, true, false, false},
+    {&ScanCounters::InstallsKeysCount, kCatInstall, false, true, false},
+    {&ScanCounters::AddRemoveKeysCount, kCatAddRemove, true, false, false},
+    {&ScanCounters::FileExtKeysCount, kCatFileExt, false, false, false},
+    {&ScanCounters::FontsKeysCount, kCatFonts, false, false, false},
+    {&ScanCounters::HelpFilesKeysCount, kCatHelp, false, true, false},
+    {&ScanCounters::AppPathKeysCount, kCatAppPath, false, false, false},
+    {&ScanCounters::AppEventsKeysCount, kCatAppEvents, false, true, true},
+    {&ScanCounters::SharedToolsKeysCount, kCatSharedTools, true, false, false},
+    {&ScanCounters::ShellFoldersKeysCount, kCatShellFolders, true, true, false},
+    {&ScanCounters::ActiveXKeysCount, kCatActiveX, false, true, false},
+    {&ScanCounters::DeepScanKeysCount, kCatWholeRoot, false, false, false},
+    {&ScanCounters::SoftLocKeysCount, kCatSoftLoc, false, true, false},
+};
 
 }  // namespace
 
@@ -217,22 +164,31 @@ double RegKeysCountCM::GetAllRegCount(HKEY root, const std::wstring& path) {
   }
 }
 
+double AreaCount(std::int32_t category) {
+  for (const AreaDef& def : kAreas)
+    if (def.category == category && category != kCatWholeRoot) return Counters().*def.var;
+  return 0;
+}
+
+// Counts the keys the category's searches walk, each the way its progress source advances the
+// bar; a 32-bit view key that is its native twin is counted once, as the search skips it.
 double RegKeysCountCM::RunArea(Area area) {
+  static_assert(std::size(kAreas) == static_cast<size_t>(Area::SoftLoc) + 1);
   if (area == Area::DeepScan) return CountDeepScan();
-  const AreaDef& def = Areas()[static_cast<size_t>(area)];
+  const AreaDef& def = kAreas[static_cast<size_t>(area)];
   double& var = Counters().*def.var;
   var = 0;
-  // Areas of several keys test the stop before each key and after the last; a stop returns 0.
-  const bool several = def.keys.size() > 1;
-  for (const AreaKey& key : def.keys) {
-    if (several && StoppedEvent()) return 0;
-    switch (key.measure) {
-      case Measure::Keys: var += GetRegKeysCount(key.root, key.path); break;
-      case Measure::MainKeys: var += GetRegMainKeysCount(key.root, key.path); break;
-      case Measure::Values: var += GetRegValCount(key.root, key.path); break;
+  for (const CategorySearch& search : CategorySearches(def.category)) {
+    if (!SearchesOwnKey(search)) continue;
+    if (def.stopTestsBetweenKeys && StoppedEvent()) return 0;
+    const std::int32_t measure = def.allKeys ? kProgressTotalKeys : search.progressSource;
+    switch (measure) {
+      case kProgressTotalKeys: var += GetRegKeysCount(search.root, search.subKey); break;
+      case kProgressMainKeys: var += GetRegMainKeysCount(search.root, search.subKey); break;
+      case kProgressTotalValues: var += GetRegValCount(search.root, search.subKey); break;
     }
   }
-  if (several && StoppedEvent()) return 0;
+  if (def.stopTestsBetweenKeys && StoppedEvent()) return 0;
   if (def.raisesFinished) owner_->CounterFinished(false);
   return var;
 }

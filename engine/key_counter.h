@@ -22,6 +22,9 @@ class KeyCounterEvents {
   virtual void CounterFinished(bool finished) {}
 };
 
+// The area count that sizes the bar of a scan category (its code); 0 for a code without one.
+double AreaCount(std::int32_t category);
+
 class RegKeysCountCM {
  public:
   explicit RegKeysCountCM(KeyCounterEvents* owner = nullptr) : owner_(owner ? owner : &silent_) {}

@@ -27,4 +27,21 @@ bool IsSameKey(HKEY root, const std::wstring& path1, const std::wstring& path2) 
   return !a.empty() && !b.empty() && _wcsicmp(a.c_str(), b.c_str()) == 0;
 }
 
+bool IsWow64ViewKey(const std::wstring& subKey) { return WithoutWow64Node(subKey).size() != subKey.size(); }
+
+std::wstring WithoutWow64Node(const std::wstring& subKey) {
+  static const std::wstring node = L"Wow6432Node";
+  size_t start = 0;
+  while (start <= subKey.size()) {
+    size_t end = subKey.find(L'\\', start);
+    if (end == std::wstring::npos) end = subKey.size();
+    if (end - start == node.size() && _wcsnicmp(subKey.c_str() + start, node.c_str(), node.size()) == 0) {
+      if (end < subKey.size()) return subKey.substr(0, start) + subKey.substr(end + 1);
+      return start == 0 ? std::wstring() : subKey.substr(0, start - 1);
+    }
+    start = end + 1;
+  }
+  return subKey;
+}
+
 }  // namespace engine

@@ -12,5 +12,9 @@ namespace engine {
 std::wstring KeyObjectName(HKEY root, const std::wstring& path);
 // True only when both keys exist and are one key.
 bool IsSameKey(HKEY root, const std::wstring& path1, const std::wstring& path2);
+// True when a path component of the key is Wow6432Node (the 32-bit view of a machine-wide key).
+bool IsWow64ViewKey(const std::wstring& subKey);
+// The key path with its first Wow6432Node component removed.
+std::wstring WithoutWow64Node(const std::wstring& subKey);
 
 }  // namespace engine

@@ -37,6 +37,13 @@ constexpr FlagRow kFlagRows[] = {
     {L"Check HKU", &CustomScanFlags::CheckHKU},
 };
 
+constexpr bool SameOrderAsFlags() {
+  for (size_t i = 0; i < std::size(kFlagRows); ++i)
+    if (kFlagRows[i].flag != CustomScanFlags::kEach[i]) return false;
+  return std::size(kFlagRows) == std::size(CustomScanFlags::kEach);
+}
+static_assert(SameOrderAsFlags());
+
 }  // namespace
 
 void LoadCustomScanSettings() {

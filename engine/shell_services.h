@@ -1,6 +1,10 @@
 #pragma once
 // What the engine and the scan window need of the cleaner's shell (tray icon, main window).
 // The shell installs its implementation at start-up; until then every call does nothing.
+#include <windows.h>
+
+#include <string>
+
 namespace engine {
 
 class ShellServices {
@@ -12,6 +16,14 @@ class ShellServices {
   virtual void SetScanProgressTip() {}
   // Shows or hides the main window (loading it when needed).
   virtual void ShowMainWindow(bool /*visible*/) {}
+  // Sets the tray tip (with the main window's icon); nothing when no tray icon is shown.
+  virtual void ModifyTrayTip(const std::wstring& /*tip*/) {}
+  // The tip of an idle program: CompanyName + " - " + AppName.
+  virtual void ResetTrayTip() {}
+  // The program's icon, as the main window shows it.
+  virtual HICON MainWindowIcon() { return nullptr; }
+  // The statistics reset of the main window (also refreshes its panel).
+  virtual void ResetCounter() {}
 };
 
 ShellServices& Shell();

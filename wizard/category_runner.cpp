@@ -3,32 +3,9 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/reg_key_identity.h"
-#include "engine/scan_counters.h"
 #include "engine/scan_state.h"
-#include "wizard/hit_classifier.h"
 
 namespace wizard {
-
-double AreaCount(std::int32_t category) {
-  const engine::ScanCounters& c = engine::Counters();
-  switch (category) {
-    case kCatStartup: return c.StartupKeysCount;
-    case kCatSharedDlls: return c.SharedDllsKeysCount;
-    case kCatInstall: return c.InstallsKeysCount;
-    case kCatAddRemove: return c.AddRemoveKeysCount;
-    case kCatFileExt: return c.FileExtKeysCount;
-    case kCatFonts: return c.FontsKeysCount;
-    case kCatHelp: return c.HelpFilesKeysCount;
-    case kCatAppPath: return c.AppPathKeysCount;
-    case kCatAppEvents: return c.AppEventsKeysCount;
-    case kCatSharedTools: return c.SharedToolsKeysCount;
-    case kCatShellFolders: return c.ShellFoldersKeysCount;
-    case kCatActiveX: return c.ActiveXKeysCount;
-    case kCatSoftLoc: return c.SoftLocKeysCount;
-    default: return 0;
-  }
-}
 
 std::int32_t NearestInt32(double value) {
   if (std::isnan(value)) return 0;
@@ -36,10 +13,6 @@ std::int32_t NearestInt32(double value) {
   if (r <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
   if (r >= std::numeric_limits<std::int32_t>::max()) return std::numeric_limits<std::int32_t>::max();
   return static_cast<std::int32_t>(r);
-}
-
-bool SearchesOwnKey(const CategorySearch& search) {
-  return !search.wow64View || !engine::IsSameKey(search.root, search.subKey, WithoutWow64Node(search.subKey));
 }
 
 namespace {

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/file_ext_scanner.h"
+#include "engine/key_counter.h"
 #include "engine/scan_walker.h"
 #include "wizard/scan_categories.h"
 
@@ -30,12 +31,11 @@ class CategoryHost {
 };
 
 // The pre-counter's count of the category's keys.
-double AreaCount(std::int32_t category);
+using engine::AreaCount;
 // A count as the nearest 32-bit integer (a half to the even neighbour), clamped to its range.
 std::int32_t NearestInt32(double value);
 
-// False for a 32-bit view search whose key both views share: the native search covers it.
-bool SearchesOwnKey(const CategorySearch& search);
+using engine::SearchesOwnKey;
 
 // Runs every search of the category in order; returns false when it returned early at a stop
 // test, true when it ran its last search. A search that fails is reported to the host and the

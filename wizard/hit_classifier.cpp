@@ -108,23 +108,6 @@ std::wstring Wow64Reading(const std::wstring& text) {
 
 }  // namespace path_tests
 
-bool IsWow64ViewKey(const std::wstring& subKey) { return WithoutWow64Node(subKey).size() != subKey.size(); }
-
-std::wstring WithoutWow64Node(const std::wstring& subKey) {
-  static const std::wstring node = L"Wow6432Node";
-  size_t start = 0;
-  while (start <= subKey.size()) {
-    size_t end = subKey.find(L'\\', start);
-    if (end == std::wstring::npos) end = subKey.size();
-    if (end - start == node.size() && EqualsNoCase(subKey.substr(start, end - start), node)) {
-      if (end < subKey.size()) return subKey.substr(0, start) + subKey.substr(end + 1);
-      return start == 0 ? std::wstring() : subKey.substr(0, start - 1);
-    }
-    start = end + 1;
-  }
-  return subKey;
-}
-
 namespace {
 
 enum class KeyTest { Equals, BeginsWith, Contains };

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/detected_error.h"
+#include "engine/reg_key_identity.h"
 
 namespace wizard {
 
@@ -58,9 +59,7 @@ bool DirectMissing(const std::wstring& path);
 std::wstring Wow64Reading(const std::wstring& text);
 }  // namespace path_tests
 
-// True when a path component of the key is Wow6432Node (the 32-bit view of a machine-wide key).
-bool IsWow64ViewKey(const std::wstring& subKey);
-// The key path with its first Wow6432Node component removed.
-std::wstring WithoutWow64Node(const std::wstring& subKey);
+using engine::IsWow64ViewKey;
+using engine::WithoutWow64Node;
 
 }  // namespace wizard

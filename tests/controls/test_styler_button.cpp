@@ -22,7 +22,9 @@ LRESULT CALLBACK HostProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   return DefWindowProcW(h, m, w, l);
 }
 
-HWND MakeHost(int x = 100, int y = 100, int w = 400, int h = 200) {
+// Topmost and away from the corner where other test programs on the shared display open
+// their windows: hover follows the window under the pointer.
+HWND MakeHost(int x = 780, int y = 560, int w = 400, int h = 200) {
   static const bool once = [] {
     WNDCLASSW wc{};
     wc.lpfnWndProc = HostProc;
@@ -32,7 +34,7 @@ HWND MakeHost(int x = 100, int y = 100, int w = 400, int h = 200) {
     return RegisterClassW(&wc) != 0;
   }();
   (void)once;
-  return CreateWindowExW(0, L"ButtonTestHost", L"host", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr,
+  return CreateWindowExW(WS_EX_TOPMOST, L"ButtonTestHost", L"host", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr,
                          GetModuleHandleW(nullptr), nullptr);
 }
 
@@ -42,6 +44,19 @@ void Pump(DWORD ms) {
     ui::DoEvents();
     Sleep(5);
   } while (GetTickCount64() < end);
+}
+
+// Pumps until the condition holds or the time is up: under a loaded machine the pointer and
+// the hover timer lag behind a fixed wait.
+template <typename Pred>
+bool PumpUntil(Pred done, DWORD maxMs = 3000) {
+  const ULONGLONG end = GetTickCount64() + maxMs;
+  while (!done()) {
+    if (GetTickCount64() >= end) return false;
+    ui::DoEvents();
+    Sleep(5);
+  }
+  return true;
 }
 
 LPARAM At(int x, int y) { return MAKELPARAM(x, y); }
@@ -416,15 +431,13 @@ TEST_F(ButtonTest, DisabledButtonIgnoresEverythingButCanTakeTheFocus) {
 TEST_F(ButtonTest, HoverEntersAndLeavesWithTheCursor) {
   const POINT c = ScreenCentre();
   SetCursorPos(c.x, c.y);
-  Pump(150);
-  EXPECT_TRUE(button->MouseInside());
+  EXPECT_TRUE(PumpUntil([&] { return button->MouseInside(); }));
   EXPECT_EQ(Log(), L"Enters");
   EXPECT_EQ(enterPos.x, c.x);
   EXPECT_EQ(enterPos.y, c.y);
 
   SetCursorPos(1200, 1000);
-  Pump(150);
-  EXPECT_FALSE(button->MouseInside());
+  EXPECT_TRUE(PumpUntil([&] { return !button->MouseInside(); }));
   EXPECT_EQ(Log(), L"Enters Leaves");
 }
 
@@ -443,12 +456,10 @@ TEST_F(ButtonTest, HoverFollowsMouseMessages) {
 TEST_F(ButtonTest, AWindowOpeningOverTheButtonEndsTheHover) {
   const POINT c = ScreenCentre();
   SetCursorPos(c.x, c.y);
-  Pump(150);
-  ASSERT_TRUE(button->MouseInside());
+  ASSERT_TRUE(PumpUntil([&] { return button->MouseInside(); }));
   log.clear();
   HWND cover = MakeHost(c.x - 10, c.y - 10, 20, 20);
-  Pump(200);
-  EXPECT_FALSE(button->MouseInside());
+  EXPECT_TRUE(PumpUntil([&] { return !button->MouseInside(); }));
   EXPECT_EQ(Log(), L"Leaves");
   DestroyWindow(cover);
 }
@@ -456,16 +467,14 @@ TEST_F(ButtonTest, AWindowOpeningOverTheButtonEndsTheHover) {
 TEST_F(ButtonTest, ADisabledButtonKeepsItsHoverUntilEnabledAgain) {
   const POINT c = ScreenCentre();
   SetCursorPos(c.x, c.y);
-  Pump(150);
-  ASSERT_TRUE(button->MouseInside());
+  ASSERT_TRUE(PumpUntil([&] { return button->MouseInside(); }));
   button->SetEnabled(false);
   SetCursorPos(1200, 1000);
   Pump(150);
   EXPECT_TRUE(button->MouseInside());
   EXPECT_EQ(Log(), L"Enters");
   button->SetEnabled(true);
-  Pump(150);
-  EXPECT_FALSE(button->MouseInside());
+  EXPECT_TRUE(PumpUntil([&] { return !button->MouseInside(); }));
   EXPECT_EQ(Log(), L"Enters Leaves");
 }
 

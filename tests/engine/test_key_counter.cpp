@@ -6,6 +6,7 @@
 #include "engine/custom_scan_settings.h"
 #include "engine/ignore_list.h"
 #include "engine/key_counter.h"
+#include "engine/reg_key.h"
 #include "engine/scan_state.h"
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
@@ -35,20 +36,7 @@ class Recorder : public engine::KeyCounterEvents {
   }
 };
 
-void SetAllFlags(bool on) {
-  engine::CustomScanFlags& f = engine::CustomScan();
-  for (bool engine::CustomScanFlags::*flag :
-       {&engine::CustomScanFlags::CheckSystemStartup, &engine::CustomScanFlags::CheckSharedDlls,
-        &engine::CustomScanFlags::CheckInstalls, &engine::CustomScanFlags::CheckAddRemove,
-        &engine::CustomScanFlags::CheckFileExt, &engine::CustomScanFlags::CheckFonts,
-        &engine::CustomScanFlags::CheckHelpFiles, &engine::CustomScanFlags::CheckAppPath,
-        &engine::CustomScanFlags::CheckAppEvents, &engine::CustomScanFlags::CheckSharedTools,
-        &engine::CustomScanFlags::CheckShellFolders, &engine::CustomScanFlags::CheckActiveX,
-        &engine::CustomScanFlags::CheckDeepScan, &engine::CustomScanFlags::CheckHKCR,
-        &engine::CustomScanFlags::CheckHKCU, &engine::CustomScanFlags::CheckHKLM,
-        &engine::CustomScanFlags::CheckHKCC, &engine::CustomScanFlags::CheckHKU})
-    f.*flag = on;
-}
+void SetAllFlags(bool on) { engine::CustomScan() = engine::CustomScanFlags::All(on); }
 
 const wchar_t kCv[] = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\";
 
@@ -195,4 +183,42 @@ TEST_F(CounterTest, StopDuringCustomTotalReturnsZeroWithoutFinished) {
   EXPECT_EQ(counter.Get_CustomScan_KeysCount(), 0);
   EXPECT_EQ(rec.log, (std::vector<std::wstring>{L"finished false", L"terminated"}));
   EXPECT_EQ(engine::Counters().StartupKeysCount, 4);
+}
+
+// 32-bit programs keep their entries in the Wow6432Node twins of the machine-wide keys; the
+// categories search those twins, so their counts must hold them too.
+TEST_F(CounterTest, TwinKeysOfThe32BitViewAreCounted) {
+  const std::wstring wow = L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\";
+  auto value = [](HKEY root, const std::wstring& path, const wchar_t* name) {
+    engine::RegKey key;
+    ASSERT_EQ(key.Create(root, path, KEY_WRITE), ERROR_SUCCESS);
+    ASSERT_EQ(RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(L"x"), 4), ERROR_SUCCESS);
+  };
+  auto key = [](HKEY root, const std::wstring& path) {
+    engine::RegKey k;
+    ASSERT_EQ(k.Create(root, path, KEY_WRITE), ERROR_SUCCESS);
+  };
+  value(HKEY_LOCAL_MACHINE, wow + L"CurrentVersion\\Run", L"r32a");
+  value(HKEY_LOCAL_MACHINE, wow + L"CurrentVersion\\RunOnce", L"r32b");
+  value(HKEY_LOCAL_MACHINE, wow + L"CurrentVersion\\RunOnceEx", L"r32c");
+  key(HKEY_LOCAL_MACHINE, wow + L"CurrentVersion\\Uninstall\\App32\\Sub");
+  value(HKEY_LOCAL_MACHINE, wow + L"Help", L"a.hlp");
+  value(HKEY_LOCAL_MACHINE, wow + L"HTML Help", L"b.chm");
+  key(HKEY_LOCAL_MACHINE, wow + L"CurrentVersion\\App Paths\\app32.exe\\Deeper");
+  key(HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Microsoft\\Shared Tools\\Tool32");
+  key(HKEY_CLASSES_ROOT, L"Wow6432Node\\CLSID\\{32}");
+  // Not searched in the 32-bit view: no count of them.
+  value(HKEY_LOCAL_MACHINE, wow + L"CurrentVersion\\SharedDlls", L"d32");
+  value(HKEY_LOCAL_MACHINE, L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", L"f32");
+
+  EXPECT_EQ(counter.Get_QuickScan_KeysCount(), 27 + 3 + 2 + 2 + 1 + 1 + 1);
+  const engine::ScanCounters& c = engine::Counters();
+  EXPECT_EQ(c.StartupKeysCount, 4 + 3);
+  EXPECT_EQ(c.AddRemoveKeysCount, 3 + 2);
+  EXPECT_EQ(c.HelpFilesKeysCount, 2);
+  EXPECT_EQ(c.AppPathKeysCount, 1);
+  EXPECT_EQ(c.SharedToolsKeysCount, 1 + 1);
+  EXPECT_EQ(c.ActiveXKeysCount, 5 + 1);
+  EXPECT_EQ(c.SharedDllsKeysCount, 3);
+  EXPECT_EQ(c.FontsKeysCount, 0);
 }

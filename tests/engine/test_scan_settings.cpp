@@ -105,8 +105,15 @@ TEST_F(SettingsTest, DeepScanIsOffWhenNoRootIsChosen) {
   }
 }
 
+TEST_F(SettingsTest, FlagsStartOffAndTheFirstRunSetSwitchesThemAllOn) {
+  const CustomScanFlags start;
+  for (bool CustomScanFlags::*f : CustomScanFlags::kEach) EXPECT_FALSE(start.*f);
+  const CustomScanFlags on = CustomScanFlags::All(true);
+  for (bool CustomScanFlags::*f : CustomScanFlags::kEach) EXPECT_TRUE(on.*f);
+}
+
 TEST_F(SettingsTest, SaveStoresOneAndZeroAndLoadReproducesTheFlags) {
-  CustomScanFlags flags;
+  CustomScanFlags flags = CustomScanFlags::All(true);
   flags.CheckFonts = false;
   flags.CheckHKCC = false;
   CustomScan() = flags;
@@ -117,7 +124,7 @@ TEST_F(SettingsTest, SaveStoresOneAndZeroAndLoadReproducesTheFlags) {
   EXPECT_EQ(Stored(kCustom, L"Check HKCC"), L"0");
   EXPECT_EQ(Stored(kCustom, L"Check HKU"), L"1");
 
-  CustomScanFlags other;
+  CustomScanFlags other = CustomScanFlags::All(true);
   for (bool CustomScanFlags::*f : {&CustomScanFlags::CheckSystemStartup, &CustomScanFlags::CheckHKU,
                                    &CustomScanFlags::CheckActiveX})
     other.*f = false;

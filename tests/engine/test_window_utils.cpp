@@ -212,15 +212,22 @@ TEST(TransparencyCM, KeepsOnlyPixelsOfAnotherColourOutsideColumnAndRowZero) {
   DeleteObject(rgn);
 }
 
+// Wine moves the X pointer asynchronously; give the server a moment under load.
+static bool CursorReaches(engine::MousePositionCM& mouse, int x, int y) {
+  for (int i = 0; i < 200; ++i) {
+    if (mouse.x() == x && mouse.y() == y) return true;
+    Sleep(10);
+  }
+  return false;
+}
+
 TEST(MousePositionCM, SettingACoordinateKeepsTheOther) {
   engine::MousePositionCM mouse;
   mouse.set_x(300);
   mouse.set_y(200);
-  EXPECT_EQ(mouse.x(), 300);
-  EXPECT_EQ(mouse.y(), 200);
+  EXPECT_TRUE(CursorReaches(mouse, 300, 200));
   mouse.set_x(310);
-  EXPECT_EQ(mouse.x(), 310);
-  EXPECT_EQ(mouse.y(), 200);
+  EXPECT_TRUE(CursorReaches(mouse, 310, 200));
 }
 
 }  // namespace

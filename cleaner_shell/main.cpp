@@ -1,0 +1,18 @@
+// Clerovan, the registry cleaner.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "cleaner_shell/command_line.h"
+#include "cleaner_shell/shell_services_impl.h"
+#include "cleaner_shell/startup.h"
+#include "ui/pump.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  INITCOMMONCONTROLSEX icc{};
+  icc.dwSize = sizeof(icc);
+  icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
+  InitCommonControlsEx(&icc);
+  cleaner::InstallShellServices();
+  if (!cleaner::Main(cleaner::ArgumentsOf(GetCommandLineW()))) return 0;
+  return ui::RunMessageLoop();
+}

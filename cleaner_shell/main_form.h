@@ -1,0 +1,109 @@
+#pragma once
+// The cleaner's main window: the home view with its commands, the statistics panel and the
+// captions from the language table. Loaded once; closing it ends the program.
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+namespace cleaner {
+
+// Control ids; the order is the Tab order.
+enum MainControl : int {
+  kStartScanPicCB = 100,  // Quick Scan (left column)
+  kRestorePicCB,
+  kShowIgnoresListCB,
+  kBtnAbout,
+  kBtnSettings,
+  kBtnSchScan,
+  kOptionsPicCB,          // Custom Scan
+  kStartScanCB,           // Scan Registry (centre column)
+  kLabel8scan,
+  kOptSpeedCB,
+  kLabel2op,
+  kBtnAdvTools,
+  kLabel6in,
+  kLabel58,               // header
+  kLabel59,
+  kLabel1,
+  kStaticsL,              // statistics panel
+  kLastScanL,
+  kLastErrorsL,
+  kTotalErrorL,
+  kLastScanRL,
+  kLastErrorsRL,
+  kTotalErrorRL,
+  kResetCounterL,
+  kHelpLCB,               // below the visible area, reached with Tab
+  kCheckUpdatesLCB,
+  kLangCB,                // hidden commands
+  kBtnCloseForm,
+  kBtnMinForm,
+  kStartQuickScanCB,
+  kStartFullScanCB,
+  kCustomScanCB,
+  kBackLCB,
+  kBarURLLCB,
+};
+
+class MainForm {
+ public:
+  // The loaded main window, or nullptr.
+  static MainForm* Instance();
+  // Creates the window (not shown) and runs its load steps; the automatic scan runs inside.
+  static MainForm* Load();
+
+  HWND Handle() const { return hwnd_; }
+  HWND Control(int id) const { return GetDlgItem(hwnd_, id); }
+  void SetVisible(bool visible);
+  // State normal, shown and activated, home view (the tray's double click and menu item).
+  void RestoreFromTray();
+  // Closes the window as the close box does; deferred while a repair or restore runs.
+  void Close();
+  // The program's way out for commands (the tray menu's Exit included): at once, or as soon as a
+  // running repair, backup or restore has finished.
+  static void ExitWhenIdle();
+
+  // Public operations.
+  void MainWindow();
+  void RegScan();
+  void LangMainForm();
+  void PutPos();
+  void PutStatic();
+  void LoadRestoreForm();
+  void ResetCounter();
+
+  // A click on a control, as its Click event.
+  void OnCommand(int id);
+  // Text colour of a label, as it is drawn.
+  COLORREF TextColor(int id) const;
+
+ private:
+  MainForm() = default;
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  void CreateControls();
+  void Place(int id, int left, int top, int width, int height);
+  void SetText(int id, const std::wstring& text);
+  void SetTip(int id, const std::wstring& tip);
+  void SetColor(int id, COLORREF color);
+  void OnActivate();
+  void OnMouseDown(UINT msg, LPARAM lp);
+  void OnRightButtonUp(LPARAM lp);
+  void SendToTray(bool minimise);
+  void Paint();
+  void RunDeferredClose();
+  static void OnIdle();
+
+  HWND hwnd_ = nullptr;
+  HWND tips_ = nullptr;
+  std::map<int, COLORREF> colors_;
+  std::map<int, HFONT> fonts_;
+  HBRUSH white_ = nullptr;
+  HBRUSH header_ = nullptr;
+  HBRUSH panel_ = nullptr;
+  bool closePending_ = false;
+  static bool exitPending_;
+};
+
+}  // namespace cleaner

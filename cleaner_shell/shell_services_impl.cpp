@@ -1,0 +1,37 @@
+#include "cleaner_shell/shell_services_impl.h"
+
+#include "cleaner_shell/main_form.h"
+#include "cleaner_shell/shell_util.h"
+#include "cleaner_shell/tray.h"
+#include "engine/shell_services.h"
+
+namespace cleaner {
+
+namespace {
+
+class CleanerShell : public engine::ShellServices {
+ public:
+  void RemoveTrayIcon() override { cleaner::RemoveTrayIcon(); }
+  void SetScanProgressTip() override { cleaner::SetScanProgressTip(); }
+  void ShowMainWindow(bool visible) override {
+    MainForm* main = MainForm::Load();
+    if (main) main->SetVisible(visible);
+  }
+  void ModifyTrayTip(const std::wstring& tip) override {
+    cleaner::ModifyTrayTip(MainWindowIcon(), tip, TrayWindow());
+  }
+  void ResetTrayTip() override { ModifyTrayTip(IdleTrayTip()); }
+  HICON MainWindowIcon() override { return ProgramIcon(true); }
+  void ResetCounter() override {
+    if (MainForm* main = MainForm::Instance()) main->ResetCounter();
+  }
+};
+
+}  // namespace
+
+void InstallShellServices() {
+  static CleanerShell shell;
+  engine::SetShellServices(&shell);
+}
+
+}  // namespace cleaner

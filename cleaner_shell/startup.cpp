@@ -1,0 +1,142 @@
+#include "cleaner_shell/startup.h"
+
+#include <windows.h>
+
+#include <cwchar>
+
+#include "cleaner_shell/command_line.h"
+#include "cleaner_shell/main_settings.h"
+#include "cleaner_shell/start_application.h"
+#include "engine/advanced_registry.h"
+#include "engine/app_globals.h"
+#include "engine/check_path.h"
+#include "engine/ignore_list.h"
+#include "engine/language.h"
+#include "engine/program_folder.h"
+#include "engine/scan_settings.h"
+#include "engine/scan_state.h"
+#include "engine/sounds.h"
+#include "engine/system_paths.h"
+#include "ui/program_title.h"
+
+namespace cleaner {
+
+namespace {
+constexpr const wchar_t* kInstanceMutex = L"Local\\Olvaren.Registry Velmora 2012.Clerovan";
+constexpr const wchar_t* kFirstRunValue = L"KVLDMPRZ";
+
+void Run(void (*step)()) {
+  if (step) step();
+}
+}  // namespace
+
+ShellGlobals& Globals() {
+  static ShellGlobals globals;
+  return globals;
+}
+
+StartupSteps& Steps() {
+  static StartupSteps steps;
+  return steps;
+}
+
+std::wstring HiddenUserKey() {
+  return engine::SettingsKeyPath(
+      L"\\{QZT482913-QXR7730561842-QPNX9958146-VZT937264-VXR8815092637-VPNX5527619}");
+}
+
+bool AnotherInstanceRuns() {
+  static HANDLE mutex = nullptr;
+  static bool another = false;
+  if (!mutex && !another) {
+    mutex = CreateMutexW(nullptr, FALSE, kInstanceMutex);
+    another = mutex && GetLastError() == ERROR_ALREADY_EXISTS;
+    if (another) {
+      CloseHandle(mutex);
+      mutex = nullptr;
+    }
+  }
+  return another;
+}
+
+void InitGlobals() {
+  Globals().LangName = L"English";
+  engine::SetProductConstants();
+  ui::SetProgramTitle(engine::App().AppTitle);
+  Globals().SnapshotFilePath = engine::ProgramFolder() + L"\\SupOrgKeys.dat";
+  engine::LoadCustomScanSettings();
+  engine::LoadSystemPaths();
+  LoadMainSettings();
+  Run(Steps().LoadSchScanSettings);
+  if (!engine::CheckPathExist(Globals().SnapshotFilePath)) Run(Steps().TakeStartupSnapshot);
+  Globals().MonitorActive = Settings().AutoStartMonitor;
+  engine::Scan().ScanMode = engine::kScanNone;
+}
+
+void CheckFirstRun() {
+  engine::AdvancedRegistryCM reg;
+  const std::wstring text = reg.GetStringValue(HiddenUserKey(), kFirstRunValue);
+  // Only a number equal to 1 marks the first run as done.
+  wchar_t* end = nullptr;
+  const double n = text.empty() ? 0.0 : wcstod(text.c_str(), &end);
+  const bool numeric = !text.empty() && end && *end == L'\0';
+  Globals().FirstRun = !(numeric && n == 1.0);
+}
+
+void SetFirstRunDone() {
+  engine::AdvancedRegistryCM reg;
+  reg.CreateKey(HiddenUserKey());
+  reg.SetStringValue(HiddenUserKey(), kFirstRunValue, L"1");
+}
+
+void SetMainSettingsDefaults() {
+  MainSettings& s = Settings();
+  s.RunStartUP = true;
+  s.AutoStartMonitor = true;
+  s.AddTray = true;
+  s.MainTrayClose = true;
+  s.MainEndClose = false;
+  s.ScanTrayClose = false;
+  s.ScanTrayMin = true;
+}
+
+void SetCustomScanDefaults() { engine::CustomScan() = engine::CustomScanFlags::All(true); }
+
+void SetFirstRunDefaults() {
+  SetCustomScanDefaults();
+  SetMainSettingsDefaults();
+  engine::SaveCustomScanSettings();
+  SaveMainSettings();
+  SetFirstRunDone();
+}
+
+void LoadStartLanguage() {
+  engine::AdvancedRegistryCM reg;
+  if (reg.GetStringValue(kMachineLanguageKey, L"Language").empty())
+    reg.SetStringValue(kMachineLanguageKey, L"Language", L"German.lng");
+  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+}
+
+void PrepareProgram() {
+  InitGlobals();
+  CheckFirstRun();
+  engine::LoadScanStatics();
+  engine::LoadSoundPaths();
+  LoadStartLanguage();
+  engine::LoadIgnoreList();
+  const std::wstring& backups = engine::App().RegBackupsPath;
+  if (!engine::CheckPathExist(backups)) CreateDirectoryW(backups.c_str(), nullptr);
+  if (Globals().FirstRun) SetFirstRunDefaults();
+}
+
+bool Main(const std::wstring& arguments) {
+  Cmd().CmdLine = TrimCommandLine(arguments);
+  if (AnotherInstanceRuns()) return false;
+  engine::App().HidePlayGame = false;
+  PrepareProgram();
+  StartApplication();
+  LoadStartLanguage();
+  return true;
+}
+
+}  // namespace cleaner

@@ -1,0 +1,48 @@
+#pragma once
+// The cleaner's start-up: one instance only, product constants and paths, stored settings,
+// statistics, language and ignore list, the backup folder, and the first-run defaults.
+#include <string>
+
+namespace cleaner {
+
+struct ShellGlobals {
+  std::wstring LangName = L"English";  // the help file's name
+  std::wstring SnapshotFilePath;       // program folder + "\SupOrgKeys.dat"
+  bool MonitorActive = false;          // AutoStartMonitor as loaded at start
+  bool FirstRun = false;
+};
+ShellGlobals& Globals();
+
+// Steps of the start-up that belong to other parts of the program. Each is optional: a step that
+// is not installed is skipped, and the start-up goes on.
+struct StartupSteps {
+  void (*LoadSchScanSettings)() = nullptr;
+  void (*TakeStartupSnapshot)() = nullptr;
+};
+StartupSteps& Steps();
+
+// "HKEY_CURRENT_USER\Software\<CompanyName>\<AppName>\{...}": the first-run marker's key.
+std::wstring HiddenUserKey();
+// The machine-wide key whose "Language" value the start-up fills when it is empty.
+inline constexpr const wchar_t* kMachineLanguageKey = L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Olvaren\\PC Velmora 2012";
+
+// Another instance of the program runs (in this session, started from any folder). The first
+// call takes the program's named mutex and keeps it for the life of the process.
+bool AnotherInstanceRuns();
+
+void InitGlobals();
+void CheckFirstRun();
+void SetFirstRunDone();
+void SetMainSettingsDefaults();
+void SetCustomScanDefaults();
+void SetFirstRunDefaults();
+void LoadStartLanguage();
+// Everything before the windows: steps 3 to 10 of the start (constants, settings, statistics,
+// language, ignore list, backup folder, first run).
+void PrepareProgram();
+// The entry procedure: the command line (arguments only), the instance test, PrepareProgram,
+// StartApplication and the second language load. False when another instance runs (nothing was
+// done).
+bool Main(const std::wstring& arguments);
+
+}  // namespace cleaner

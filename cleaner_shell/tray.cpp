@@ -1,0 +1,138 @@
+#include "cleaner_shell/tray.h"
+
+#include "cleaner_shell/dialog_host.h"
+#include "cleaner_shell/main_form.h"
+#include "cleaner_shell/shell_util.h"
+#include "engine/app_globals.h"
+#include "engine/language.h"
+#include "engine/scan_state.h"
+
+namespace cleaner {
+
+namespace {
+
+constexpr const wchar_t* kTrayClass = L"ClerovanTrayHost";
+constexpr UINT_PTR kSchedulerTimer = 1;
+constexpr UINT kSchedulerInterval = 900;
+
+NOTIFYICONDATAW trayIconData{};  // all zero until the first add or modify
+NotifyIconFn notifyIcon = nullptr;
+POINT cursorPos{};
+
+BOOL Notify(DWORD message, NOTIFYICONDATAW* data) {
+  return notifyIcon ? notifyIcon(message, data) : Shell_NotifyIconW(message, data);
+}
+
+void FillRecord(HICON icon, const std::wstring& text, HWND window) {
+  trayIconData = NOTIFYICONDATAW{};
+  trayIconData.cbSize = sizeof(NOTIFYICONDATAW);
+  trayIconData.hWnd = window;
+  trayIconData.uID = kTrayIconId;
+  trayIconData.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
+  trayIconData.uCallbackMessage = kTrayCallbackMessage;
+  trayIconData.hIcon = icon;
+  const std::wstring tip = text.substr(0, kTrayTipLength);
+  tip.copy(trayIconData.szTip, tip.size());
+  trayIconData.szTip[tip.size()] = L'\0';
+}
+
+void OnTrayMouse(LPARAM lParam) {
+  switch (TrayMouseMsg(lParam)) {
+    case 3:  // left double click: the main window back, at its home view
+      if (MainForm* main = MainForm::Instance()) main->RestoreFromTray();
+      break;
+    case 5:  // right button up
+      Dialogs().ShowTrayMenu(nullptr, POINT{-1, -1});
+      break;
+    default:
+      break;
+  }
+}
+
+LRESULT CALLBACK TrayProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
+  try {
+    // A restarted shell has forgotten the icon: add it again from the last record.
+    if (msg == taskbarCreated && taskbarCreated != 0) {
+      if (trayIconData.cbSize != 0 && TrayIconAdded()) Notify(NIM_ADD, &trayIconData);
+      return 0;
+    }
+    switch (msg) {
+      case kTrayCallbackMessage:
+        OnTrayMouse(lp);
+        return 0;
+      case WM_TIMER:
+        if (wp == kSchedulerTimer) Dialogs().SchedulerTick();
+        return 0;
+      default:
+        break;
+    }
+  } catch (...) {
+    return 0;
+  }
+  return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+}  // namespace
+
+HWND TrayWindow() {
+  static HWND window = nullptr;
+  if (window && IsWindow(window)) return window;
+  RegisterShellClass(kTrayClass, TrayProc, IDC_ARROW);
+  // A top-level window that is never shown: a message-only window would get no shell broadcasts.
+  window = CreateWindowExW(WS_EX_TOOLWINDOW, kTrayClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                           GetModuleHandleW(nullptr), nullptr);
+  if (window && Dialogs().ScheduleEnabled()) SetTimer(window, kSchedulerTimer, kSchedulerInterval, nullptr);
+  return window;
+}
+
+bool TrayIconAdded() {
+  wchar_t caption[8] = {};
+  GetWindowTextW(TrayWindow(), caption, 8);
+  return caption[0] != L'\0';
+}
+
+void AddTrayIcon(HICON icon, const std::wstring& text, HWND window) {
+  FillRecord(icon, text, window);
+  Notify(NIM_ADD, &trayIconData);
+  SetWindowTextW(window, L"1");
+}
+
+void ModifyTrayTip(HICON icon, const std::wstring& text, HWND window) {
+  FillRecord(icon, text, window);
+  Notify(NIM_MODIFY, &trayIconData);
+}
+
+void RemoveTrayIcon() {
+  if (trayIconData.cbSize == 0) return;  // no icon was ever added
+  Notify(NIM_DELETE, &trayIconData);
+}
+
+std::wstring IdleTrayTip() { return engine::App().CompanyName + L" - " + engine::App().AppName; }
+
+void EnsureTrayIcon() {
+  if (!TrayIconAdded()) AddTrayIcon(ProgramIcon(true), IdleTrayTip(), TrayWindow());
+}
+
+int TrayMouseMsg(LPARAM lParam) {
+  const auto value = static_cast<unsigned long long>(lParam);
+  if (value >= WM_LBUTTONDOWN && value <= WM_RBUTTONDBLCLK) return static_cast<int>(value - WM_MOUSEMOVE);
+  return 0;
+}
+
+std::wstring ScanProgressTip(const std::wstring& entry, int percent) {
+  return IdleTrayTip() + L"  [ " + entry + L"  ( " + std::to_wstring(percent) + L" % )" + L" ]";
+}
+
+void SetScanProgressTip() {
+  if (!TrayIconAdded()) return;
+  ModifyTrayTip(ProgramIcon(true), ScanProgressTip(engine::Lang(189), engine::Scan().ScanPercent), TrayWindow());
+}
+
+void UpdateCursorPos() { GetCursorPos(&cursorPos); }
+POINT CursorPos() { return cursorPos; }
+
+void SetNotifyIconFunction(NotifyIconFn fn) { notifyIcon = fn; }
+const NOTIFYICONDATAW& TrayIconData() { return trayIconData; }
+
+}  // namespace cleaner

@@ -1,0 +1,10 @@
+#include "engine/risk_levels.h"
+
+namespace engine {
+
+RiskTexts& RiskLevels() {
+  static RiskTexts texts;
+  return texts;
+}
+
+}  // namespace engine

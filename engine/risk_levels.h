@@ -1,0 +1,16 @@
+#pragma once
+// The three risk texts that tag every detected error, taken from the language in use by the main
+// window's caption step (entries 196, 197, 198) and read by the scan window and the Restore Manager.
+#include <string>
+
+namespace engine {
+
+struct RiskTexts {
+  std::wstring High;    // icon 3
+  std::wstring Medium;  // icon 2
+  std::wstring Low;     // icon 1
+};
+
+RiskTexts& RiskLevels();
+
+}  // namespace engine

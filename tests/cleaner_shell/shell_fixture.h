@@ -1,0 +1,32 @@
+#pragma once
+// The shell's settings under a scratch key: CompanyName and AppName name the scratch key, so
+// every settings path of the program lands below it, and the autostart value goes to its "Run".
+#include <gtest/gtest.h>
+
+#include "cleaner_shell/main_settings.h"
+#include "engine/advanced_registry.h"
+#include "engine/app_globals.h"
+#include "support/scratch_key.h"
+
+class ShellSettingsTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SetProductConstants();
+    const std::wstring& sub = scratch.SubKey();  // Software\SuiteTests\<name>
+    const auto slash = sub.find_last_of(L'\\');
+    engine::App().CompanyName = L"SuiteTests";
+    engine::App().AppName = sub.substr(slash + 1);
+    cleaner::Autostart().KeyPath = scratch.Path() + L"\\Run";
+    cleaner::Autostart().ValueName = L"Olvaren - Registry Velmora 2009";
+    scratch.CreateKey(L"Run");
+    cleaner::Settings() = cleaner::MainSettings{};
+    engine::App().AutoRepair = engine::App().AutoShutDown = false;
+  }
+  void TearDown() override { cleaner::Autostart() = cleaner::AutostartLocation{}; }
+
+  std::wstring Read(const std::wstring& rel, const std::wstring& name) {
+    return engine::AdvancedRegistryCM().GetStringValue(scratch.Path() + L"\\" + rel, name);
+  }
+
+  testsupport::ScratchKey scratch;
+};

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "engine/app_globals.h"
+#include "engine/busy_guard.h"
 #include "engine/language.h"
 #include "engine/program_folder.h"
 #include "engine/regedit_jump.h"
@@ -181,6 +182,7 @@ QScanForm* QScanForm::Load() {
   form->run_ = std::make_unique<ScanRun>(*form, form->progress_);
   form->StopScan = [form] { form->run_->Stop(); };
   form->RestartScan = [form] {
+    engine::BusyScope busy(engine::BusyWork::Scan);
     form->BeginScanWork();
     form->run_->Restart();
     form->EndScanWork();
@@ -1330,7 +1332,7 @@ void QScanForm::StopClick() {
 }
 
 void QScanForm::RestartClick() {
-  if (ScanWorkRunning()) return;  // one scan at a time in this window
+  if (ScanWorkRunning() || engine::IsBusy()) return;  // one scan, repair, backup or restore at a time
   if (RestartScan) RestartScan();
 }
 
@@ -1458,6 +1460,7 @@ void QScanForm::SetOutcome(std::size_t row, RowOutcome outcome) {
 
 void QScanForm::FixErrorsClick() {
   if (repaired_ || repairing_) return;  // the rows of one scan are repaired once
+  if (engine::IsBusy()) return;          // another scan, backup or restore runs
   if (!AnyRowChecked()) {
     ui::Services().ShowMessage(hwnd_, engine::Lang(132), engine::App().AppTitle, MB_OK | MB_ICONERROR);
     return;
@@ -1478,6 +1481,7 @@ void QScanForm::FixErrorsClick() {
 
 void QScanForm::RepairErrors(bool automatic) {
   if (repaired_ || repairing_) return;
+  engine::BusyScope busy(engine::BusyWork::Repair);
   repairing_ = true;
   SetText(QCtl::lblCurrentKey, L"");
   const engine::AppGlobals& app = engine::App();

@@ -13,7 +13,6 @@
 #include "engine/sounds.h"
 #include "ui/pump.h"
 #include "ui/services.h"
-#include "wizard/scan_shell.h"
 
 namespace wizard {
 
@@ -208,7 +207,7 @@ void ScanRun::Finish() {
 void ScanRun::Tail() {
   engine::ScanState& scan = engine::Scan();
   scan.ScanPercent = 100;
-  ScanShell().ResetTrayTip();
+  engine::Shell().ResetTrayTip();
   scan.ScanCategory = 0;
   scan.ScanMode = engine::kScanNone;
   walker_.reset();
@@ -227,7 +226,7 @@ void ScanRun::Stop() {
     walker_->StopSearch();
   ShowScanEnded();
   scan.ScanPercent = 0;
-  ScanShell().ResetTrayTip();
+  engine::Shell().ResetTrayTip();
 }
 
 void ScanRun::Restart() {

@@ -1,14 +1,13 @@
 #pragma once
-// What the scan window needs of the cleaner's shell besides engine::Shell(): the game window and
-// the idle tray tip. The shell installs its own; the plain one does nothing.
+// What the scan window needs of the cleaner's shell besides engine::Shell(): the game window.
+// The shell installs its own; the plain one does nothing.
 namespace wizard {
 
 class ScanWindowShell {
  public:
   virtual ~ScanWindowShell() = default;
+  // Shows the game window, not modal and without an owner; a failure is ignored.
   virtual void ShowGameWindow() {}
-  // The tray tip of an idle program: CompanyName + " - " + AppName.
-  virtual void ResetTrayTip() {}
 };
 
 ScanWindowShell& ScanShell();

@@ -6,6 +6,7 @@
 #include "engine/app_exit.h"
 #include "engine/app_globals.h"
 #include "engine/pc_shutdown.h"
+#include "engine/risk_levels.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
@@ -13,6 +14,7 @@
 #include "engine/sounds.h"
 #include "ui/pump.h"
 #include "ui/services.h"
+#include "wizard/hit_classifier.h"
 
 namespace wizard {
 
@@ -103,6 +105,13 @@ void ScanRun::RunCount(engine::RegKeysCountCM& counter) {
 void ScanRun::LoadScanCounter() {
   if (state_ != State::Idle) return;  // one scan at a time
   engine::ScanState& scan = engine::Scan();
+  // Rows are tagged with the risk texts the main window took from the language; without a main
+  // window, with the language's own.
+  const engine::RiskTexts& shell = engine::RiskLevels();
+  if (!shell.High.empty() || !shell.Medium.empty() || !shell.Low.empty())
+    RiskLevels() = {shell.High, shell.Medium, shell.Low};
+  else if (RiskLevels().High.empty() && RiskLevels().Medium.empty() && RiskLevels().Low.empty())
+    LoadRiskLevelTexts();
   view_.ShowCounting();
   engine::RegKeysCountCM counter(this);
   counter_ = &counter;

@@ -277,10 +277,16 @@ LRESULT CALLBACK QScanForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   }
 }
 
+namespace {
+// The scan window that a control of it (at any depth) belongs to.
+QScanForm* FormOf(HWND control) {
+  return reinterpret_cast<QScanForm*>(GetWindowLongPtrW(GetAncestor(control, GA_ROOT), GWLP_USERDATA));
+}
+}  // namespace
+
 LRESULT CALLBACK QScanForm::PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   try {
-    HWND top = GetAncestor(hwnd, GA_ROOT);
-    auto* self = reinterpret_cast<QScanForm*>(GetWindowLongPtrW(top, GWLP_USERDATA));
+    QScanForm* self = FormOf(hwnd);
     LRESULT result = 0;
     if (self && self->PanelMessage(hwnd, msg, wp, lp, &result)) return result;
   } catch (...) {
@@ -290,37 +296,11 @@ LRESULT CALLBACK QScanForm::PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp)
 
 LRESULT CALLBACK QScanForm::AlphaImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   try {
-    HWND top = GetAncestor(hwnd, GA_ROOT);
-    auto* self = reinterpret_cast<QScanForm*>(GetWindowLongPtrW(top, GWLP_USERDATA));
+    QScanForm* self = FormOf(hwnd);
     const int index = GetDlgCtrlID(hwnd) - static_cast<int>(QCtl::AlphaImage0);
     if (self && index >= 0 && index < 3) {
       if (msg == WM_PAINT) {
-        PAINTSTRUCT ps;
-        HDC dc = BeginPaint(hwnd, &ps);
-        RECT rc;
-        GetClientRect(hwnd, &rc);
-        // The parent's own background under the picture, then the picture itself.
-        POINT origin{0, 0};
-        MapWindowPoints(hwnd, GetParent(hwnd), &origin, 1);
-        POINT old;
-        SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
-        SendMessageW(GetParent(hwnd), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-        SetViewportOrgEx(dc, old.x, old.y, nullptr);
-        const int offset = self->pressed_[index] ? 1 : 0;
-        self->alphaPics_[index].Render(dc, offset, offset);
-        if (self->intensity_[index] > 0) {
-          // Lit up: a soft white wash over the picture.
-          HDC mem = CreateCompatibleDC(dc);
-          HBITMAP white = CreateCompatibleBitmap(dc, 1, 1);
-          HGDIOBJ o = SelectObject(mem, white);
-          SetPixel(mem, 0, 0, RGB(255, 255, 255));
-          BLENDFUNCTION bf{AC_SRC_OVER, 0, static_cast<BYTE>(std::min(255, self->intensity_[index] * 6)), 0};
-          AlphaBlend(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, 1, 1, bf);
-          SelectObject(mem, o);
-          DeleteObject(white);
-          DeleteDC(mem);
-        }
-        EndPaint(hwnd, &ps);
+        self->PaintAlphaImage(hwnd, index);
         return 0;
       }
       if (msg == WM_ERASEBKGND) return 1;
@@ -329,6 +309,35 @@ LRESULT CALLBACK QScanForm::AlphaImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARA
   } catch (...) {
   }
   return DefWindowProcW(hwnd, msg, wp, lp);
+}
+
+void QScanForm::PaintAlphaImage(HWND hwnd, int index) {
+  PAINTSTRUCT ps;
+  HDC dc = BeginPaint(hwnd, &ps);
+  RECT rc;
+  GetClientRect(hwnd, &rc);
+  // The parent's own background under the picture, then the picture itself.
+  POINT origin{0, 0};
+  MapWindowPoints(hwnd, GetParent(hwnd), &origin, 1);
+  POINT old;
+  SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
+  SendMessageW(GetParent(hwnd), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SetViewportOrgEx(dc, old.x, old.y, nullptr);
+  const int offset = pressed_[index] ? 1 : 0;
+  alphaPics_[index].Render(dc, offset, offset);
+  if (intensity_[index] > 0) {
+    // Lit up: a soft white wash over the picture.
+    HDC mem = CreateCompatibleDC(dc);
+    HBITMAP white = CreateCompatibleBitmap(dc, 1, 1);
+    HGDIOBJ o = SelectObject(mem, white);
+    SetPixel(mem, 0, 0, RGB(255, 255, 255));
+    BLENDFUNCTION bf{AC_SRC_OVER, 0, static_cast<BYTE>(std::min(255, intensity_[index] * 6)), 0};
+    AlphaBlend(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, 1, 1, bf);
+    SelectObject(mem, o);
+    DeleteObject(white);
+    DeleteDC(mem);
+  }
+  EndPaint(hwnd, &ps);
 }
 
 void QScanForm::AlphaImageEvent(int index, UINT msg, WPARAM wp) {
@@ -939,10 +948,6 @@ void QScanForm::Paint(HDC dc) {
   SetTextColor(dc, RGB(255, 255, 255));
   RECT title{PX(400), PY(300), rc.right - PX(1200), PY(900)};
   DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  SelectObject(dc, font_);
-  SetTextColor(dc, RGB(200, 220, 250));
-  RECT sub{PX(400), PY(950), rc.right - PX(1200), PY(1300)};
-  DrawTextW(dc, engine::Lang(189).c_str(), -1, &sub, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX);
   SelectObject(dc, oldFont);
   DrawBox(dc, l.searchingShape);
   if (showScanStatus_) DrawBox(dc, l.scanStatusShape);

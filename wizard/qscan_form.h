@@ -185,6 +185,7 @@ class QScanForm : public ScanView, public ResultListActions {
   LRESULT ListNotify(NMHDR* hdr);
   HBRUSH LabelColours(HWND label, HDC dc);
   void AlphaImageEvent(int index, UINT msg, WPARAM wp);
+  void PaintAlphaImage(HWND hwnd, int index);
 
   HWND MakeLabel(HWND parent, QCtl id, DWORD style = SS_LEFT | SS_NOTIFY | SS_NOPREFIX);
   controls::StylerButton* MakeButton(QCtl id, int theme);

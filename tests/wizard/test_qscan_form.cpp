@@ -40,6 +40,17 @@ std::wstring ItemText(HWND list, int item, int sub = 0) {
   return buffer;
 }
 
+// With SUITE_HOLD_MS set the window stays up that long, for a screenshot.
+void HoldForScreenshot() {
+  const char* hold = getenv("SUITE_HOLD_MS");
+  if (!hold) return;
+  const ULONGLONG end = GetTickCount64() + strtoul(hold, nullptr, 10);
+  while (GetTickCount64() < end) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    ui::DoEvents();
+  }
+}
+
 RECT Rect(HWND w) {
   RECT r{};
   GetWindowRect(w, &r);
@@ -329,6 +340,7 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   form_->SetRowChecked(1, true);
   form_->FixErrorsClick();
   EXPECT_TRUE(key.ValueExists(L"", L"kept")) << "a repaired run is not repaired again";
+  HoldForScreenshot();
 
   form_->FinishClick();
   EXPECT_TRUE(form_->Visible(QCtl::FinalReport_Frame));
@@ -336,6 +348,7 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   EXPECT_EQ(form_->Text(QCtl::IrnoredErrorsRL), L"1");
   EXPECT_EQ(form_->Text(QCtl::NotFixedErrorsRL), L"1");
   EXPECT_FALSE(form_->Visible(QCtl::NFNoteL));
+  HoldForScreenshot();
   DeleteFileW((base + L".reg").c_str());
   DeleteFileW((base + L".rvreg").c_str());
   RemoveDirectoryW(engine::App().RegBackupsPath.c_str());
@@ -373,13 +386,7 @@ TEST_F(QScanFormTest, ScanPageWithRowsDrawsItsBulletsAndBars) {
   EXPECT_EQ(form_->RowBullet(1), Bullet::Green);
   EXPECT_EQ(form_->RowBullet(7), Bullet::Nile);
   EXPECT_EQ(form_->RowBullet(8), Bullet::Blue);
-  if (const char* hold = getenv("SUITE_HOLD_MS")) {
-    const ULONGLONG end = GetTickCount64() + strtoul(hold, nullptr, 10);
-    while (GetTickCount64() < end) {
-      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-      ui::DoEvents();
-    }
-  }
+  HoldForScreenshot();
 }
 
 }  // namespace

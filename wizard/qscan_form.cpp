@@ -192,8 +192,11 @@ QScanForm* QScanForm::Load() {
 }
 
 void QScanForm::ShowAndScan(bool hidden) {
+  QScanForm* existing = Instance();
   QScanForm* form = Load();
   if (!form) return;
+  // A window kept open on an earlier scan's pages starts again from the scan page.
+  if (existing) form->ResetScanPage();
   if (!hidden) form->Show();
   form->LoadScanCounter();
 }

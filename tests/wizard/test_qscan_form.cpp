@@ -290,6 +290,19 @@ TEST_F(QScanFormTest, ClosingOrHomeDuringAScanStopsItAndTheWindowGoesAfterItUnwo
   }
 }
 
+TEST_F(QScanFormTest, CloseBoxDuringARealCountStopsItAndTheWindowGoesAfterwards) {
+  // The close arrives while the pre-count yields to the message loop.
+  HWND window = form_->hWnd();
+  PostMessageW(window, WM_CLOSE, 0, 0);
+  engine::Scan().ScanMode = engine::kScanQuick;
+  form_->LoadScanCounter();
+  ui::DoEvents();
+  EXPECT_FALSE(IsWindow(window));
+  EXPECT_EQ(QScanForm::Instance(), nullptr);
+  EXPECT_EQ(engine::Scan().ScanMode, engine::kScanNone);
+  EXPECT_TRUE(engine::Scan().StopScanRequest);
+}
+
 TEST_F(QScanFormTest, CompactPanelSitsBottomRightAndFollowsTheFullWindow) {
   form_->CompactMode();
   RECT r = Rect(form_->hWnd());

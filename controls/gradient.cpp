@@ -1,4 +1,5 @@
 #include "controls/gradient.h"
+#include "ui/dib.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,13 +76,7 @@ bool DrawGradientFourColour(HDC dc, int left, int top, int width, int height, CO
       out[j * 3 + 2] = row[j].Red;
     }
   }
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = width;
-  bi.bmiHeader.biHeight = -height;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 24;
-  bi.bmiHeader.biCompression = BI_RGB;
+  BITMAPINFO bi = ui::TopDownBitmapInfo(width, height, 24);
   SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
                     static_cast<UINT>(height), pixels.data(), &bi, DIB_RGB_COLORS);
   return true;

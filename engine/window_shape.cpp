@@ -1,4 +1,5 @@
 #include "engine/window_shape.h"
+#include "ui/dib.h"
 
 #include <cstdint>
 #include <vector>
@@ -11,13 +12,7 @@ namespace {
 class ClientSnapshot {
  public:
   bool Take(HWND window, int width, int height) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = width;
-    bi.bmiHeader.biHeight = -height;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = ui::TopDownBitmapInfo(width, height);
     dc_ = CreateCompatibleDC(nullptr);
     if (!dc_) return false;
     void* bits = nullptr;

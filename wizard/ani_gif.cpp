@@ -1,4 +1,5 @@
 #include "wizard/ani_gif.h"
+#include "ui/dib.h"
 
 #include "wizard/custom_control.h"
 
@@ -47,13 +48,7 @@ void Paint(HWND hwnd, const GifState& s, HDC target) {
     DeleteObject(back);
   }
   if (canvas.Width() > 0 && canvas.Height() > 0) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = canvas.Width();
-    bi.bmiHeader.biHeight = -canvas.Height();  // top row first
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = ui::TopDownBitmapInfo(canvas.Width(), canvas.Height());
     SetDIBitsToDevice(dc, 0, 0, canvas.Width(), canvas.Height(), 0, 0, 0, canvas.Height(), canvas.Pixels().data(),
                       &bi, DIB_RGB_COLORS);
   }

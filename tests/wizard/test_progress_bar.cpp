@@ -1,6 +1,7 @@
 // The own progress bar: scale, colour rules, and pixels of every look drawn off-screen and in
 // a real window.
 #include <gtest/gtest.h>
+#include "ui/dib.h"
 
 #include <vector>
 
@@ -16,12 +17,7 @@ namespace {
 class Surface {
  public:
   Surface(int w, int h) : w_(w), h_(h) {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-    bi.bmiHeader.biWidth = w;
-    bi.bmiHeader.biHeight = -h;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    BITMAPINFO bi = ui::TopDownBitmapInfo(w, h);
     dc_ = CreateCompatibleDC(nullptr);
     bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
     old_ = SelectObject(dc_, bmp_);

@@ -13,6 +13,7 @@
 #include "engine/scan_state.h"
 #include "engine/shell_services.h"
 #include "engine/window_utils.h"
+#include "ui/dib.h"
 #include "ui/services.h"
 #include "ui/twips.h"
 #include "wizard/hit_classifier.h"
@@ -94,13 +95,7 @@ void DrawBox(HDC dc, const TwipRect& t) {
 
 // A small icon of a picture, for the image lists of the result lists.
 HICON IconFromImage(const ui::Image32& image, int size) {
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = size;
-  bi.bmiHeader.biHeight = -size;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
+  const BITMAPINFO bi = ui::TopDownBitmapInfo(size, size);
   void* bits = nullptr;
   HDC screen = GetDC(nullptr);
   HBITMAP colour = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -902,26 +897,23 @@ void QScanForm::LayoutForm() {
 
   MoveTwips(Ctl(QCtl::AlphaImage2), TwipRect{13200, 360, 375, 375}, false);
   MoveTwips(Ctl(QCtl::AniGif2), l.aniGif2, false);
-  MoveTwips(Ctl(QCtl::lblCurrentKey), l.lblCurrentKey);
-  MoveTwips(Ctl(QCtl::LScanStatusFrame), l.lFrame);
-  MoveTwips(Ctl(QCtl::MScanStatusFrame), l.mFrame);
-  MoveTwips(Ctl(QCtl::RScanStatusFrame), l.rFrame);
-  MoveTwips(Ctl(QCtl::XPProgressBar1), l.mainBar);
-  MoveTwips(Ctl(QCtl::hh), l.subBar);
-  MoveTwips(Ctl(QCtl::CheckAllLCB), l.checkAll);
-  MoveTwips(Ctl(QCtl::FinishLCB), TwipRect{l.finishLink.left, l.finishLink.top, TextWidthTwips(Ctl(QCtl::FinishLCB)), 240});
-  MoveTwips(Ctl(QCtl::UnCheckAllLCB), TwipRect{l.unCheckAll.left, l.unCheckAll.top, TextWidthTwips(Ctl(QCtl::UnCheckAllLCB)), 240});
-  MoveTwips(Ctl(QCtl::CurrentProcessL), l.currentProcess);
-  MoveTwips(Ctl(QCtl::CurrentScanValueL), l.currentScanValue);
-  MoveTwips(Ctl(QCtl::ScannedItemsL), l.scannedItems);
-  MoveTwips(Ctl(QCtl::ScannedItemsValL), l.scannedItemsVal);
-  MoveTwips(Ctl(QCtl::lvwRegErrors), l.lvwRegErrors);
-  MoveTwips(Ctl(QCtl::FixLV), l.fixLV);
+  const std::pair<QCtl, TwipRect QScanLayout::*> placed[] = {
+      {QCtl::lblCurrentKey, &QScanLayout::lblCurrentKey},     {QCtl::LScanStatusFrame, &QScanLayout::lFrame},
+      {QCtl::MScanStatusFrame, &QScanLayout::mFrame},         {QCtl::RScanStatusFrame, &QScanLayout::rFrame},
+      {QCtl::XPProgressBar1, &QScanLayout::mainBar},          {QCtl::hh, &QScanLayout::subBar},
+      {QCtl::CheckAllLCB, &QScanLayout::checkAll},            {QCtl::CurrentProcessL, &QScanLayout::currentProcess},
+      {QCtl::CurrentScanValueL, &QScanLayout::currentScanValue}, {QCtl::ScannedItemsL, &QScanLayout::scannedItems},
+      {QCtl::ScannedItemsValL, &QScanLayout::scannedItemsVal}, {QCtl::lvwRegErrors, &QScanLayout::lvwRegErrors},
+      {QCtl::FixLV, &QScanLayout::fixLV},                     {QCtl::Logo, &QScanLayout::logo},
+      {QCtl::FinalReport_Frame, &QScanLayout::finalReport},   {QCtl::PMLPlsWaitMain, &QScanLayout::pleaseWait}};
+  for (const auto& [id, rect] : placed) MoveTwips(Ctl(id), l.*rect);
   MoveTwips(ctl_[0], l.verticalFrame);
-  MoveTwips(Ctl(QCtl::Logo), l.logo);
-  MoveTwips(Ctl(QCtl::FinalReport_Frame), l.finalReport);
+  // The links take their text's width.
+  for (QCtl id : {QCtl::FinishLCB, QCtl::UnCheckAllLCB}) {
+    const TwipRect& at = id == QCtl::FinishLCB ? l.finishLink : l.unCheckAll;
+    MoveTwips(Ctl(id), TwipRect{at.left, at.top, TextWidthTwips(Ctl(id)), 240});
+  }
   MoveTwips(Ctl(QCtl::CounterGif), l.counterGif, false);
-  MoveTwips(Ctl(QCtl::PMLPlsWaitMain), l.pleaseWait);
   // The column's buttons: one place each, a later page's button over an earlier one's.
   const std::pair<QCtl, int> buttonTops[] = {{QCtl::HomeCB, 120},      {QCtl::StopScanCB, 700},
                                              {QCtl::NextCB, 700},      {QCtl::FixProblemCB, 700},

@@ -304,7 +304,18 @@ TEST_F(QScanFormTest, CloseBoxDuringARealCountStopsItAndTheWindowGoesAfterwards)
 }
 
 TEST_F(QScanFormTest, CompactPanelSitsBottomRightAndFollowsTheFullWindow) {
-  form_->CompactMode();
+  // The header's picture button lights up under the mouse and its click shrinks the window.
+  HWND button = form_->Ctl(QCtl::AlphaImage2);
+  RECT b = Rect(button);
+  SetForegroundWindow(form_->hWnd());
+  SetCursorPos((b.left + b.right) / 2, (b.top + b.bottom) / 2);
+  SendMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  EXPECT_EQ(form_->AlphaImageIntensity(2), 10);
+  SendMessageW(button, WM_MOUSELEAVE, 0, 0);
+  EXPECT_EQ(form_->AlphaImageIntensity(2), 0);
+  SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  ASSERT_TRUE(form_->IsCompact());
   RECT r = Rect(form_->hWnd());
   EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
   EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));

@@ -223,10 +223,7 @@ COLORREF MainForm::TextColor(int id) const {
 }
 
 void MainForm::LangMainForm() {
-  engine::RiskTexts& risk = engine::RiskLevels();
-  risk.High = Lang(196);
-  risk.Medium = Lang(197);
-  risk.Low = Lang(198);
+  engine::LoadRiskLevelTexts();
   for (const TextSpec& t : kTexts) {
     if (t.text) SetText(t.id, Lang(t.text));
     if (t.tip) SetTip(t.id, Lang(t.tip));

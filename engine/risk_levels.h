@@ -12,5 +12,7 @@ struct RiskTexts {
 };
 
 RiskTexts& RiskLevels();
+// Takes the three texts from the language table.
+void LoadRiskLevelTexts();
 
 }  // namespace engine

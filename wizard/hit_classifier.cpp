@@ -15,24 +15,15 @@
 
 namespace wizard {
 
-RiskLevelTexts& RiskLevels() {
-  static RiskLevelTexts texts;
-  return texts;
-}
-
-void LoadRiskLevelTexts() {
-  RiskLevels() = {engine::Lang(196), engine::Lang(197), engine::Lang(198)};
-}
-
 int SeverityIndex(const std::wstring& riskText) {
-  const RiskLevelTexts& r = RiskLevels();
+  const engine::RiskTexts& r = RiskLevels();
   if (riskText == r.Low) return 1;
   if (riskText == r.Medium) return 2;
   return 3;
 }
 
 const std::wstring& RiskText(Risk risk) {
-  const RiskLevelTexts& r = RiskLevels();
+  const engine::RiskTexts& r = RiskLevels();
   switch (risk) {
     case Risk::Low: return r.Low;
     case Risk::Medium: return r.Medium;

@@ -7,16 +7,14 @@
 
 #include "engine/detected_error.h"
 #include "engine/reg_key_identity.h"
+#include "engine/risk_levels.h"
 
 namespace wizard {
 
-// The three risk texts that tag every row (language entries 196, 197, 198); the main window's
-// language routine sets them through LoadRiskLevelTexts.
-struct RiskLevelTexts {
-  std::wstring High, Medium, Low;
-};
-RiskLevelTexts& RiskLevels();
-void LoadRiskLevelTexts();
+// The three risk texts that tag every row (language entries 196, 197, 198), set by the main
+// window's language routine.
+using engine::LoadRiskLevelTexts;
+using engine::RiskLevels;
 
 // Image number of a risk text in the result lists: Low 1, Medium 2, High 3, compared exactly in
 // that order; any other text gives 3.

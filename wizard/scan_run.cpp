@@ -107,11 +107,8 @@ void ScanRun::LoadScanCounter() {
   engine::ScanState& scan = engine::Scan();
   // Rows are tagged with the risk texts the main window took from the language; without a main
   // window, with the language's own.
-  const engine::RiskTexts& shell = engine::RiskLevels();
-  if (!shell.High.empty() || !shell.Medium.empty() || !shell.Low.empty())
-    RiskLevels() = {shell.High, shell.Medium, shell.Low};
-  else if (RiskLevels().High.empty() && RiskLevels().Medium.empty() && RiskLevels().Low.empty())
-    LoadRiskLevelTexts();
+  const engine::RiskTexts& risk = RiskLevels();
+  if (risk.High.empty() && risk.Medium.empty() && risk.Low.empty()) LoadRiskLevelTexts();
   view_.ShowCounting();
   engine::RegKeysCountCM counter(this);
   counter_ = &counter;

@@ -12,10 +12,13 @@
 
 #include "e2e/e2e_entries.h"
 #include "engine/advanced_registry.h"
+#include "support/program_process.h"
 #include "wizard/qscan_form.h"
 #include "wizard/wizard_fixture_files.h"
 
 using namespace e2e;
+using testsupport::ProgramProcess;
+using testsupport::WindowsOf;
 
 namespace {
 
@@ -69,53 +72,6 @@ std::vector<std::wstring> FilesIn(const std::wstring& dir) {
   return names;
 }
 
-struct Process {
-  PROCESS_INFORMATION pi{};
-  bool Start(const std::wstring& exe, const std::wstring& args, const std::wstring& folder) {
-    std::wstring cmd = L"\"" + exe + L"\" " + args;
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    return CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &si, &pi) !=
-           FALSE;
-  }
-  bool WaitEnd(DWORD ms) const { return pi.hProcess && WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0; }
-  DWORD ExitCode() const {
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    return code;
-  }
-  ~Process() {
-    if (!pi.hProcess) return;
-    if (!WaitEnd(0)) {
-      TerminateProcess(pi.hProcess, 1);
-      WaitForSingleObject(pi.hProcess, 5000);
-    }
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-  }
-};
-
-// The top-level windows of one class that a process owns.
-std::vector<HWND> WindowsOf(DWORD pid, const std::wstring& cls) {
-  struct Search {
-    DWORD pid;
-    const std::wstring* cls;
-    std::vector<HWND> found;
-  } s{pid, &cls, {}};
-  EnumWindows(
-      [](HWND h, LPARAM lp) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lp);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(h, &owner);
-        wchar_t name[64] = {};
-        GetClassNameW(h, name, 64);
-        if (owner == s->pid && *s->cls == name) s->found.push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&s));
-  return s.found;
-}
-
 HWND Control(HWND parent, wizard::QCtl id) { return GetDlgItem(parent, static_cast<int>(id)); }
 
 std::wstring TextOf(HWND h) {
@@ -126,7 +82,7 @@ std::wstring TextOf(HWND h) {
 
 // The scan window of the process once it shows its final report, or nullptr when the process ends
 // or the time is up first.
-HWND WaitForFinalReport(const Process& program, DWORD ms) {
+HWND WaitForFinalReport(const ProgramProcess& program, DWORD ms) {
   for (DWORD waited = 0; waited < ms; waited += 200) {
     for (HWND form : WindowsOf(program.pi.dwProcessId, L"QScanForm"))
       if (IsWindowVisible(Control(form, wizard::QCtl::FinalReport_Frame))) return form;
@@ -191,7 +147,7 @@ class AutoScanEndToEnd : public testing::Test {
   const wizardtest::FixtureFiles files{L"C:\\ClvE2EHere", L"clve2e_wow.dll"};
   std::wstring folder;
   std::map<Entry, Snapshot> valid, broken;
-  Process program;
+  ProgramProcess program;
 };
 
 // Without "/Shut" the run ends on the final report: the scan window stays, the main window was
@@ -225,11 +181,11 @@ TEST_F(AutoScanEndToEnd, QuickScanRepairsWithoutAskingAndStaysOnTheFinalReport) 
 // With "/Shut" the program shuts the session down for real: in this throwaway prefix that ends the
 // prefix's other GUI processes (a notepad started first), never the host. Then it ends by itself.
 TEST_F(AutoScanEndToEnd, QuickScanWithShutRepairsShutsDownAndEnds) {
-  Process victim;
+  ProgramProcess victim;
   ASSERT_TRUE(victim.Start(L"C:\\windows\\notepad.exe", L"", L"C:\\windows"));
-  WaitForInputIdle(victim.pi.hProcess, 10000);
-  Sleep(1000);
-  ASSERT_FALSE(victim.WaitEnd(0));
+  for (DWORD waited = 0; waited < 30000 && WindowsOf(victim.pi.dwProcessId, L"Notepad").empty(); waited += 100)
+    Sleep(100);
+  ASSERT_FALSE(WindowsOf(victim.pi.dwProcessId, L"Notepad").empty()) << "notepad showed no window";
 
   ASSERT_TRUE(Start(L"/Auto /Q /Shut /NoSplash /HideMain"));
   ASSERT_TRUE(program.WaitEnd(kRunLimitMs)) << "the program did not end by itself";

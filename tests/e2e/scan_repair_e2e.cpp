@@ -75,8 +75,11 @@ TEST(ScanRepairEndToEnd, ScanCheckRepairAllThenRestoreFromTheBackup) {
 
   for (const Entry& e : kBroken) EXPECT_FALSE(Read(e).present) << "broken entry left: " << Show(e);
   for (const Entry& e : kValid) EXPECT_TRUE(Read(e) == valid[e]) << "valid entry changed: " << Show(e);
-  for (const auto& [e, snapshot] : before)
-    if (!e.wholeKey) EXPECT_FALSE(Read(e).present) << "repaired entry left: " << Show(e);
+  for (const auto& [e, snapshot] : before) {
+    if (!e.wholeKey) {
+      EXPECT_FALSE(Read(e).present) << "repaired entry left: " << Show(e);
+    }
+  }
 
   // The pair in the backup folder.
   const std::wstring base = BackupBaseName(kBackups, testsupport::Fake().now);

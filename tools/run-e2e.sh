@@ -2,7 +2,7 @@
 # Runs one end-to-end test program in a fresh Wine prefix: a copy of a pristine prefix made once
 # per build tree, seeded from a .reg fixture and used within one wineserver session, since Wine's
 # boot step rewrites parts of the registry (RunOnce) whenever a new session of a prefix starts.
-# Usage: run-e2e.sh BUILD_DIR TEST_EXE FIXTURE.reg
+# Usage: run-e2e.sh BUILD_DIR TEST_EXE FIXTURE.reg [TEST_ARGS...]
 set -euo pipefail
 build=$(cd "$1" && pwd)
 exe=$2
@@ -37,4 +37,4 @@ export WINEPREFIX="$fresh"
 wineserver -p >/dev/null 2>&1 &
 wine cmd /c exit >/dev/null 2>&1 || true
 wine reg import "Z:${fixture//\//\\}" >/dev/null 2>&1
-wine "$exe" 2>&1
+wine "$exe" "${@:4}" 2>&1

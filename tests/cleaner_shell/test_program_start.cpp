@@ -8,6 +8,7 @@
 
 #include "engine/advanced_registry.h"
 #include "engine/check_path.h"
+#include "support/program_process.h"
 
 namespace {
 
@@ -35,53 +36,12 @@ void Forget() {
   engine::AdvancedRegistryCM().DeleteKeyValue(kRunPath, kRunValue);
 }
 
-// A started Clerovan.exe, ended by the fixture whatever happens.
-struct Program {
-  PROCESS_INFORMATION pi{};
-  bool Start(const std::wstring& args) {
-    std::wstring cmd = L"\"" + kDist + L"\\Clerovan.exe\" " + args;
-    STARTUPINFOW si{};
-    si.cb = sizeof(si);
-    return CreateProcessW(nullptr, cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, kDist.c_str(), &si, &pi) != FALSE;
-  }
-  bool WaitEnd(DWORD ms) { return pi.hProcess && WaitForSingleObject(pi.hProcess, ms) == WAIT_OBJECT_0; }
-  DWORD ExitCode() {
-    DWORD code = 0;
-    GetExitCodeProcess(pi.hProcess, &code);
-    return code;
-  }
-  ~Program() {
-    if (!pi.hProcess) return;
-    if (!WaitEnd(0)) {
-      TerminateProcess(pi.hProcess, 1);
-      WaitForSingleObject(pi.hProcess, 5000);
-    }
-    CloseHandle(pi.hProcess);
-    CloseHandle(pi.hThread);
-  }
-};
-
-struct WindowsOf {
-  DWORD pid;
-  std::vector<HWND> found;
+struct Program : testsupport::ProgramProcess {
+  bool Start(const std::wstring& args) { return ProgramProcess::Start(kDist + L"\\Clerovan.exe", args, kDist); }
 };
 
 // The main windows (visible or not) of one process.
-std::vector<HWND> MainWindows(DWORD pid) {
-  WindowsOf w{pid, {}};
-  EnumWindows(
-      [](HWND h, LPARAM lp) -> BOOL {
-        auto* w = reinterpret_cast<WindowsOf*>(lp);
-        DWORD owner = 0;
-        GetWindowThreadProcessId(h, &owner);
-        wchar_t cls[64] = {};
-        GetClassNameW(h, cls, 64);
-        if (owner == w->pid && std::wstring(cls) == L"ClerovanMainForm") w->found.push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&w));
-  return w.found;
-}
+std::vector<HWND> MainWindows(DWORD pid) { return testsupport::WindowsOf(pid, L"ClerovanMainForm"); }
 
 // Polls until the process shows its main window; nullptr after the time is up.
 HWND WaitForVisibleMain(DWORD pid, DWORD ms) {

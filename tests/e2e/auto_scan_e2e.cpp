@@ -1,0 +1,198 @@
+// End to end, in a fresh prefix seeded from scan_repair.reg (tools/run-e2e.sh): the real
+// Clerovan.exe from a copy of the program folder, started for an unattended quick scan. It scans,
+// repairs without asking, writes the backup pair next to itself and the scan statistics; without
+// "/Shut" it stays up on the final report with its main window hidden, with "/Shut" it shuts the
+// prefix's session down and ends by itself.
+#include <gtest/gtest.h>
+#include <windows.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "e2e/e2e_entries.h"
+#include "engine/advanced_registry.h"
+#include "support/program_process.h"
+#include "wizard/qscan_form.h"
+#include "wizard/wizard_fixture_files.h"
+
+using namespace e2e;
+using testsupport::ProgramProcess;
+using testsupport::WindowsOf;
+
+namespace {
+
+const std::wstring kStatics = L"HKEY_CURRENT_USER\\Software\\Olvaren\\Registry Velmora 2012\\Scan Statics";
+constexpr DWORD kRunLimitMs = 300000;
+
+bool CopyTree(const std::wstring& from, const std::wstring& to) {
+  if (!CreateDirectoryW(to.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
+  WIN32_FIND_DATAW fd;
+  HANDLE find = FindFirstFileW((from + L"\\*").c_str(), &fd);
+  if (find == INVALID_HANDLE_VALUE) return false;
+  bool ok = true;
+  do {
+    const std::wstring name = fd.cFileName;
+    if (name == L"." || name == L"..") continue;
+    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+      ok = CopyTree(from + L"\\" + name, to + L"\\" + name) && ok;
+    else
+      ok = CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE) && ok;
+  } while (FindNextFileW(find, &fd));
+  FindClose(find);
+  return ok;
+}
+
+void RemoveTree(const std::wstring& dir) {
+  WIN32_FIND_DATAW fd;
+  HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &fd);
+  if (find != INVALID_HANDLE_VALUE) {
+    do {
+      const std::wstring name = fd.cFileName;
+      if (name == L"." || name == L"..") continue;
+      if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
+        RemoveTree(dir + L"\\" + name);
+      else
+        DeleteFileW((dir + L"\\" + name).c_str());
+    } while (FindNextFileW(find, &fd));
+    FindClose(find);
+  }
+  RemoveDirectoryW(dir.c_str());
+}
+
+std::vector<std::wstring> FilesIn(const std::wstring& dir) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW fd;
+  HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &fd);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(fd.cFileName);
+  } while (FindNextFileW(find, &fd));
+  FindClose(find);
+  return names;
+}
+
+HWND Control(HWND parent, wizard::QCtl id) { return GetDlgItem(parent, static_cast<int>(id)); }
+
+std::wstring TextOf(HWND h) {
+  wchar_t text[256] = {};
+  GetWindowTextW(h, text, 256);
+  return text;
+}
+
+// The scan window of the process once it shows its final report, or nullptr when the process ends
+// or the time is up first.
+HWND WaitForFinalReport(const ProgramProcess& program, DWORD ms) {
+  for (DWORD waited = 0; waited < ms; waited += 200) {
+    for (HWND form : WindowsOf(program.pi.dwProcessId, L"QScanForm"))
+      if (IsWindowVisible(Control(form, wizard::QCtl::FinalReport_Frame))) return form;
+    if (program.WaitEnd(200)) return nullptr;
+  }
+  return nullptr;
+}
+
+class AutoScanEndToEnd : public testing::Test {
+ protected:
+  void SetUp() override {
+    files.SetUp();
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    folder = std::wstring(temp) + L"ClvE2EProgram";
+    RemoveTree(folder);
+    ASSERT_TRUE(CopyTree(SUITE_DIST_DIR, folder));
+    for (const Entry& e : kValid) {
+      valid[e] = Read(e);
+      ASSERT_TRUE(valid[e].present) << "valid entry not seeded: " << Show(e);
+    }
+    for (const Entry& e : kBroken) {
+      broken[e] = Read(e);
+      ASSERT_TRUE(broken[e].present) << "broken entry not seeded: " << Show(e);
+    }
+  }
+  void TearDown() override {
+    RemoveTree(folder);
+    files.TearDown();
+  }
+
+  bool Start(const std::wstring& args) { return program.Start(folder + L"\\Clerovan.exe", args, folder); }
+
+  // Exactly the broken entries are gone, the pair lies in RegBackups, the statistics count its
+  // entries, and restoring the pair brings every broken entry back as it was.
+  void CheckRepairBackupAndStatistics() {
+    for (const Entry& e : kBroken) EXPECT_FALSE(Read(e).present) << "broken entry left: " << Show(e);
+    for (const Entry& e : kValid) EXPECT_TRUE(Read(e) == valid[e]) << "valid entry changed: " << Show(e);
+
+    const std::wstring backups = folder + L"\\RegBackups";
+    std::vector<std::wstring> names = FilesIn(backups);
+    ASSERT_EQ(names.size(), 2u) << "expected one backup pair in " << Utf8(backups);
+    std::wstring base = names[0].substr(0, names[0].rfind(L'.'));
+    EXPECT_TRUE(wizard::BackupPairExists(backups + L"\\" + base)) << Utf8(base);
+    EXPECT_EQ(base.rfind(L"Backup (", 0), 0u) << Utf8(base);
+
+    engine::AdvancedRegistryCM reg;
+    EXPECT_FALSE(reg.GetStringValue(kStatics, L"Last Scan Operation").empty());
+    const std::wstring last = reg.GetStringValue(kStatics, L"Last Detected Errors");
+    // The fresh prefix had no totals before this first scan.
+    EXPECT_EQ(reg.GetStringValue(kStatics, L"Total Detected Errors"), last);
+
+    size_t entries = 0;
+    std::string failure;
+    EXPECT_TRUE(RestoreAllFrom(backups + L"\\" + base + L".rvreg", &entries, &failure)) << failure;
+    EXPECT_GE(entries, kBroken.size());
+    EXPECT_EQ(last, std::to_wstring(entries));
+    for (const auto& [e, snapshot] : broken) EXPECT_TRUE(Read(e) == snapshot) << "not restored exactly: " << Show(e);
+    for (const Entry& e : kValid) EXPECT_TRUE(Read(e) == valid[e]) << "valid entry changed: " << Show(e);
+  }
+
+  const wizardtest::FixtureFiles files{L"C:\\ClvE2EHere", L"clve2e_wow.dll"};
+  std::wstring folder;
+  std::map<Entry, Snapshot> valid, broken;
+  ProgramProcess program;
+};
+
+// Without "/Shut" the run ends on the final report: the scan window stays, the main window was
+// loaded but never shown, and closing the main window ends the program.
+TEST_F(AutoScanEndToEnd, QuickScanRepairsWithoutAskingAndStaysOnTheFinalReport) {
+  ASSERT_TRUE(Start(L"/Auto /Q /NoSplash /HideMain"));
+  HWND form = WaitForFinalReport(program, kRunLimitMs);
+  ASSERT_NE(form, nullptr) << (program.WaitEnd(0) ? "the program ended before its final report"
+                                                   : "no final report in time");
+  EXPECT_TRUE(IsWindowVisible(form));
+  const std::vector<HWND> main = WindowsOf(program.pi.dwProcessId, L"ClerovanMainForm");
+  ASSERT_EQ(main.size(), 1u);
+  EXPECT_FALSE(IsWindowVisible(main[0]));
+  // No box waits for a person: the process has no dialog window.
+  EXPECT_TRUE(WindowsOf(program.pi.dwProcessId, L"#32770").empty());
+
+  HWND report = Control(form, wizard::QCtl::FinalReport_Frame);
+  const std::wstring found = TextOf(Control(report, wizard::QCtl::TotalErrorsRL));
+  EXPECT_EQ(TextOf(Control(report, wizard::QCtl::FixedErrorsRL)), found);
+  EXPECT_EQ(TextOf(Control(report, wizard::QCtl::FailFixedRL)), L"0");
+  EXPECT_EQ(TextOf(Control(report, wizard::QCtl::NotFixedErrorsRL)), L"0");
+
+  CheckRepairBackupAndStatistics();
+  EXPECT_EQ(engine::AdvancedRegistryCM().GetStringValue(kStatics, L"Last Detected Errors"), found);
+
+  PostMessageW(main[0], WM_CLOSE, 0, 0);
+  ASSERT_TRUE(program.WaitEnd(30000)) << "closing the main window did not end the program";
+  EXPECT_EQ(program.ExitCode(), 0u);
+}
+
+// With "/Shut" the program shuts the session down for real: in this throwaway prefix that ends the
+// prefix's other GUI processes (a notepad started first), never the host. Then it ends by itself.
+TEST_F(AutoScanEndToEnd, QuickScanWithShutRepairsShutsDownAndEnds) {
+  ProgramProcess victim;
+  ASSERT_TRUE(victim.Start(L"C:\\windows\\notepad.exe", L"", L"C:\\windows"));
+  for (DWORD waited = 0; waited < 30000 && WindowsOf(victim.pi.dwProcessId, L"Notepad").empty(); waited += 100)
+    Sleep(100);
+  ASSERT_FALSE(WindowsOf(victim.pi.dwProcessId, L"Notepad").empty()) << "notepad showed no window";
+
+  ASSERT_TRUE(Start(L"/Auto /Q /Shut /NoSplash /HideMain"));
+  ASSERT_TRUE(program.WaitEnd(kRunLimitMs)) << "the program did not end by itself";
+  EXPECT_EQ(program.ExitCode(), 0u);
+  EXPECT_TRUE(victim.WaitEnd(30000)) << "the shutdown did not reach the prefix's other programs";
+
+  CheckRepairBackupAndStatistics();
+}
+
+}  // namespace

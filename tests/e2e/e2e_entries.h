@@ -1,0 +1,157 @@
+// The seeded entries of scan_repair.reg and how the end-to-end tests read them: which are broken
+// (the scan must report and the repair remove them), which valid (they must stay as they are).
+#pragma once
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "engine/backup_format.h"
+#include "engine/detected_error.h"
+#include "engine/reg_key.h"
+#include "engine/restore_entry.h"
+
+namespace e2e {
+
+inline const std::wstring CU = L"HKEY_CURRENT_USER", LM = L"HKEY_LOCAL_MACHINE", CR = L"HKEY_CLASSES_ROOT";
+
+struct Entry {
+  std::wstring root, sub, name;
+  bool wholeKey = false;
+  bool operator<(const Entry& o) const {
+    return std::tie(root, sub, name, wholeKey) < std::tie(o.root, o.sub, o.name, o.wholeKey);
+  }
+};
+
+// What the registry holds for an entry: a value's type and bytes, or a key's values in order.
+struct Snapshot {
+  bool present = false;
+  std::vector<std::tuple<std::wstring, DWORD, std::vector<BYTE>>> values;
+  bool operator==(const Snapshot& o) const { return present == o.present && values == o.values; }
+};
+
+inline HKEY Root(const std::wstring& name) {
+  if (name == CU) return HKEY_CURRENT_USER;
+  if (name == LM) return HKEY_LOCAL_MACHINE;
+  if (name == CR) return HKEY_CLASSES_ROOT;
+  return HKEY_USERS;
+}
+
+inline Snapshot Read(const Entry& e) {
+  Snapshot s;
+  engine::RegKey key;
+  if (key.Open(Root(e.root), e.sub, KEY_READ) != ERROR_SUCCESS) return s;
+  if (e.wholeKey) {
+    s.present = true;
+    for (DWORD i = 0;; ++i) {
+      wchar_t name[16384];
+      DWORD n = 16384, type = 0, size = 0;
+      if (RegEnumValueW(key.get(), i, name, &n, nullptr, &type, nullptr, &size) != ERROR_SUCCESS) break;
+      std::vector<BYTE> data(size);
+      DWORD n2 = 16384;
+      RegEnumValueW(key.get(), i, name, &n2, nullptr, &type, data.data(), &size);
+      s.values.emplace_back(std::wstring(name, n), type, data);
+    }
+    return s;
+  }
+  const std::wstring name = e.name == L"@" ? L"" : e.name;
+  DWORD type = 0, size = 0;
+  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return s;
+  std::vector<BYTE> data(size);
+  RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, data.data(), &size);
+  data.resize(size);
+  s.present = true;
+  s.values.emplace_back(name, type, data);
+  return s;
+}
+
+inline std::string Utf8(const std::wstring& w) {
+  int n = WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), nullptr, 0, nullptr, nullptr);
+  std::string s(n, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, w.c_str(), static_cast<int>(w.size()), s.data(), n, nullptr, nullptr);
+  return s;
+}
+inline std::string Show(const Entry& e) { return Utf8(e.root + L"\\" + e.sub + L" [" + e.name + L"]"); }
+
+inline const std::wstring Run = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+inline const std::wstring Cv = L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
+inline const std::wstring Exts = L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts";
+
+inline const std::vector<Entry> kBroken = {
+    {CU, Run, L"ClvE2EStart"},
+    {CU, Run, L"ClvE2EStartEx"},
+    {LM, Cv + L"\\SharedDlls", L"C:\\ClvE2EGone\\shared.dll"},
+    {LM, L"Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\Folders", L"C:\\ClvE2EGone\\Folder\\"},
+    {LM, L"SOFTWARE\\Classes\\Installer\\Products\\ClvE2EProduct", L"ProductIcon"},
+    {LM, Cv + L"\\Uninstall\\ClvE2EApp", L"UninstallString"},
+    {CU, Exts + L"\\.clve2eempty\\OpenWithList", L"", true},
+    {LM, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", L"ClvE2E Gone (TrueType)"},
+    {LM, L"SOFTWARE\\Microsoft\\Windows\\Help", L"clve2e_gone.hlp"},
+    {LM, Cv + L"\\App Paths\\clve2e_gone.exe", L""},
+    {CU, L"AppEvents\\Schemes\\Apps\\ClvE2EApp\\ClvE2EEvent\\.Current", L""},
+    {LM, L"SOFTWARE\\Microsoft\\Shared Tools\\ClvE2ETool", L"Path"},
+    {LM, Cv + L"\\Explorer\\Shell Folders", L"ClvE2EFolder"},
+    {CR, L"CLSID\\{C1E2E000-0000-4000-8000-00000000000B}\\InprocServer32", L""},
+    {CU, L"Software\\ClvE2EVendor", L"InstallDir"},
+};
+
+inline const std::vector<Entry> kValid = {
+    {CU, Run, L"ClvE2EStartOk"},
+    {LM, Cv + L"\\SharedDlls", L"C:\\ClvE2EHere\\present.dll"},
+    {LM, L"Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\Folders", L"C:\\ClvE2EHere\\"},
+    {LM, L"SOFTWARE\\Classes\\Installer\\Products\\ClvE2EProduct", L"ClvE2EIconOk"},
+    {LM, Cv + L"\\Uninstall\\ClvE2EApp", L"DisplayIcon"},
+    {CU, Exts + L"\\.clve2efull\\OpenWithList", L"", true},
+    {LM, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", L"ClvE2E Ok (TrueType)"},
+    {LM, L"SOFTWARE\\Microsoft\\Windows\\Help", L"clvfix_valid.hlp"},
+    {LM, Cv + L"\\App Paths\\clve2e_ok.exe", L""},
+    {CU, L"AppEvents\\Schemes\\Apps\\ClvE2EApp\\ClvE2EEvent\\.Default", L""},
+    {LM, L"SOFTWARE\\Microsoft\\Shared Tools\\ClvE2ETool", L"PathOk"},
+    {LM, Cv + L"\\Explorer\\Shell Folders", L"ClvE2EFolderOk"},
+    {CR, L"CLSID\\{C1E2E000-0000-4000-8000-00000000000A}\\InprocServer32", L""},
+    {CU, L"Software\\ClvE2EVendor", L"Exe"},
+};
+
+inline std::wstring Upper(std::wstring s) {
+  CharUpperBuffW(s.data(), static_cast<DWORD>(s.size()));
+  return s;
+}
+
+inline Entry EntryOf(const engine::DetectedError& row) {
+  return Entry{row.HKEY_Root, row.Sub_Key, row.IsWholeKey() ? L"" : row.Value_Name, row.IsWholeKey()};
+}
+
+inline bool SameEntry(const Entry& a, const Entry& b) {
+  return a.root == b.root && Upper(a.sub) == Upper(b.sub) && Upper(a.name) == Upper(b.name) &&
+         a.wholeKey == b.wholeKey;
+}
+
+// Restores every entry of a backup's .rvreg file; false when the file cannot be read, an entry
+// lacks its type and data, or a restore fails. *entries counts the entries.
+inline bool RestoreAllFrom(const std::wstring& rvreg, size_t* entries, std::string* failure) {
+  std::vector<std::wstring> lines;
+  *entries = 0;
+  if (!engine::ReadBackupLines(rvreg, &lines)) {
+    *failure = "backup not readable: " + Utf8(rvreg);
+    return false;
+  }
+  for (const std::wstring& line : lines) {
+    const auto f = engine::SplitBackupEntryLine(line);
+    if (f.size() < 6) continue;
+    ++*entries;
+    const std::optional<engine::TypedData> typed = f.size() > 6 ? engine::ParseTypedField(f[6]) : std::nullopt;
+    if (!typed) {
+      *failure = "entry without its type and data: " + Utf8(line);
+      return false;
+    }
+    if (!engine::RestoreRegEntry(f[0], f[1], f[2], f[3], typed->wholeKey, &*typed)) {
+      *failure = "restore failed: " + Utf8(line);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace e2e

@@ -1,8 +1,8 @@
 // End to end, in a fresh prefix seeded from scan_repair.reg (tools/run-e2e.sh): the real
 // Clerovan.exe from a copy of the program folder, started for an unattended quick scan. It scans,
-// repairs without asking, writes the backup pair next to itself and the scan statistics; without
-// "/Shut" it stays up on the final report with its main window hidden, with "/Shut" it shuts the
-// prefix's session down and ends by itself.
+// repairs without asking, writes the backup pair next to itself and the scan statistics, and stays
+// up on the final report with its main window hidden. "/Shut" is not run for real: tests never
+// shut a session down; its rule is covered through the shutdown seam.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -176,23 +176,6 @@ TEST_F(AutoScanEndToEnd, QuickScanRepairsWithoutAskingAndStaysOnTheFinalReport) 
   PostMessageW(main[0], WM_CLOSE, 0, 0);
   ASSERT_TRUE(program.WaitEnd(30000)) << "closing the main window did not end the program";
   EXPECT_EQ(program.ExitCode(), 0u);
-}
-
-// With "/Shut" the program shuts the session down for real: in this throwaway prefix that ends the
-// prefix's other GUI processes (a notepad started first), never the host. Then it ends by itself.
-TEST_F(AutoScanEndToEnd, QuickScanWithShutRepairsShutsDownAndEnds) {
-  ProgramProcess victim;
-  ASSERT_TRUE(victim.Start(L"C:\\windows\\notepad.exe", L"", L"C:\\windows"));
-  for (DWORD waited = 0; waited < 30000 && WindowsOf(victim.pi.dwProcessId, L"Notepad").empty(); waited += 100)
-    Sleep(100);
-  ASSERT_FALSE(WindowsOf(victim.pi.dwProcessId, L"Notepad").empty()) << "notepad showed no window";
-
-  ASSERT_TRUE(Start(L"/Auto /Q /Shut /NoSplash /HideMain"));
-  ASSERT_TRUE(program.WaitEnd(kRunLimitMs)) << "the program did not end by itself";
-  EXPECT_EQ(program.ExitCode(), 0u);
-  EXPECT_TRUE(victim.WaitEnd(30000)) << "the shutdown did not reach the prefix's other programs";
-
-  CheckRepairBackupAndStatistics();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "bench_clock.h"
 #include "engine/path_rules.h"
 #include "engine/pstring.h"
 #include "engine/system_paths.h"
@@ -14,16 +15,9 @@
 #include "wizard/hit_classifier.h"
 
 namespace {
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return double(to.QuadPart - from.QuadPart) / double(f.QuadPart);
-}
-LARGE_INTEGER Now() {
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return t;
-}
+
+using bench::Now;
+using bench::Seconds;
 void Time(const wchar_t* label, int n, const std::function<void()>& f) {
   LARGE_INTEGER t0 = Now();
   for (int i = 0; i < n; ++i) f();

@@ -277,35 +277,36 @@ bool BeforeAMark(std::int32_t i, const Marks& m, bool afterLastDot, bool afterLa
          (afterFirstDot && i < m.dotFirst);
 }
 
+template <size_t N>
+std::array<std::wstring, N> FoldedAll(const std::array<const wchar_t*, N>& texts) {
+  std::array<std::wstring, N> folded;
+  for (size_t i = 0; i < N; ++i) folded[i] = LowerText(texts[i]);
+  return folded;
+}
+
+template <size_t N>
+bool ContainsAny(const std::wstring& folded, const std::array<std::wstring, N>& parts) {
+  for (const auto& part : parts)
+    if (folded.find(part) != std::wstring::npos) return true;
+  return false;
+}
+
 }  // namespace
 
 bool IsProtectedName(const std::wstring& text) { return IsProtectedFoldedName(LowerText(text)); }
 
 bool IsProtectedFoldedName(const std::wstring& folded) {
-  // Asked for every name and data text of a scan: fold the names once.
-  static const auto names = [] {
-    std::array<std::wstring, kProtectedNames.size()> lower;
-    for (size_t n = 0; n < lower.size(); ++n) lower[n] = LowerText(kProtectedNames[n]);
-    return lower;
-  }();
-  for (const auto& name : names)
-    if (folded.find(name) != std::wstring::npos) return true;
-  return false;
+  // Asked for every name and data text of a scan: the names are folded once.
+  static const auto names = FoldedAll(kProtectedNames);
+  return ContainsAny(folded, names);
 }
 
 bool HasEnvToken(const std::wstring& text) { return HasFoldedEnvToken(LowerText(text)); }
 
 bool HasFoldedEnvToken(const std::wstring& folded) {
-  static const auto tokens = [] {
-    std::array<std::wstring, kTokenTestOrder.size()> lower;
-    for (size_t t = 0; t < lower.size(); ++t) lower[t] = LowerText(kTokenTestOrder[t]);
-    return lower;
-  }();
+  static const auto tokens = FoldedAll(kTokenTestOrder);
   // Cheap way out for the many texts without any token.
-  if (folded.find(L'%') == std::wstring::npos) return false;
-  for (const auto& token : tokens)
-    if (folded.find(token) != std::wstring::npos) return true;
-  return false;
+  return folded.find(L'%') != std::wstring::npos && ContainsAny(folded, tokens);
 }
 
 bool IsSkippedValueName(const std::wstring& valueName) {

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_clock.h"
 #include "engine/ignore_list.h"
 #include "engine/key_counter.h"
 #include "engine/reg_key.h"
@@ -26,6 +27,9 @@
 #include "wizard/scan_run.h"
 
 namespace {
+
+using bench::Now;
+using bench::Seconds;
 
 const wchar_t kTree[] = L"Software\\SuiteBench\\Tree";
 // 40 vendors x 25 products x 50 components: 51,040 keys, 103,000 values.
@@ -124,18 +128,6 @@ class Hits : public engine::ScanEngEvents {
   void TotalValuesCount(double n) override { values = n; }
 };
 
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return double(to.QuadPart - from.QuadPart) / double(f.QuadPart);
-}
-
-LARGE_INTEGER Now() {
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return t;
-}
-
 // Committed memory of the process (Wine leaves PrivateUsage at 0).
 double PrivateKb() {
   PROCESS_MEMORY_COUNTERS pmc{};
@@ -152,13 +144,19 @@ void Report(const wchar_t* label, double seconds, double keys, double values, do
 class NoView : public wizard::ScanView {
  public:
   std::size_t rows = 0;
+  std::uint64_t digest = 1469598103934665603ull;  // of every row in order: two runs find the same rows
   void ShowCounting() override {}
   void EndCounting() override {}
   void ShowStopping() override {}
   void BeginRun() override { rows = 0; }
   void ShowCategory(std::int32_t, wizard::CategoryStatus, std::int64_t) override {}
   void ShowPhase(std::int32_t) override {}
-  void AddRow(const engine::DetectedError&) override { ++rows; }
+  void AddRow(const engine::DetectedError& row) override {
+    ++rows;
+    for (const std::wstring* text : {&row.HKEY_Root, &row.Sub_Key, &row.Value_Name, &row.Value_Data, &row.Risk_Level})
+      for (wchar_t c : *text + L'|') digest = (digest ^ static_cast<std::uint64_t>(c)) * 1099511628211ull;
+    digest = (digest ^ static_cast<std::uint64_t>(row.Category)) * 1099511628211ull;
+  }
   void ShowCurrentKey(const std::wstring&) override {}
   void ShowScannedItems(std::int64_t) override {}
   void ShowProgress(std::int32_t) override {}
@@ -258,7 +256,8 @@ int wmain() {
   run.LoadScanCounter();
   const double e = Seconds(t0, Now());
   Report(L"(e) whole quick scan, no window", e, categoryBare.keys, categoryBare.values, m0, PrivateKb());
-  std::wprintf(L"    %zu rows, %lld items visited\n", view.rows, static_cast<long long>(run.Results().ScannedItems()));
+  std::wprintf(L"    %zu rows (digest %016llx), %lld items visited\n", view.rows,
+               static_cast<unsigned long long>(view.digest), static_cast<long long>(run.Results().ScannedItems()));
 
   std::wprintf(L"ratio b/a = %.2f (target <= 1.5)\nratio c/a = %.2f (target <= 1.2)\nratio e/d = %.2f (target <= 1.5)\n",
                b / a, c / a, e / d);

@@ -5,6 +5,12 @@
 namespace engine {
 
 bool CheckPathExist(const std::wstring& path) {
+  bool notFound = false;
+  return CheckPathExist(path, notFound);
+}
+
+bool CheckPathExist(const std::wstring& path, bool& notFound) {
+  notFound = false;
   if (path.empty() || path.find(L'\0') != std::wstring::npos) return false;
   // No "insert a disk" box for an empty drive: the answer is simply no.
   const UINT oldMode = SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
@@ -15,7 +21,9 @@ bool CheckPathExist(const std::wstring& path) {
     query = L"\\\\?\\" + query;
   }
   const DWORD attrs = GetFileAttributesW(query.c_str());
+  const DWORD error = attrs == INVALID_FILE_ATTRIBUTES ? GetLastError() : ERROR_SUCCESS;
   SetErrorMode(oldMode);
+  notFound = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
   return attrs != INVALID_FILE_ATTRIBUTES;
 }
 

@@ -8,5 +8,8 @@ namespace engine {
 // it stands: environment tokens are not expanded, and a network path is probed like any other,
 // so callers that judge registry texts sort those out first.
 bool CheckPathExist(const std::wstring& path);
+// The same; when the answer is no, notFound says whether the system found no such file or folder
+// (rather than refusing the name or the access).
+bool CheckPathExist(const std::wstring& path, bool& notFound);
 
 }  // namespace engine

@@ -4,6 +4,9 @@
 
 #include <array>
 #include <cwctype>
+#include <memory>
+#include <optional>
+#include <unordered_map>
 
 #include "engine/check_path.h"
 #include "engine/pstring.h"
@@ -47,28 +50,127 @@ std::wstring EnvVar(const wchar_t* name) {
   }
 }
 
-// In the order the expansion tries them; read anew at every call.
-std::array<Token, 17> TokenTable() {
+// The seventeen tokens in the order the expansion tries them, with their values and their
+// lower-case forms.
+struct TokenTable {
+  std::array<Token, 17> tokens;
+  std::array<std::wstring, 17> lower;
+};
+
+TokenTable ReadTokenTable() {
   const SystemFolders& f = SystemPaths();
   const std::wstring programFiles = EnvVar(L"ProgramFiles");
-  return {{{L"%windir%", f.WindowsDir},
-           {L"%SystemRoot%", f.WindowsDir},
-           {L"%TEMP%", EnvVar(L"TEMP")},
-           {L"%TMP%", EnvVar(L"TMP")},
-           {L"%ProgramFiles%", programFiles},
-           {L"%ProgramFilesDir%", programFiles},
-           {L"%ProgramFilesPath%", programFiles},
-           {L"%CommonFilesDir%", f.CommonFilesFolder},
-           {L"%DevicePath%", f.DeviceFolder},
-           {L"%MediaPath%", f.MediaFolder},
-           {L"%MediaPathUnexpanded%", f.MediaFolder},
-           {L"%WallPaperDir%", f.WallPaperFolder},
-           {L"%HOMEDRIVE%", f.WindowsDrive},
-           {L"%SystemDrive%", f.WindowsDrive},
-           {L"%USERPROFILE%", EnvVar(L"USERPROFILE")},
-           {L"%ALLUSERSPROFILE%", EnvVar(L"ALLUSERSPROFILE")},
-           {L"%APPDATA%", EnvVar(L"AppData")}}};
+  TokenTable t{{{{L"%windir%", f.WindowsDir},
+                 {L"%SystemRoot%", f.WindowsDir},
+                 {L"%TEMP%", EnvVar(L"TEMP")},
+                 {L"%TMP%", EnvVar(L"TMP")},
+                 {L"%ProgramFiles%", programFiles},
+                 {L"%ProgramFilesDir%", programFiles},
+                 {L"%ProgramFilesPath%", programFiles},
+                 {L"%CommonFilesDir%", f.CommonFilesFolder},
+                 {L"%DevicePath%", f.DeviceFolder},
+                 {L"%MediaPath%", f.MediaFolder},
+                 {L"%MediaPathUnexpanded%", f.MediaFolder},
+                 {L"%WallPaperDir%", f.WallPaperFolder},
+                 {L"%HOMEDRIVE%", f.WindowsDrive},
+                 {L"%SystemDrive%", f.WindowsDrive},
+                 {L"%USERPROFILE%", EnvVar(L"USERPROFILE")},
+                 {L"%ALLUSERSPROFILE%", EnvVar(L"ALLUSERSPROFILE")},
+                 {L"%APPDATA%", EnvVar(L"AppData")}}},
+               {}};
+  for (size_t i = 0; i < t.tokens.size(); ++i) t.lower[i] = LowerText(t.tokens[i].text);
+  return t;
 }
+
+struct Known {
+  bool exists, notFound;
+};
+
+// What a scan keeps while a ScanPathFacts lives.
+struct PathFacts {
+  std::array<UINT, 26> driveTypes{};
+  std::array<bool, 26> driveKnown{};
+  std::optional<TokenTable> tokens;
+  std::unordered_map<std::wstring, Known> exists;
+};
+
+// A scan probes a few path forms per value; the bound only keeps a huge scan's memory in check.
+constexpr size_t kMaxKnownPaths = 100000;
+
+int g_factsDepth = 0;
+std::unique_ptr<PathFacts> g_facts;
+
+UINT DriveTypeOf(wchar_t letter) {
+  const wchar_t root[] = {letter, L':', L'\\', L'\0'};
+  if (!g_facts) return GetDriveTypeW(root);
+  const size_t i = static_cast<size_t>((letter | 0x20) - L'a');
+  if (!g_facts->driveKnown[i]) {
+    g_facts->driveTypes[i] = GetDriveTypeW(root);
+    g_facts->driveKnown[i] = true;
+  }
+  return g_facts->driveTypes[i];
+}
+
+// Read anew at every call outside a scan.
+const TokenTable& Tokens(std::optional<TokenTable>& local) {
+  std::optional<TokenTable>& table = g_facts ? g_facts->tokens : local;
+  if (!table) table = ReadTokenTable();
+  return *table;
+}
+
+// A name the system turns into a device whatever folder it stands in ("C:\x\nul.txt").
+bool IsDeviceName(const std::wstring& component) {
+  std::wstring base = LowerText(component.substr(0, component.find(L'.')));
+  while (!base.empty() && base.back() == L' ') base.pop_back();
+  if (base == L"con" || base == L"prn" || base == L"aux" || base == L"nul" || base == L"conin$" ||
+      base == L"conout$")
+    return true;
+  return base.size() == 4 && (base.compare(0, 3, L"com") == 0 || base.compare(0, 3, L"lpt") == 0) &&
+         base[3] >= L'0' && base[3] <= L'9';
+}
+
+// The end of the folder part of a drive path when "that folder is missing" proves the path
+// missing: the path names each folder literally, with nothing the system would rewrite (dots,
+// blanks at an edge, empty names, streams, wildcards, devices) and no long-path form. Otherwise
+// npos; the parent is never the root folder.
+size_t LiteralParentEnd(const std::wstring& p) {
+  if (p.size() >= MAX_PATH || p.size() < 4 || p.back() == L'\\') return std::wstring::npos;
+  size_t componentStart = 3;
+  for (size_t i = 3; i <= p.size(); ++i) {
+    const wchar_t c = i < p.size() ? p[i] : L'\\';
+    if (c < 32 || c == L'/' || c == L':' || c == L'*' || c == L'?' || c == L'"' || c == L'<' || c == L'>' ||
+        c == L'|')
+      return std::wstring::npos;
+    if (c != L'\\') continue;
+    if (i == componentStart) return std::wstring::npos;  // an empty name
+    const wchar_t first = p[componentStart], last = p[i - 1];
+    if (first == L' ' || last == L' ' || last == L'.') return std::wstring::npos;
+    componentStart = i + 1;
+  }
+  const size_t slash = p.find_last_of(L'\\');
+  if (slash <= 2 || IsDeviceName(p.substr(slash + 1))) return std::wstring::npos;
+  return slash;
+}
+
+Known ProbeNow(const std::wstring& p) {
+  Known k{};
+  k.exists = CheckPathExist(p, k.notFound);
+  return k;
+}
+
+// Whether the drive path exists, remembered for the scan. A folder the system does not find
+// answers for every literal path inside it.
+Known KnownPath(const std::wstring& p) {
+  if (const auto known = g_facts->exists.find(p); known != g_facts->exists.end()) return known->second;
+  const size_t parent = LiteralParentEnd(p);
+  Known k{false, true};
+  if (parent == std::wstring::npos || !KnownPath(p.substr(0, parent)).notFound) k = ProbeNow(p);
+  if (g_facts->exists.size() >= kMaxKnownPaths) g_facts->exists.clear();
+  g_facts->exists.emplace(p, k);
+  return k;
+}
+
+bool PathExists(const std::wstring& p) { return g_facts ? KnownPath(p).exists : CheckPathExist(p); }
 
 std::int32_t CountOf(const std::wstring& text, const std::wstring& find) {
   return text.empty() ? 0 : PFind(text, find, 0, 1, true);
@@ -129,10 +231,9 @@ Examined Examine(const std::wstring& path) {
   p = WithoutLongPathPrefix(p);
   if (!IsDrivePath(p)) return e;  // relative or rooted: it names nothing we can know
   e.qualified = true;
-  const wchar_t root[] = {p[0], L':', L'\\', L'\0'};
-  e.driveType = GetDriveTypeW(root);
+  e.driveType = DriveTypeOf(p[0]);
   if (e.driveType == DRIVE_REMOTE) { e.probe = Probe::Untouchable; return e; }
-  e.probe = CheckPathExist(p) ? Probe::Exists : Probe::NotFound;
+  e.probe = PathExists(p) ? Probe::Exists : Probe::NotFound;
   return e;
 }
 
@@ -176,26 +277,36 @@ bool BeforeAMark(std::int32_t i, const Marks& m, bool afterLastDot, bool afterLa
          (afterFirstDot && i < m.dotFirst);
 }
 
-}  // namespace
-
-bool IsProtectedName(const std::wstring& text) {
-  bool found = false;
-  for (const wchar_t* name : kProtectedNames) found = PContains(name, text, false) || found;
-  return found;
+template <size_t N>
+std::array<std::wstring, N> FoldedAll(const std::array<const wchar_t*, N>& texts) {
+  std::array<std::wstring, N> folded;
+  for (size_t i = 0; i < N; ++i) folded[i] = LowerText(texts[i]);
+  return folded;
 }
 
-bool HasEnvToken(const std::wstring& text) {
-  // Asked for every name and data text of a scan: fold the tokens once.
-  static const auto tokens = [] {
-    std::array<std::wstring, kTokenTestOrder.size()> lower;
-    for (size_t t = 0; t < lower.size(); ++t) lower[t] = LowerText(kTokenTestOrder[t]);
-    return lower;
-  }();
-  const std::wstring lower = LowerText(text);
-  for (size_t i = 0; i < lower.size(); ++i)
-    for (const auto& token : tokens)
-      if (TokenAt(lower, i, token)) return true;
+template <size_t N>
+bool ContainsAny(const std::wstring& folded, const std::array<std::wstring, N>& parts) {
+  for (const auto& part : parts)
+    if (folded.find(part) != std::wstring::npos) return true;
   return false;
+}
+
+}  // namespace
+
+bool IsProtectedName(const std::wstring& text) { return IsProtectedFoldedName(LowerText(text)); }
+
+bool IsProtectedFoldedName(const std::wstring& folded) {
+  // Asked for every name and data text of a scan: the names are folded once.
+  static const auto names = FoldedAll(kProtectedNames);
+  return ContainsAny(folded, names);
+}
+
+bool HasEnvToken(const std::wstring& text) { return HasFoldedEnvToken(LowerText(text)); }
+
+bool HasFoldedEnvToken(const std::wstring& folded) {
+  static const auto tokens = FoldedAll(kTokenTestOrder);
+  // Cheap way out for the many texts without any token.
+  return folded.find(L'%') != std::wstring::npos && ContainsAny(folded, tokens);
 }
 
 bool IsSkippedValueName(const std::wstring& valueName) {
@@ -215,10 +326,19 @@ bool CheckProgramExist(std::wstring& path) {
   return ExistsOrUntouchable(path + L".exe") || ExistsOrUntouchable(path + L".dll");
 }
 
+ScanPathFacts::ScanPathFacts() {
+  if (g_factsDepth++ == 0) g_facts = std::make_unique<PathFacts>();
+}
+
+ScanPathFacts::~ScanPathFacts() {
+  if (--g_factsDepth == 0) g_facts.reset();
+}
+
 std::wstring ExpandEnvTokens(const std::wstring& text) {
-  auto tokens = TokenTable();
-  std::array<std::wstring, 17> lowerTokens;
-  for (size_t t = 0; t < tokens.size(); ++t) lowerTokens[t] = LowerText(tokens[t].text);
+  std::optional<TokenTable> local;
+  const TokenTable& table = Tokens(local);
+  const auto& tokens = table.tokens;
+  const auto& lowerTokens = table.lower;
   const std::wstring lower = LowerText(text);
   std::wstring result;
   for (size_t p = 0; p < text.size(); ++p) {

@@ -5,10 +5,25 @@
 
 namespace engine {
 
+// While one lives, what a scan takes as fixed is read once and kept: the drive type of each
+// letter, the values the tokens expand to, and whether a probed path exists (a path inside a
+// folder found missing is missing too). A scan opens one before its first category; outside of
+// one every call asks the system anew. Scopes nest; the outermost one drops the facts.
+class ScanPathFacts {
+ public:
+  ScanPathFacts();
+  ~ScanPathFacts();
+  ScanPathFacts(const ScanPathFacts&) = delete;
+  ScanPathFacts& operator=(const ScanPathFacts&) = delete;
+};
+
 // Texts that are never reported (system files and components).
 bool IsProtectedName(const std::wstring& text);
 // The text holds one of the environment tokens (%windir%, %ProgramFiles%, ...).
 bool HasEnvToken(const std::wstring& text);
+// The same two tests on a text already folded with LowerText, for a caller that folds it once.
+bool IsProtectedFoldedName(const std::wstring& folded);
+bool HasFoldedEnvToken(const std::wstring& folded);
 // Value names passed over by the walker ("Directory", "SourcePath").
 bool IsSkippedValueName(const std::wstring& valueName);
 

@@ -14,12 +14,24 @@ PContainsHits g_hits;
 
 // Positions below are 1-based, as the callers count them.
 
-std::wstring Working(const std::wstring& s, bool caseSensitive) {
-  if (caseSensitive || s.empty()) return s;
-  std::wstring lower = s;
-  CharLowerBuffW(lower.data(), static_cast<DWORD>(lower.size()));  // one code unit for one
-  return lower;
-}
+// The text a search runs over: the caller's own for a case-sensitive search, a lower-case copy
+// otherwise.
+class Working {
+ public:
+  Working(const std::wstring& s, bool caseSensitive) : text_(&s) {
+    if (caseSensitive || s.empty()) return;
+    own_ = s;
+    CharLowerBuffW(own_.data(), static_cast<DWORD>(own_.size()));  // one code unit for one
+    text_ = &own_;
+  }
+  Working(const Working&) = delete;
+  Working& operator=(const Working&) = delete;
+  const std::wstring& operator*() const { return *text_; }
+
+ private:
+  const std::wstring* text_;
+  std::wstring own_;
+};
 
 bool OccursAt(const std::wstring& text, const std::wstring& find, std::int64_t pos) {
   if (pos < 1 || pos - 1 + static_cast<std::int64_t>(find.size()) > static_cast<std::int64_t>(text.size()))
@@ -56,7 +68,8 @@ const PContainsHits& LastPContainsHits() { return g_hits; }
 
 bool PContains(const std::wstring& find, const std::wstring& text, bool caseSensitive) {
   g_hits = {};
-  const std::wstring f = Working(find, caseSensitive), t = Working(text, caseSensitive);
+  const Working wf(find, caseSensitive), wt(text, caseSensitive);
+  const std::wstring &f = *wf, &t = *wt;
   if (f.size() > t.size()) return false;
   bool found = false;
   const std::int64_t last = static_cast<std::int64_t>(t.size() - f.size()) + 1;
@@ -75,7 +88,8 @@ std::wstring PReplace(const std::wstring& text, const std::wstring& find, const 
   if (start < 1) start = 1;
   // Nothing to look for: replacing it would never move on.
   if (find.empty()) return text;
-  const std::wstring t = Working(text, caseSensitive), f = Working(find, caseSensitive);
+  const Working wt(text, caseSensitive), wf(find, caseSensitive);
+  const std::wstring &t = *wt, &f = *wf;
   const std::int64_t len = static_cast<std::int64_t>(text.size());
   std::wstring result = Slice(text, 1, static_cast<std::int64_t>(start) - 1);
   std::int64_t occurrences = 0, replaced = 0;
@@ -114,7 +128,8 @@ std::int32_t PFind(const std::wstring& text, const std::wstring& find, std::int1
     return 0;
   }
   if (find.empty()) return 0;
-  const std::wstring t = Working(text, caseSensitive), f = Working(find, caseSensitive);
+  const Working wt(text, caseSensitive), wf(find, caseSensitive);
+  const std::wstring &t = *wt, &f = *wf;
   std::int32_t count = 0, result = 0;
   for (std::int64_t i = start; i <= static_cast<std::int64_t>(t.size()); ++i) {
     if (!OccursAt(t, f, i)) continue;
@@ -129,7 +144,8 @@ std::int32_t PFind(const std::wstring& text, const std::wstring& find, std::int1
 }
 
 std::wstring PNSplit(const std::wstring& text, const std::wstring& delimiter, std::int64_t index, bool caseSensitive) {
-  const std::wstring t = Working(text, caseSensitive), d = Working(delimiter, caseSensitive);
+  const Working wt(text, caseSensitive), wd(delimiter, caseSensitive);
+  const std::wstring &t = *wt, &d = *wd;
   if (index < 0) {
     BelowZeroBox(L"PNSplit - Function Error");
     return {};
@@ -159,7 +175,8 @@ std::wstring PNSplit(const std::wstring& text, const std::wstring& delimiter, st
 
 std::wstring PSplit(const std::wstring& text, const std::wstring& delimiter, std::int32_t n, std::int32_t direction,
                     std::int32_t part, bool caseSensitive) {
-  const std::wstring t = Working(text, caseSensitive), d = Working(delimiter, caseSensitive);
+  const Working wt(text, caseSensitive), wd(delimiter, caseSensitive);
+  const std::wstring &t = *wt, &d = *wd;
   if (n < 0) {
     BelowZeroBox(L"PSplit - Function Error");
     return {};

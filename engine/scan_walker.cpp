@@ -154,12 +154,13 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
 }
 
 bool RegVelmora_ScanEngCM::MatchText(const std::wstring& text) const {
-  if (IsProtectedName(text)) return false;
+  const std::wstring folded = LowerText(text);
+  if (IsProtectedFoldedName(folded)) return false;
   if (text.empty() && searchString_.empty()) return true;
-  if (HasEnvToken(text)) return true;
-  if (flags_ & kSearchWholeText) return LowerText(text) == searchFolded_;
+  if (HasFoldedEnvToken(folded)) return true;
+  if (flags_ & kSearchWholeText) return folded == searchFolded_;
   if (text.empty()) return false;
-  return LowerText(text).find(searchFolded_) != std::wstring::npos;
+  return folded.find(searchFolded_) != std::wstring::npos;
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/advanced_registry.h"
 #include "engine/app_exit.h"
 #include "engine/app_globals.h"
+#include "engine/path_rules.h"
 #include "engine/pc_shutdown.h"
 #include "engine/risk_levels.h"
 #include "engine/scan_counters.h"
@@ -52,7 +53,7 @@ class ScanRun::WalkerSink : public engine::ScanEngEvents {
   void ScanTerminated(std::int16_t code) override { run_.OnScanTerminated(code, true); }
   void SearchKeyChanged(const std::wstring& ValueName, const std::wstring& SubKey) override {
     run_.results_.OnItemVisited();
-    run_.OnKeyVisited(SubKey + L"\r\n" + ValueName, true);
+    run_.OnKeyVisited(SubKey, &ValueName);
   }
   void TotalKeysCount(double) override { run_.OnCountEvent(CountEvent::TotalKeys, false); }
   void MainKeysCount(double) override { run_.OnCountEvent(CountEvent::WalkerMainKeys, false); }
@@ -72,7 +73,7 @@ class ScanRun::FileExtSink : public engine::FileExtEvents {
   }
   void ScanTerminated(std::int16_t code) override { run_.OnScanTerminated(code, false); }
   void ScanFinished(bool) override { run_.OnScanFinished(); }
-  void SearchKeyChanged(const std::wstring& SubKey) override { run_.OnKeyVisited(SubKey, false); }
+  void SearchKeyChanged(const std::wstring& SubKey) override { run_.OnKeyVisited(SubKey, nullptr); }
   // Progress and the item count of this category come from here.
   void MainKeysCount(double) override { run_.OnCountEvent(CountEvent::FileExtMainKeys, true); }
 
@@ -155,6 +156,8 @@ void ScanRun::RunScan() {
   results_.Reset();
   WriteScanDate();
   ui::DoEvents();
+  // Drive types, token values and probed paths are read afresh for each scan and kept for it.
+  const engine::ScanPathFacts facts;
 
   bool lastStarted = false;
   for (std::size_t i = 0; i < categories_.size(); ++i) {
@@ -284,9 +287,11 @@ void ScanRun::FlushDisplay() {
   keyPending_ = progressPending_ = false;
 }
 
-void ScanRun::OnKeyVisited(const std::wstring& text, bool) {
-  // Once per key while a search runs; the labels change at most once per time slice.
-  pendingKey_ = text;
+void ScanRun::OnKeyVisited(const std::wstring& key, const std::wstring* valueName) {
+  // Once per key and value while a search runs; the labels change at most once per time slice.
+  // The text is put together in the buffer it reuses.
+  pendingKey_.assign(key);
+  if (valueName) pendingKey_.append(L"\r\n").append(*valueName);
   keyPending_ = true;
   if (DisplayDue()) FlushDisplay();
 }

@@ -69,7 +69,7 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
 
   // Walker and scanner events.
   void OnSearchFound(const engine::DetectedError* row);
-  void OnKeyVisited(const std::wstring& text, bool counts);
+  void OnKeyVisited(const std::wstring& key, const std::wstring* valueName);
   void OnCountEvent(CountEvent event, bool countsItem);
   void OnScanFinished();
   void OnScanTerminated(std::int16_t code, bool fromWalker);

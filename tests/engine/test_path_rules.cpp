@@ -110,12 +110,20 @@ class PathRules : public testing::Test {
     const wchar_t* derived;
     char verdict;
   };
+  // Each table is judged as single calls, then twice within one scan's facts (cold, then with the
+  // paths known): the answers must not differ.
   void Check(const std::vector<Row>& rows) {
+    CheckOnce(rows, "");
+    const engine::ScanPathFacts facts;
+    CheckOnce(rows, " (scan, cold)");
+    CheckOnce(rows, " (scan, paths known)");
+  }
+  void CheckOnce(const std::vector<Row>& rows, const char* pass) {
     for (const auto& row : rows) {
       const std::wstring data = Expand(row.data);
       const std::wstring derived = engine::ExtractDataPath(data);
-      EXPECT_EQ(derived, Expand(row.derived)) << data;
-      EXPECT_EQ(Verdict(derived), row.verdict) << data;
+      EXPECT_EQ(derived, Expand(row.derived)) << data << pass;
+      EXPECT_EQ(Verdict(derived), row.verdict) << data << pass;
     }
     EXPECT_TRUE(testsupport::Fake().messages.empty()) << "a box was shown";
   }
@@ -268,6 +276,39 @@ TEST_F(PathRules, ShortNames) {
   EXPECT_EQ(engine::ExtractDataPath(shortPath + L" /run"), L"");
   EXPECT_EQ(engine::ExtractDataPath(shortFolder + L"\\gone.exe /run"), shortFolder + L"\\gone.exe");
   EXPECT_TRUE(engine::IsMissingLocalPath(shortFolder + L"\\gone.exe"));
+}
+
+// A scan learns once that a folder is missing and answers for the paths inside it; paths the
+// system rewrites before looking (dots, blanks, devices, doubled backslashes) are still asked.
+TEST_F(PathRules, ScanFactsAnswerAsTheSystemDoes) {
+  const std::vector<std::wstring> paths = {
+      L"{F}\\Gone", L"{F}\\Gone\\x.exe", L"{F}\\Gone\\Deeper\\x.exe", L"{F}\\Gone\\..\\App\\app.exe",
+      L"{F}\\Gone\\.\\x.exe", L"{F}\\Gone.\\App", L"{F}\\App.\\app.exe", L"{F}\\App\\app.exe.",
+      L"{F}\\App\\app.exe ", L"{F}\\Gone\\nul", L"{F}\\Gone\\con.txt", L"{F}\\Gone\\\\..\\App\\app.exe",
+      L"{F}\\Gone\\..\\\\App\\app.exe", L"{F}\\Gone/../App/app.exe", L"{F}\\Gone\\x\\..\\..\\App",
+      L"{F}\\App\\app.exe\\..\\tool.exe", L"{F}\\App\\app.exe\\x", L"{F}\\Old App\\..\\App\\tool.exe"};
+  std::vector<engine::PathState> alone;
+  for (const auto& p : paths) alone.push_back(engine::JudgePath(Expand(p)));
+  EXPECT_EQ(alone[0], engine::PathState::Missing);
+  EXPECT_EQ(alone[3], engine::PathState::Exists);
+  {
+    const engine::ScanPathFacts facts;
+    for (int pass = 0; pass < 2; ++pass)
+      for (size_t i = 0; i < paths.size(); ++i)
+        EXPECT_EQ(engine::JudgePath(Expand(paths[i])), alone[i]) << paths[i] << L" pass " << pass;
+  }
+  // What a scan learnt is dropped with it: the next one sees a folder made in between.
+  const std::wstring made = Expand(L"{F}\\Made");
+  {
+    const engine::ScanPathFacts facts;
+    EXPECT_EQ(engine::JudgePath(made + L"\\x"), engine::PathState::Missing);
+    ASSERT_TRUE(CreateDirectoryW(made.c_str(), nullptr));
+  }
+  {
+    const engine::ScanPathFacts facts;
+    EXPECT_EQ(engine::JudgePath(made), engine::PathState::Exists);
+  }
+  RemoveDirectoryW(made.c_str());
 }
 
 TEST_F(PathRules, CheckProgramExistTrimsAndAddsExtensions) {

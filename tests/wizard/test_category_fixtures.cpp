@@ -12,6 +12,7 @@
 #include <tuple>
 
 #include "engine/ignore_list.h"
+#include "engine/path_rules.h"
 #include "engine/reg_key.h"
 #include "engine/scan_state.h"
 #include "wizard/category_runner.h"
@@ -150,6 +151,7 @@ class CategoryFixture : public ::testing::Test {
     state.LastSearchRunning = false;
     state.ScanCategory = code;
     engine::RegVelmora_ScanEngCM walker(&window);
+    const engine::ScanPathFacts facts;  // as the scan run holds them
     window.results.BeginCategory(code);
     EXPECT_TRUE(wizard::RunCategory(*wizard::FindCategory(code), walker, window));
     window.results.EndCategory(code);

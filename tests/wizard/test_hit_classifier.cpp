@@ -5,6 +5,7 @@
 
 #include "engine/ignore_list.h"
 #include "engine/language.h"
+#include "engine/path_rules.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_results.h"
 #include "wizard_fixture_files.h"
@@ -56,7 +57,15 @@ class HitClassification : public ::testing::Test {
   static void SetUpTestSuite() { kFiles.SetUp(); }
   static void TearDownTestSuite() { kFiles.TearDown(); }
 
+  // Each table is judged as single calls, then twice within one scan's facts (cold, then with the
+  // paths known): the answers must not differ.
   void Check(const std::vector<Case>& cases) {
+    CheckOnce(cases);
+    const engine::ScanPathFacts facts;
+    CheckOnce(cases);
+    CheckOnce(cases);
+  }
+  void CheckOnce(const std::vector<Case>& cases) {
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
       auto row = wizard::ClassifyWalkerHit(c.hit, c.scanCategory);

@@ -81,7 +81,7 @@ StylerButton* StylerButton::Create(HWND parent, int id, int x, int y, int width,
     WNDCLASSEXW wc{};
     wc.cbSize = sizeof(wc);
     wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &StylerButton::WndProc;
+    wc.lpfnWndProc = &ui::SelfOwnedWindowProc<StylerButton>;
     wc.hInstance = GetModuleHandleW(nullptr);
     wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     wc.lpszClassName = kClassName;
@@ -111,27 +111,6 @@ StylerButton* StylerButton::FromHandle(HWND hwnd) {
 
 StylerButton::~StylerButton() {
   if (hfont_) DeleteObject(hfont_);
-}
-
-LRESULT CALLBACK StylerButton::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_NCCREATE) {
-    auto* self = static_cast<StylerButton*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<StylerButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    delete self;
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
-  try {
-    return self->Handle(msg, wp, lp);
-  } catch (...) {
-    // A host handler's failure must not unwind through the system's dispatcher.
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
 }
 
 // ---------------------------------------------------------------- messages

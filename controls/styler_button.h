@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "ui/window_proc.h"
 #include "controls/button_face.h"
 #include "controls/property_bag.h"
 
@@ -107,7 +108,8 @@ class StylerButton {
  private:
   StylerButton() = default;
   ~StylerButton();
-  static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  template <class T>
+  friend LRESULT CALLBACK ui::SelfOwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
   LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
 
   void Notify(const wchar_t* property);

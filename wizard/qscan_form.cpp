@@ -13,6 +13,7 @@
 #include "engine/scan_state.h"
 #include "engine/shell_services.h"
 #include "engine/window_utils.h"
+#include "ui/window_proc.h"
 #include "ui/dib.h"
 #include "ui/services.h"
 #include "ui/twips.h"
@@ -139,7 +140,7 @@ bool QScanForm::RegisterClasses() {
   wc.cbSize = sizeof(wc);
   wc.hInstance = inst;
   wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpfnWndProc = &QScanForm::WndProc;
+  wc.lpfnWndProc = &ui::SelfOwnedWindowProc<QScanForm>;
   wc.lpszClassName = kFormClass;
   wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
   RegisterClassExW(&wc);
@@ -253,27 +254,6 @@ bool QScanForm::Visible(QCtl id) const {
 
 // ---------------------------------------------------------------------------------------------
 // Window procedures. No exception leaves them.
-
-LRESULT CALLBACK QScanForm::WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  QScanForm* self = reinterpret_cast<QScanForm*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (msg == WM_NCCREATE) {
-    self = static_cast<QScanForm*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-    self->hwnd_ = hwnd;
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
-  if (msg == WM_NCDESTROY) {
-    SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-    self->hwnd_ = nullptr;
-    delete self;
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
-  try {
-    return self->Handle(msg, wp, lp);
-  } catch (...) {
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
-}
 
 namespace {
 // The scan window that a control of it (at any depth) belongs to.

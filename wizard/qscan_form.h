@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/window_proc.h"
 #include "controls/styler_button.h"
 #include "engine/detected_error.h"
 #include "ui/image32.h"
@@ -163,7 +164,8 @@ class QScanForm : public ScanView, public ResultListActions {
   static bool RegisterClasses();
   ~QScanForm();
 
-  static LRESULT CALLBACK WndProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  template <class T>
+  friend LRESULT CALLBACK ui::SelfOwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
   static LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   static LRESULT CALLBACK AlphaImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);

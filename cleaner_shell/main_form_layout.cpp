@@ -244,8 +244,8 @@ void MainForm::PutPos() {
     RECT r{};
     GetWindowRect(Control(buttons[i]), &r);
     const std::int64_t height = ui::PixelsToTwipsY(r.bottom - r.top);
-    const ControlSpec* spec = SpecOf(labels[i]);
-    Place(labels[i], 4440, static_cast<int>(tops[i] + height + gaps[i]), 5730, spec ? spec->height : 555);
+    const ControlSpec* desc = SpecOf(labels[i]);
+    Place(labels[i], 4440, static_cast<int>(tops[i] + height + gaps[i]), 5730, desc ? desc->height : 555);
   }
 }
 

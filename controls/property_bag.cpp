@@ -29,16 +29,16 @@ FontSpec FontSpecOf(HFONT font) {
   return s;
 }
 
-HFONT CreateFontFrom(const FontSpec& spec) {
+HFONT CreateFontFrom(const FontSpec& desc) {
   LOGFONTW lf{};
-  lf.lfHeight = -static_cast<LONG>(std::lround(spec.points * ScreenDpiY() / 72.0));
-  lf.lfWeight = spec.weight;
-  lf.lfItalic = spec.italic;
-  lf.lfUnderline = spec.underline;
-  lf.lfStrikeOut = spec.strikeout;
-  lf.lfCharSet = spec.charset;
+  lf.lfHeight = -static_cast<LONG>(std::lround(desc.points * ScreenDpiY() / 72.0));
+  lf.lfWeight = desc.weight;
+  lf.lfItalic = desc.italic;
+  lf.lfUnderline = desc.underline;
+  lf.lfStrikeOut = desc.strikeout;
+  lf.lfCharSet = desc.charset;
   lf.lfQuality = DEFAULT_QUALITY;
-  lstrcpynW(lf.lfFaceName, spec.name.c_str(), LF_FACESIZE);
+  lstrcpynW(lf.lfFaceName, desc.name.c_str(), LF_FACESIZE);
   return CreateFontIndirectW(&lf);
 }
 

@@ -22,10 +22,10 @@ struct FontSpec {
   bool operator==(const FontSpec&) const = default;
 };
 
-// The font of a font handle; the default spec when the handle holds none.
+// The font of a font handle; the default font when the handle holds none.
 FontSpec FontSpecOf(HFONT font);
 // A new font of that description, owned by the caller.
-HFONT CreateFontFrom(const FontSpec& spec);
+HFONT CreateFontFrom(const FontSpec& desc);
 
 using PropertyValue = std::variant<std::int32_t, bool, std::wstring, FontSpec>;
 

@@ -429,13 +429,13 @@ void StylerButton::SetEnabled(bool v) {
   if (v && face_.mouseInside && hwnd_) SetTimer(hwnd_, kHoverTimer, kHoverMs, nullptr);
 }
 
-void StylerButton::ApplyFont(const FontSpec& spec) {
-  HFONT created = CreateFontFrom(spec);
+void StylerButton::ApplyFont(const FontSpec& desc) {
+  HFONT created = CreateFontFrom(desc);
   if (!created) return;
   if (hfont_) DeleteObject(hfont_);
   hfont_ = created;
   face_.font = hfont_;
-  font_ = spec;
+  font_ = desc;
 }
 
 void StylerButton::SetFont(const FontSpec& v) {

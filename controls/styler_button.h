@@ -122,7 +122,7 @@ class StylerButton {
   void CheckHoverNow();
   void RaiseClick();
   FontSpec AmbientFont() const;
-  void ApplyFont(const FontSpec& spec);
+  void ApplyFont(const FontSpec& desc);
 
   HWND hwnd_ = nullptr;
   FaceModel face_;  // every field zero until the new-instance or stored values are applied

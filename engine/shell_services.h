@@ -24,6 +24,8 @@ class ShellServices {
   virtual HICON MainWindowIcon() { return nullptr; }
   // The statistics reset of the main window (also refreshes its panel).
   virtual void ResetCounter() {}
+  // Shows the game window, not modal and without an owner; a failure is ignored.
+  virtual void ShowGameWindow() {}
 };
 
 ShellServices& Shell();

@@ -1318,7 +1318,7 @@ void QScanForm::RestartClick() {
 
 void QScanForm::HomeClick() { RequestUnload(); }
 
-void QScanForm::PlayGameClick() { ScanShell().ShowGameWindow(); }
+void QScanForm::PlayGameClick() { engine::Shell().ShowGameWindow(); }
 
 void QScanForm::CompactMode() {
   engine::SetFormStyle(hwnd_, engine::kBorderNone, true, true, true, true, true, false);

@@ -24,7 +24,6 @@
 #include "wizard/result_menus.h"
 #include "wizard/scan_progress.h"
 #include "wizard/scan_run.h"
-#include "wizard/scan_shell.h"
 #include "wizard/scan_view.h"
 #include "wizard/xp_progress_bar.h"
 

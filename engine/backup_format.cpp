@@ -106,23 +106,27 @@ bool ReadAllValues(HKEY key, std::vector<RawValue>* values) {
 
 }  // namespace
 
-std::wstring FormatTypedField(const TypedData& typed) {
-  if (!typed.wholeKey) return typed.values.empty() ? std::wstring() : TypeAndData(typed.values.front());
-  std::wstring out = L"key";
-  for (const RawValue& v : typed.values) {
-    out += L";";
-    out += ToHex(reinterpret_cast<const BYTE*>(v.name.data()), v.name.size() * sizeof(wchar_t));
-    out += L",";
-    out += TypeAndData(v);
+std::wstring FormatTypedField(const TypedData& typed, bool withName) {
+  auto named = [](const RawValue& v) {
+    return L";" + ToHex(reinterpret_cast<const BYTE*>(v.name.data()), v.name.size() * sizeof(wchar_t)) + L"," +
+           TypeAndData(v);
+  };
+  if (!typed.wholeKey) {
+    if (typed.values.empty()) return std::wstring();
+    return withName ? L"val" + named(typed.values.front()) : TypeAndData(typed.values.front());
   }
+  std::wstring out = L"key";
+  for (const RawValue& v : typed.values) out += named(v);
   return out;
 }
 
 std::optional<TypedData> ParseTypedField(const std::wstring& rawField) {
   const std::wstring field = TrimBlanks(rawField);
   TypedData typed;
-  if (field.rfind(L"key", 0) == 0) {
-    typed.wholeKey = true;
+  const bool namedValue = field.rfind(L"val;", 0) == 0;
+  if (field.rfind(L"key", 0) == 0 || namedValue) {
+    typed.wholeKey = !namedValue;
+    typed.nameKnown = namedValue;
     size_t pos = 3;
     while (pos < field.size()) {
       if (field[pos] != L';') return std::nullopt;
@@ -139,6 +143,7 @@ std::optional<TypedData> ParseTypedField(const std::wstring& rawField) {
       typed.values.push_back(std::move(v));
       pos = end;
     }
+    if (namedValue && typed.values.size() != 1) return std::nullopt;
     return typed;
   }
   RawValue v;
@@ -205,9 +210,62 @@ std::optional<TypedData> ReadTypedData(const std::wstring& rootName, const std::
     return typed;
   }
   RawValue v;
-  if (!ReadValue(key.get(), TrimBlanks(valueName) == L"@" ? std::wstring() : valueName, &v)) return std::nullopt;
+  if (!ReadValue(key.get(), valueName, &v)) return std::nullopt;
   typed.values.push_back(std::move(v));
+  typed.nameKnown = true;
   return typed;
+}
+
+std::wstring ValueNameFromField(const std::wstring& field) {
+  return TrimBlanks(field) == L"@" ? std::wstring() : field;
+}
+
+std::wstring BackupEntry::ValueName() const {
+  if (typed && typed->nameKnown && !typed->wholeKey && !typed->values.empty()) return typed->values.front().name;
+  return ValueNameFromField(name);
+}
+
+std::optional<BackupEntry> ParseBackupEntryLine(const std::wstring& line) {
+  if (line.empty() || line[0] == L';' || line.rfind(L"//", 0) == 0) return std::nullopt;
+  std::vector<std::wstring> f = SplitBackupEntryLine(line);
+  if (f.size() < 6) return std::nullopt;
+  BackupEntry e{f[0], f[1], f[2], f[3], f[4], f[5], std::nullopt};
+  if (f.size() > 6) e.typed = ParseTypedField(f[6]);
+  return e;
+}
+
+namespace {
+constexpr std::uint64_t kDigestBasis = 14695981039346656037ull;
+std::uint64_t Mix(std::uint64_t h, const void* p, size_t n) {
+  const auto* b = static_cast<const BYTE*>(p);
+  for (size_t i = 0; i < n; ++i) h = (h ^ b[i]) * 1099511628211ull;
+  return h;
+}
+std::uint64_t MixValue(std::uint64_t h, DWORD type, const BYTE* data, size_t size) {
+  const std::uint64_t n = size;
+  h = Mix(h, &type, sizeof type);
+  h = Mix(h, &n, sizeof n);
+  return Mix(h, data, size);
+}
+}  // namespace
+
+std::uint64_t ValueDigest(DWORD type, const BYTE* data, size_t size) {
+  return MixValue(kDigestBasis, type, data, size);
+}
+
+std::uint64_t TypedDigest(const TypedData& typed) {
+  if (!typed.wholeKey)
+    return typed.values.empty() ? 0
+                                : ValueDigest(typed.values.front().type, typed.values.front().data.data(),
+                                              typed.values.front().data.size());
+  std::uint64_t h = kDigestBasis;
+  for (const RawValue& v : typed.values) {
+    const std::uint64_t n = v.name.size();
+    h = Mix(h, &n, sizeof n);
+    h = Mix(h, v.name.data(), v.name.size() * sizeof(wchar_t));
+    h = MixValue(h, v.type, v.data.data(), v.data.size());
+  }
+  return h;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 // Shared pieces of the backup pair: the typed data recorded with an entry, its text form in the
 // own-format file, and reading a backup file in either of its encodings.
 #include <windows.h>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,22 +13,47 @@ namespace engine {
 inline constexpr const wchar_t* kBackupFieldSeparator = L"^_P@T_^";
 
 struct RawValue {
-  std::wstring name;  // empty: the key's default value
+  std::wstring name;  // empty: the key's default value; "@" is a value of that name
   DWORD type = REG_SZ;
   std::vector<BYTE> data;
+  bool operator==(const RawValue&) const = default;
 };
 
 // What the registry really held for one entry: one value, or a whole key with all its values.
 struct TypedData {
   bool wholeKey = false;
-  std::vector<RawValue> values;  // a value entry: exactly one, its name unused
+  std::vector<RawValue> values;  // a value entry: exactly one
+  // A value entry whose name is its exact registry name. Otherwise the name comes from the
+  // entry's name field, where "@" stands for the default value.
+  bool nameKnown = false;
+  bool operator==(const TypedData&) const = default;
 };
 
-// The 7th field of an own-format entry line: "type:hex" for a value ("4:2a000000"); "key" followed
-// by ";namehex,type:hex" per value for a whole key. Names are UTF-16LE in hex, so the field is
-// plain ASCII in every encoding of the file.
-std::wstring FormatTypedField(const TypedData& typed);
+// The 7th field of an own-format entry line: "type:hex" for a value ("4:2a000000"); with withName
+// "val;namehex,type:hex", carrying the value's exact name; "key" followed by ";namehex,type:hex"
+// per value for a whole key. Names are UTF-16LE in hex, so the field is plain ASCII in every
+// encoding of the file.
+std::wstring FormatTypedField(const TypedData& typed, bool withName = false);
 std::optional<TypedData> ParseTypedField(const std::wstring& field);
+
+// The registry name an entry's name field stands for: "@" (blanks around it allowed) is the
+// default value, any other text the name itself.
+std::wstring ValueNameFromField(const std::wstring& field);
+
+// One entry line of an own-format file as a reader takes it.
+struct BackupEntry {
+  std::wstring root, subKey, name, data, risk, description;  // the six text fields
+  std::optional<TypedData> typed;                             // the 7th field, when present and sound
+  // The registry name of the entry's value: the exact name of the typed field when it has one.
+  std::wstring ValueName() const;
+};
+// Nothing for a header or comment line, or a line with fewer than six fields.
+std::optional<BackupEntry> ParseBackupEntryLine(const std::wstring& line);
+
+// A short fingerprint of a value's type and bytes, or of a whole key's values, to tell whether
+// an entry changed between the scan and its repair.
+std::uint64_t ValueDigest(DWORD type, const BYTE* data, size_t size);
+std::uint64_t TypedDigest(const TypedData& typed);
 
 // The lines of a backup file without their line ends: UTF-16LE when it starts with the byte-order
 // mark, otherwise the ANSI code page. False when the file cannot be read.
@@ -36,8 +62,9 @@ bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines)
 // The fields of an own-format entry line, split at the separator (any letter case).
 std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line);
 
-// What the registry holds now for a value (or, for wholeKey, a key with all its values);
-// nothing when it cannot be read. A value name "@" is the default value.
+// What the registry holds now for the value of exactly that name (empty: the default value), or
+// for wholeKey a key with all its values; nothing when it cannot be read. A value's data comes
+// with nameKnown set.
 std::optional<TypedData> ReadTypedData(const std::wstring& rootName, const std::wstring& subKey,
                                        const std::wstring& valueName, bool wholeKey);
 

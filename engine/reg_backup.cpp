@@ -107,6 +107,9 @@ std::wstring EntryValueName(const std::wstring& name) {
 // A name as the registry holds it: only the empty name is the default value.
 std::wstring RegistryValueName(const std::wstring& name) { return name.empty() ? std::wstring(L"@") : Escaped(name); }
 
+// The registry-import form has no way to write a line break inside a name or key.
+bool HasLineBreak(const std::wstring& text) { return text.find_first_of(L"\r\n") != std::wstring::npos; }
+
 std::wstring TwoDigits(int n) {
   wchar_t buf[8];
   swprintf(buf, 8, L"%02d", n);
@@ -211,10 +214,26 @@ class OutFile {
 
 std::wstring QuoteRegString(const std::wstring& text) { return text == L"@" ? text : Escaped(text); }
 
+std::wstring OwnFormatField(const std::wstring& text) {
+  if (text.find_first_of(L"\r\n^") == std::wstring::npos) return text;
+  std::wstring out = text;
+  for (wchar_t& c : out)
+    if (c == L'\r' || c == L'\n') c = L' ';
+  const std::wstring needle = LowerText(kBackupFieldSeparator);
+  for (size_t at = LowerText(out).find(needle); at != std::wstring::npos; at = LowerText(out).find(needle, at + 1))
+    out[at + 3] = L'?';
+  return out;
+}
+
 bool RegBackUPCM::RecordTypedData(bool wholeKey) {
+  if (root_.empty() || name_.size() < root_.size()) return false;
+  return RecordTypedData(wholeKey, ValueNameFromField(name_.back()));
+}
+
+bool RegBackUPCM::RecordTypedData(bool wholeKey, const std::wstring& exactName) {
   if (root_.empty() || sub_.size() < root_.size() || name_.size() < root_.size()) return false;
   const size_t k = root_.size() - 1;
-  auto typed = ReadTypedData(root_[k], sub_[k], name_[k], wholeKey);
+  auto typed = ReadTypedData(root_[k], sub_[k], exactName, wholeKey);
   if (!typed) return false;
   SetTypedData(std::move(*typed));
   return true;
@@ -250,8 +269,16 @@ bool RegBackUPCM::DoBackUP() {
   own.reserve(own.size() + count);
   const std::wstring sep = kBackupFieldSeparator;
   for (size_t k = 0; k < count; ++k) {
-    std::wstring line = root_[k] + sep + sub_[k] + sep + name_[k] + sep + data_[k] + sep + risk_[k] + sep + desc_[k];
-    if (typed_[k]) line += sep + FormatTypedField(*typed_[k]);
+    const std::wstring name = OwnFormatField(name_[k]);
+    std::wstring line = OwnFormatField(root_[k]) + sep + OwnFormatField(sub_[k]) + sep + name + sep +
+                        OwnFormatField(data_[k]) + sep + OwnFormatField(risk_[k]) + sep + OwnFormatField(desc_[k]);
+    if (typed_[k]) {
+      // The exact name goes into the typed field wherever the name field does not say it.
+      const TypedData& t = *typed_[k];
+      const bool withName =
+          !t.wholeKey && t.nameKnown && !t.values.empty() && ValueNameFromField(name) != t.values.front().name;
+      line += sep + FormatTypedField(t, withName);
+    }
     own.push_back(std::move(line));
   }
 
@@ -260,16 +287,24 @@ bool RegBackUPCM::DoBackUP() {
     lines.reserve(count * 2 + 1);
     lines.push_back(unicode ? L"Windows Registry Editor Version 5.00" : L"REGEDIT4");
     for (size_t k = 0; k < count; ++k) {
+      // An entry this form cannot hold (a line break in its key or name) is left to the own-format file.
+      if (HasLineBreak(root_[k]) || HasLineBreak(sub_[k])) continue;
       lines.push_back(L"[" + root_[k] + L"\\" + sub_[k] + L"]");
       if (!typed_[k]) {
         // The data is always quoted: a bare @ would read back as a default value name.
-        lines.push_back(QuoteRegString(name_[k]) + L"=" + Escaped(data_[k]));
+        if (!HasLineBreak(name_[k]) && !HasLineBreak(data_[k]))
+          lines.push_back(QuoteRegString(name_[k]) + L"=" + Escaped(data_[k]));
       } else if (typed_[k]->wholeKey) {
         for (const RawValue& v : typed_[k]->values)
-          lines.push_back(RegistryValueName(v.name) + L"=" + TypedRegData(v, unicode, needsUnicode));
+          if (!HasLineBreak(v.name))
+            lines.push_back(RegistryValueName(v.name) + L"=" + TypedRegData(v, unicode, needsUnicode));
       } else if (!typed_[k]->values.empty()) {
-        lines.push_back(EntryValueName(name_[k]) + L"=" +
-                        TypedRegData(typed_[k]->values.front(), unicode, needsUnicode));
+        const RawValue& v = typed_[k]->values.front();
+        // A recorded exact name is written as the registry holds it: "@" is then a value of that name.
+        const std::wstring& name = typed_[k]->nameKnown ? v.name : name_[k];
+        if (!HasLineBreak(name))
+          lines.push_back((typed_[k]->nameKnown ? RegistryValueName(name) : EntryValueName(name)) + L"=" +
+                          TypedRegData(v, unicode, needsUnicode));
       }
     }
     return JoinLines(lines);

@@ -24,7 +24,11 @@ class RegBackUPCM {
   // Records what the registry holds now for the newest entry (its root, sub key and value name
   // added): the value's real type and data, or for wholeKey every value of the key. Call it just
   // before deleting the entry. False when nothing could be read; the entry is then written as text.
+  // The value is the one its name field stands for ("@" the default value).
   bool RecordTypedData(bool wholeKey);
+  // The same for the value of exactly this registry name (empty: the default value). The pair
+  // carries the name in the typed field wherever the name field cannot say it.
+  bool RecordTypedData(bool wholeKey, const std::wstring& exactName);
   // Gives the newest entry its typed data directly (a pair rewritten from a file that had it).
   void SetTypedData(TypedData typed);
 
@@ -43,5 +47,9 @@ class RegBackUPCM {
 // The registry-import form of a text: "@" alone bare, anything else quoted with backslashes and
 // double quotes escaped.
 std::wstring QuoteRegString(const std::wstring& text);
+
+// A text field as the own-format line can hold it: a line break becomes a blank and the field
+// separator loses its "@", so the line keeps its fields. Any other text is unchanged.
+std::wstring OwnFormatField(const std::wstring& text);
 
 }  // namespace engine

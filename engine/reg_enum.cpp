@@ -66,6 +66,10 @@ LSTATUS RegEnumBuffers::EnumValue(HKEY key, DWORD index, bool withData) {
   return rc;
 }
 
+bool HasDataText(DWORD type) {
+  return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ || type == REG_DWORD;
+}
+
 std::wstring GetDataText(DWORD type, const BYTE* data, DWORD size) {
   switch (type) {
     case REG_SZ:

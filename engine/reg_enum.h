@@ -35,6 +35,8 @@ class RegEnumBuffers {
 // The text a value's data is matched as: strings up to their first NUL (the first string of a
 // multi-string, an expandable string unexpanded), a DWORD as "0x0000001A(26)", anything else "".
 std::wstring GetDataText(DWORD type, const BYTE* data, DWORD size);
+// Whether GetDataText reads the type as text. Data of any other type is unknown, not empty.
+bool HasDataText(DWORD type);
 
 // During the whole-root deep scan (category 13) the built-in exclusion lists pass over a key and
 // its sub-tree.

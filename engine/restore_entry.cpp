@@ -13,9 +13,7 @@ bool IsKeyOnly(const std::wstring& valueName, const std::wstring& valueData, boo
 }
 
 // The registry name of an entry's value: "@" is the default value.
-std::wstring RegistryName(const std::wstring& valueName) {
-  return TrimBlanks(valueName) == L"@" ? std::wstring() : valueName;
-}
+std::wstring RegistryName(const std::wstring& valueName) { return ValueNameFromField(valueName); }
 
 bool WriteTyped(const std::wstring& rootName, const std::wstring& subKey, const std::wstring& valueName,
                 const TypedData& typed) {
@@ -33,7 +31,8 @@ bool WriteTyped(const std::wstring& rootName, const std::wstring& subKey, const 
     for (const RawValue& v : typed.values) set(v.name, v);
   } else {
     if (typed.values.empty()) return false;
-    set(RegistryName(valueName), typed.values.front());
+    // A recorded exact name wins over the name field, which cannot tell "@" from the default value.
+    set(typed.nameKnown ? typed.values.front().name : RegistryName(valueName), typed.values.front());
   }
   return ok;
 }

@@ -129,20 +129,22 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
       if (Stopped()) return Terminated();
       const LSTATUS rc = buffers_.EnumValue(key, index, true);
       if (rc != ERROR_SUCCESS && rc != ERROR_MORE_DATA) return;
-      // Taken out of the shared buffers before any handler runs.
-      const bool testable = rc == ERROR_SUCCESS && buffers_.Type() != REG_BINARY;
-      const std::wstring name = testable ? buffers_.Name() : std::wstring();
+      // Taken out of the shared buffers before any handler runs. Data the walker cannot read as
+      // text (binary, or a type it does not know) is unknown, not empty: such a value is not judged.
+      const bool testable = rc == ERROR_SUCCESS && HasDataText(buffers_.Type());
+      const std::wstring name = testable ? std::wstring(buffers_.Name(), buffers_.NameLength()) : std::wstring();
       const std::wstring text =
           testable ? GetDataText(buffers_.Type(), buffers_.Data(), buffers_.DataSize()) : std::wstring();
+      const FoundValue raw{buffers_.Type(), buffers_.Data(), buffers_.DataSize()};
       CountValue();
       // A value too big to fetch is counted and passed over; the key's later values still come.
       if (testable && !IsIgnoredValueName(name) && !IsSkippedValueName(name)) {
         if (!Stopped()) owner_->SearchKeyChanged(name, fullPath);
         if ((flags_ & kSearchValueNames) && MatchText(name))
-          owner_->SearchFound(kFoundValueName, text, name, keyPath, rootName);
+          owner_->SearchFoundValue(kFoundValueName, text, name, keyPath, rootName, raw);
         if ((flags_ & kSearchValueData) && !(TrimBlanks(text).empty() && Scan().ScanCategory != kEmptyDataCategory) &&
             !IsIgnoredValueData(text) && MatchText(text))
-          owner_->SearchFound(kFoundValueData, text, name, keyPath, rootName);
+          owner_->SearchFoundValue(kFoundValueData, text, name, keyPath, rootName, raw);
       }
       pump_.Tick();
     }

@@ -27,6 +27,13 @@ constexpr std::int16_t kStopRequested = 1;
 constexpr std::int16_t kStopFailed = 5;
 constexpr std::int16_t kStopOutOfMemory = 7;
 
+// The raw value behind a value hit, valid only during the call that receives it.
+struct FoundValue {
+  DWORD type = REG_NONE;
+  const BYTE* data = nullptr;
+  DWORD size = 0;
+};
+
 // The owner's side of a walker. Every call is made synchronously while the walk runs; the walk
 // goes on when the handler returns. Handlers may call StopSearch.
 class ScanEngEvents {
@@ -35,6 +42,12 @@ class ScanEngEvents {
   // lFound: kFoundKeyName (Value_Data "*", Key_Name the sub-key), kFoundValueName, kFoundValueData.
   virtual void SearchFound(std::int32_t lFound, const std::wstring& Value_Data, const std::wstring& Key_Name,
                            const std::wstring& Sub_Key, const std::wstring& Reg_Root_Key) {}
+  // A value hit (kFoundValueName, kFoundValueData) together with the value's raw type and data;
+  // by default the plain SearchFound.
+  virtual void SearchFoundValue(std::int32_t lFound, const std::wstring& Value_Data, const std::wstring& Key_Name,
+                                const std::wstring& Sub_Key, const std::wstring& Reg_Root_Key, const FoundValue& raw) {
+    SearchFound(lFound, Value_Data, Key_Name, Sub_Key, Reg_Root_Key);
+  }
   virtual void ScanFinished(bool scanFinished) {}
   virtual void ScanTerminated(std::int16_t stopCode) {}
   // ValueName is empty for a key; SubKey is the root name, a backslash and the key path.

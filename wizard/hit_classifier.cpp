@@ -5,6 +5,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "engine/backup_format.h"
 #include "engine/ignore_list.h"
 #include "engine/language.h"
 #include "engine/path_rules.h"
@@ -200,8 +201,14 @@ bool MissingForBothViews(const std::wstring& text, Test test) {
   return reading == text || test(reading);
 }
 
+// A name or data text that is a file name alone, to be looked up in a known folder.
+bool IsBareFileName(const std::wstring& text) { return text.find_first_of(L"\\/:") == std::wstring::npos; }
+
 bool RuleFinds(const Rule& rule, const std::wstring& name, const WalkerHit& hit) {
   const std::wstring& data = hit.Value_Data;
+  // The rules read a name without its leading backslash; a name that was a network or device
+  // path as read ("\\host\...", "\\.\...") is still never probed.
+  const bool nameIsRemote = engine::IsNetworkOrDevicePath(hit.Key_Name);
   switch (rule.path) {
     case PathTest::DataPath: return MissingForBothViews(data, path_tests::DataPathMissing);
     case PathTest::LastPath: return MissingForBothViews(data, path_tests::LastPathMissing);
@@ -212,17 +219,23 @@ bool RuleFinds(const Rule& rule, const std::wstring& name, const WalkerHit& hit)
         case StartupVerdict::Test: return MissingForBothViews(data, path_tests::StartupPathMissing);
       }
       return false;
-    case PathTest::DirectName: return MissingForBothViews(name, path_tests::DirectMissing);
+    case PathTest::DirectName: return !nameIsRemote && MissingForBothViews(name, path_tests::DirectMissing);
     case PathTest::DirectData: return MissingForBothViews(data, path_tests::DirectMissing);
     case PathTest::Help: {
+      // Only a help file's bare name is joined to its folder: a name that is a path of its own
+      // would make a path that names nothing.
+      if (!IsBareFileName(name)) return false;
       std::wstring path = (!data.empty() && data.back() == L'\\') ? data + name : data + L"\\" + name;
       return MissingForBothViews(path, path_tests::DirectMissing);
     }
     case PathTest::Font: {
-      std::wstring path = data.find(L":\\") != std::wstring::npos ? data : engine::SystemPaths().WindowsDir + L"\\Fonts\\" + data;
+      // Only a bare file name lives in the Fonts folder; any other text is judged as the path it
+      // is, so a network or device path is never probed.
+      std::wstring path = IsBareFileName(data) ? engine::SystemPaths().WindowsDir + L"\\Fonts\\" + data : data;
       return MissingForBothViews(path, path_tests::DirectMissing);
     }
     case PathTest::TwoStage: {
+      if (hit.lFound == 1 && nameIsRemote) return false;
       const std::wstring& text = hit.lFound == 1 ? name : data;
       return MissingForBothViews(text, [](const std::wstring& t) { return path_tests::TwoStageMissing(t); });
     }
@@ -240,6 +253,11 @@ engine::DetectedError MakeRow(const WalkerHit& hit, const std::wstring& name, Ri
   const ScanCategoryInfo* info = FindCategory(category);
   row.Error_Description = info ? engine::Lang(info->titleEntry) : std::wstring();
   row.Category = category;
+  row.Name_Had_Backslash = !hit.Key_Name.empty() && hit.Key_Name.front() == L'\\';
+  if (hit.raw) {
+    row.Has_Snapshot = true;
+    row.Snapshot_Digest = engine::ValueDigest(hit.raw->type, hit.raw->data, hit.raw->size);
+  }
   return row;
 }
 
@@ -273,6 +291,7 @@ std::optional<engine::DetectedError> ClassifyWalkerHit(const WalkerHit& hit, std
   if (IgnoredUnderOtherName(hit.Reg_Root_Key, hit.Sub_Key)) return std::nullopt;
 
   if (scanCategory == kCatSoftLoc) {
+    if (hit.lFound == 1 && engine::IsNetworkOrDevicePath(hit.Key_Name)) return std::nullopt;
     const std::wstring& text = hit.lFound == 1 ? name : hit.Value_Data;
     std::wstring extracted;
     if (!path_tests::TwoStageMissing(text, &extracted)) return std::nullopt;

@@ -8,6 +8,7 @@
 #include "engine/detected_error.h"
 #include "engine/reg_key_identity.h"
 #include "engine/risk_levels.h"
+#include "engine/scan_walker.h"
 
 namespace wizard {
 
@@ -30,6 +31,9 @@ struct WalkerHit {
   std::wstring Key_Name;
   std::wstring Sub_Key;
   std::wstring Reg_Root_Key;
+  // The value's raw type and data as the walker read it, when it passed them on; the row keeps
+  // their digest so the repair can tell a changed entry.
+  const engine::FoundValue* raw = nullptr;
 };
 
 // The row a walker hit becomes while category scanCategory runs, or none when nothing is missing

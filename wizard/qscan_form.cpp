@@ -1426,13 +1426,8 @@ RowOutcome QScanForm::Outcome(std::size_t row) const {
 void QScanForm::SetOutcome(std::size_t row, RowOutcome outcome) {
   if (row >= outcomes_.size()) return;
   outcomes_[row] = outcome;
-  int entry = 0;
-  switch (outcome) {
-    case RowOutcome::Deleted: entry = 116; break;
-    case RowOutcome::LeftUnchecked: entry = 117; break;
-    case RowOutcome::Failed: entry = 118; break;
-    case RowOutcome::None: return;
-  }
+  const int entry = OutcomeTextEntry(outcome);
+  if (entry == 0) return;
   std::wstring text = engine::Lang(entry);
   const int position = FixPositionOf(row);
   if (position >= 0) ListView_SetItemText(Ctl(QCtl::FixLV), position, 0, text.data());
@@ -1579,12 +1574,8 @@ LRESULT QScanForm::ListNotify(NMHDR* hdr) {
       auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);
       if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
       if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-        switch (Outcome(static_cast<std::size_t>(draw->nmcd.lItemlParam))) {
-          case RowOutcome::Deleted: draw->clrText = kGreen; break;
-          case RowOutcome::LeftUnchecked: draw->clrText = kBlue; break;
-          case RowOutcome::Failed: draw->clrText = kRed; break;
-          case RowOutcome::None: break;
-        }
+        const RowOutcome outcome = Outcome(static_cast<std::size_t>(draw->nmcd.lItemlParam));
+        if (outcome != RowOutcome::None) draw->clrText = OutcomeColour(outcome);
       }
       return CDRF_DODEFAULT;
     }

@@ -1,8 +1,10 @@
 #include "wizard/repair.h"
 
 #include <cstdio>
+#include <optional>
 
 #include "engine/advanced_registry.h"
+#include "engine/backup_format.h"
 #include "engine/reg_backup.h"
 
 namespace wizard {
@@ -12,6 +14,38 @@ std::wstring BackupBaseName(const std::wstring& folder, const SYSTEMTIME& now) {
   swprintf(name, 64, L"\\Backup (%04u-%02u-%02u %02u,%02u,%02u)", now.wYear, now.wMonth, now.wDay, now.wHour,
            now.wMinute, now.wSecond);
   return folder + name;
+}
+
+namespace {
+// Row texts of the outcomes (language entries).
+constexpr int kDeletedText = 116, kUncheckedText = 117, kFailedText = 118;
+constexpr int kChangedText = 1836, kGoneText = 1837, kNotRestorableText = 1838;
+}  // namespace
+
+int OutcomeTextEntry(RowOutcome outcome) {
+  switch (outcome) {
+    case RowOutcome::Deleted: return kDeletedText;
+    case RowOutcome::LeftUnchecked: return kUncheckedText;
+    case RowOutcome::Failed: return kFailedText;
+    case RowOutcome::LeftChanged: return kChangedText;
+    case RowOutcome::LeftGone: return kGoneText;
+    case RowOutcome::NotRestorable: return kNotRestorableText;
+    case RowOutcome::None: break;
+  }
+  return 0;
+}
+
+COLORREF OutcomeColour(RowOutcome outcome) {
+  switch (outcome) {
+    case RowOutcome::Deleted: return RGB(0, 128, 0);
+    case RowOutcome::LeftUnchecked: return RGB(0, 0, 255);
+    case RowOutcome::Failed: return RGB(255, 0, 0);
+    case RowOutcome::LeftChanged:
+    case RowOutcome::LeftGone:
+    case RowOutcome::NotRestorable: return RGB(176, 96, 0);
+    case RowOutcome::None: break;
+  }
+  return RGB(0, 0, 0);
 }
 
 namespace {
@@ -33,6 +67,47 @@ std::wstring KeyPath(const engine::DetectedError& row) {
   return row.Sub_Key.empty() ? row.HKEY_Root : row.HKEY_Root + L"\\" + row.Sub_Key;
 }
 
+// What the registry holds now for the row's entry.
+std::optional<engine::TypedData> ReadNow(const engine::DetectedError& row) {
+  return engine::ReadTypedData(row.HKEY_Root, row.Sub_Key, row.IsWholeKey() ? std::wstring() : row.ExactName(),
+                               row.IsWholeKey());
+}
+
+// One checked row on its way into the pair: the row and what the pair records for it.
+struct Recorded {
+  size_t row;
+  engine::TypedData typed;
+};
+
+// Reads the pair's own-format file back and tells, per recorded entry in order, whether a
+// restore from it gives back exactly that entry: its key, its exact name, its type and bytes.
+std::vector<bool> RestorableFromPair(const std::wstring& basePath, const std::vector<engine::DetectedError>& rows,
+                                     const std::vector<Recorded>& recorded) {
+  std::vector<bool> ok(recorded.size(), false);
+  std::vector<std::wstring> lines;
+  if (!engine::ReadBackupLines(basePath + L".rvreg", &lines)) return ok;
+  std::vector<engine::BackupEntry> entries;
+  for (const std::wstring& line : lines)
+    if (auto entry = engine::ParseBackupEntryLine(line)) entries.push_back(std::move(*entry));
+  // A line that broke apart would shift every later entry: then nothing is trusted.
+  if (entries.size() != recorded.size()) return ok;
+  for (size_t k = 0; k < recorded.size(); ++k) {
+    const engine::DetectedError& row = rows[recorded[k].row];
+    const engine::BackupEntry& e = entries[k];
+    if (!e.typed || e.root != row.HKEY_Root || e.subKey != row.Sub_Key) continue;
+    const engine::TypedData& want = recorded[k].typed;
+    if (e.typed->wholeKey != want.wholeKey || e.typed->values.size() != want.values.size()) continue;
+    bool same = true;
+    for (size_t v = 0; v < want.values.size() && same; ++v) {
+      const engine::RawValue &got = e.typed->values[v], &was = want.values[v];
+      same = got.type == was.type && got.data == was.data && (!want.wholeKey || got.name == was.name);
+    }
+    if (!want.wholeKey) same = same && e.ValueName() == want.values.front().name;
+    ok[k] = same;
+  }
+  return ok;
+}
+
 }  // namespace
 
 bool BackupPairExists(const std::wstring& basePath) {
@@ -42,7 +117,7 @@ bool BackupPairExists(const std::wstring& basePath) {
 bool DeleteRow(const engine::DetectedError& row) {
   engine::AdvancedRegistryCM registry;
   if (row.IsWholeKey()) return registry.DeleteKey(row.HKEY_Root + L"\\" + row.Sub_Key);
-  return registry.DeleteKeyValue(KeyPath(row), row.Value_Name);
+  return registry.DeleteKeyValue(KeyPath(row), row.ExactName());
 }
 
 RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const std::vector<bool>& checked,
@@ -52,33 +127,66 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
   report.outcomes.assign(rows.size(), RowOutcome::None);
   auto isChecked = [&](size_t i) { return i < checked.size() && checked[i]; };
 
+  // Only an entry that still holds what the scan judged goes into the pair.
+  std::vector<RowOutcome> left(rows.size(), RowOutcome::None);
+  std::vector<Recorded> recorded;
   engine::RegBackUPCM writer;
   writer.FilePath(basePath);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!isChecked(i)) continue;
     const engine::DetectedError& row = rows[i];
+    std::optional<engine::TypedData> now = ReadNow(row);
+    if (!now) {
+      left[i] = RowOutcome::LeftGone;
+      continue;
+    }
+    if (row.Has_Snapshot && engine::TypedDigest(*now) != row.Snapshot_Digest) {
+      left[i] = RowOutcome::LeftChanged;
+      continue;
+    }
     writer.AddNew_Risk_Level(row.Risk_Level);
     writer.AddNew_HKEY_Root(row.HKEY_Root);
     writer.AddNew_Sub_Key(row.Sub_Key);
-    writer.AddNew_Value_Name(row.Value_Name);
+    // The pair names the entry exactly as found; "@" is the default value's form in both files.
+    writer.AddNew_Value_Name(row.IsWholeKey() ? row.Value_Name : (row.ExactName().empty() ? L"@" : row.ExactName()));
     writer.AddNew_Value_Data(row.Value_Data);
     writer.AddNew_Error_Description(row.Error_Description);
-    writer.RecordTypedData(row.IsWholeKey());
+    writer.SetTypedData(*now);
+    recorded.push_back({i, std::move(*now)});
   }
   EnsureFolderOf(basePath);
   report.backupWritten = writer.DoBackUP() && BackupPairExists(basePath);
   if (!report.backupWritten) return report;
 
+  const std::vector<bool> restorable = RestorableFromPair(basePath, rows, recorded);
+  std::vector<const engine::TypedData*> inPair(rows.size(), nullptr);
+  for (size_t k = 0; k < recorded.size(); ++k) {
+    if (restorable[k])
+      inPair[recorded[k].row] = &recorded[k].typed;
+    else
+      left[recorded[k].row] = RowOutcome::NotRestorable;
+  }
+
   for (size_t i = 0; i < rows.size(); ++i) {
+    RowOutcome outcome = left[i];
     if (!isChecked(i)) {
-      report.outcomes[i] = RowOutcome::LeftUnchecked;
-      ++report.ignored;
-    } else if (DeleteRow(rows[i])) {
-      report.outcomes[i] = RowOutcome::Deleted;
-      ++report.fixed;
-    } else {
-      report.outcomes[i] = RowOutcome::Failed;
-      ++report.failed;
+      outcome = RowOutcome::LeftUnchecked;
+    } else if (outcome == RowOutcome::None) {
+      // Read once more just before the delete: only what the pair holds is deleted.
+      const std::optional<engine::TypedData> now = ReadNow(rows[i]);
+      if (!now)
+        outcome = RowOutcome::LeftGone;
+      else if (!(*now == *inPair[i]))
+        outcome = RowOutcome::LeftChanged;
+      else
+        outcome = DeleteRow(rows[i]) ? RowOutcome::Deleted : RowOutcome::Failed;
+    }
+    report.outcomes[i] = outcome;
+    switch (outcome) {
+      case RowOutcome::Deleted: ++report.fixed; break;
+      case RowOutcome::LeftUnchecked: ++report.ignored; break;
+      case RowOutcome::Failed: ++report.failed; break;
+      default: ++report.leftAlone; break;
     }
   }
   return report;

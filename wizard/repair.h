@@ -1,7 +1,9 @@
 #pragma once
-// The repair of the checked result rows, apart from the window: the backup pair is written with
-// every checked row first and both files are checked; only then are the rows deleted, each as a
-// whole key or as a value by its category. No pair, no deletion.
+// The repair of the checked result rows, apart from the window: each checked entry is read again
+// and left alone when it is gone or changed since the scan; the backup pair is written with the
+// others and read back, and an entry the pair cannot give back exactly stays; only then are the
+// rows deleted, each as a whole key or as the exact value found, by its category, each only while
+// it still holds what the pair recorded. No pair, no deletion.
 #include <windows.h>
 
 #include <cstdint>
@@ -12,14 +14,28 @@
 
 namespace wizard {
 
-enum class RowOutcome { None, Deleted, LeftUnchecked, Failed };
+enum class RowOutcome {
+  None,
+  Deleted,
+  LeftUnchecked,
+  Failed,
+  LeftChanged,     // checked, but its data changed since the scan: left alone
+  LeftGone,        // checked, but no longer there
+  NotRestorable,   // checked, but the backup pair could not give it back exactly: left alone
+};
 
 struct RepairReport {
   bool backupWritten = false;  // false: nothing was deleted
   std::wstring basePath;       // the pair's path without extension
   std::vector<RowOutcome> outcomes;  // one per row
   std::int32_t fixed = 0, ignored = 0, failed = 0;
+  std::int32_t leftAlone = 0;  // checked rows left alone: changed, gone or not restorable
 };
+
+// The language entry of an outcome's row text, 0 for None.
+int OutcomeTextEntry(RowOutcome outcome);
+// The row text colour of an outcome.
+COLORREF OutcomeColour(RowOutcome outcome);
 
 // folder + "\Backup (YYYY-MM-DD HH,MM,SS)": the 24-hour clock, two digits each, four for the year.
 std::wstring BackupBaseName(const std::wstring& folder, const SYSTEMTIME& now);
@@ -27,13 +43,14 @@ std::wstring BackupBaseName(const std::wstring& folder, const SYSTEMTIME& now);
 // True when both files of the pair exist and are not empty.
 bool BackupPairExists(const std::wstring& basePath);
 
-// Writes the pair (basePath + ".reg" and ".rvreg") with every checked row and the registry's
-// current type and data of each, then deletes the checked rows. rows and checked are of equal
-// length. The backup folder is created when it is missing.
+// Writes the pair (basePath + ".reg" and ".rvreg") with every checked row that is still as the
+// scan saw it, with the registry's current type and data of each, then deletes those rows. rows
+// and checked are of equal length. The backup folder is created when it is missing.
 RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const std::vector<bool>& checked,
                         const std::wstring& basePath);
 
-// Deletes one row: a whole key for the file-extension category, a value otherwise.
+// Deletes one row: a whole key for the file-extension category, otherwise the value of the row's
+// exact name.
 bool DeleteRow(const engine::DetectedError& row);
 
 }  // namespace wizard

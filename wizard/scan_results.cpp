@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "engine/advanced_registry.h"
+#include "engine/backup_format.h"
 #include "engine/language.h"
+#include "engine/reg_key_identity.h"
+#include "engine/text_case.h"
 #include "wizard/scan_categories.h"
 
 namespace wizard {
 
 void ScanResults::Reset() {
   rows_.clear();
+  entries_.clear();
+  keyNames_.clear();
   counters_.fill(0);
   status_.fill(CategoryStatus::Waiting);
   scannedItems_ = 0;
@@ -16,21 +22,57 @@ void ScanResults::Reset() {
 
 bool ScanResults::OnWalkerHit(const WalkerHit& hit, std::int32_t scanCategory) {
   auto row = ClassifyWalkerHit(hit, scanCategory);
-  if (!row) return false;
-  AddError(std::move(*row));
-  return true;
+  return row && AddError(std::move(*row));
 }
 
 void ScanResults::OnFileExtHit(const std::wstring& valueData, const std::wstring& keyName,
                                const std::wstring& subKey, const std::wstring& rootName) {
-  AddError(ClassifyFileExtHit(valueData, keyName, subKey, rootName));
+  engine::DetectedError row = ClassifyFileExtHit(valueData, keyName, subKey, rootName);
+  // What the key holds now, so the repair can tell whether it changed before it deletes the key.
+  if (const auto now = engine::ReadTypedData(rootName, subKey, std::wstring(), true)) {
+    row.Has_Snapshot = true;
+    row.Snapshot_Digest = engine::TypedDigest(*now);
+  }
+  AddError(std::move(row));
 }
 
-void ScanResults::AddError(engine::DetectedError row) {
+namespace {
+
+// The key a path names when it cannot be opened: a class key under HKEY_CLASSES_ROOT is the
+// machine-wide Classes key of the same name.
+std::wstring KeyPathWithoutMerge(const std::wstring& root, const std::wstring& subKey) {
+  if (root == L"HKEY_CLASSES_ROOT") return L"HKEY_LOCAL_MACHINE\\Software\\Classes\\" + subKey;
+  return root + L"\\" + subKey;
+}
+
+}  // namespace
+
+std::wstring ScanResults::EntryIdentity(const engine::DetectedError& row) {
+  const std::wstring keyPath = engine::LowerText(row.HKEY_Root + L"\\" + row.Sub_Key);
+  auto known = keyNames_.find(keyPath);
+  if (known == keyNames_.end()) {
+    // The registry's own name of the key sees through the Classes merge and every other alias;
+    // asked once per key, since one key often holds many rows.
+    std::wstring name;
+    if (const HKEY root = engine::RootNameToHKey(row.HKEY_Root)) name = engine::KeyObjectName(root, row.Sub_Key);
+    if (name.empty()) name = KeyPathWithoutMerge(row.HKEY_Root, row.Sub_Key);
+    known = keyNames_.emplace(keyPath, engine::LowerText(std::move(name))).first;
+  }
+  // A key name holds no NUL, so the NUL ends it unambiguously.
+  std::wstring identity = known->second;
+  identity += L'\0';
+  identity += row.IsWholeKey() ? L'K' : L'V';
+  if (!row.IsWholeKey()) identity += engine::LowerText(row.ExactName());
+  return identity;
+}
+
+bool ScanResults::AddError(engine::DetectedError row) {
+  if (!entries_.insert(EntryIdentity(row)).second) return false;
   int i = CategoryIndex(row.Category);
   if (i >= 0) ++counters_[i];
   rows_.push_back(std::move(row));
   if (listener_) listener_->RowAdded(rows_.size() - 1, rows_.back());
+  return true;
 }
 
 void ScanResults::SetStatus(std::int32_t category, CategoryStatus status) {

@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/detected_error.h"
@@ -41,8 +43,11 @@ class ScanResults {
   // The file-extension scanner's SearchFound: every hit is a row.
   void OnFileExtHit(const std::wstring& valueData, const std::wstring& keyName, const std::wstring& subKey,
                     const std::wstring& rootName);
-  // Appends a row and counts it on its category.
-  void AddError(engine::DetectedError row);
+  // Appends a row and counts it on its category, unless the row's registry entry has a row
+  // already: an entry reached twice (another spelling of its key, the Classes merge, two
+  // categories whose keys overlap) keeps the row of the first category that found it.
+  // True when the row was added.
+  bool AddError(engine::DetectedError row);
   // The walker's SearchKeyChanged: one more visited item.
   void OnItemVisited() { ++scannedItems_; }
 
@@ -62,7 +67,12 @@ class ScanResults {
  private:
   void SetStatus(std::int32_t category, CategoryStatus status);
 
+  // The identity of a row's entry: its key as the registry names it, and the value, both folded.
+  std::wstring EntryIdentity(const engine::DetectedError& row);
+
   std::vector<engine::DetectedError> rows_;
+  std::unordered_set<std::wstring> entries_;                 // identities of the rows
+  std::unordered_map<std::wstring, std::wstring> keyNames_;  // folded root\sub key -> folded key identity
   std::array<std::int64_t, 13> counters_{};
   std::array<CategoryStatus, 13> status_{};
   std::int64_t scannedItems_ = 0;

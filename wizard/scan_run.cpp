@@ -49,6 +49,12 @@ class ScanRun::WalkerSink : public engine::ScanEngEvents {
     WalkerHit hit{lFound, Value_Data, Key_Name, Sub_Key, Reg_Root_Key};
     run_.results_.OnWalkerHit(hit, engine::Scan().ScanCategory);
   }
+  void SearchFoundValue(std::int32_t lFound, const std::wstring& Value_Data, const std::wstring& Key_Name,
+                        const std::wstring& Sub_Key, const std::wstring& Reg_Root_Key,
+                        const engine::FoundValue& raw) override {
+    WalkerHit hit{lFound, Value_Data, Key_Name, Sub_Key, Reg_Root_Key, &raw};
+    run_.results_.OnWalkerHit(hit, engine::Scan().ScanCategory);
+  }
   void ScanFinished(bool) override { run_.OnScanFinished(); }
   void ScanTerminated(std::int16_t code) override { run_.OnScanTerminated(code, true); }
   void SearchKeyChanged(const std::wstring& ValueName, const std::wstring& SubKey) override {

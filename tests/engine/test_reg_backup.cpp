@@ -215,8 +215,72 @@ TEST(BackupFormat, TypedFieldRoundTripsAndRejectsDamage) {
   EXPECT_EQ(back->values[1].name, L"\u041a\u043b");
   EXPECT_EQ(back->values[2].type, 0x12345678u);
   EXPECT_EQ(back->values[2].data, std::vector<BYTE>{9});
-  for (const wchar_t* bad : {L"", L"4", L"x:00", L"4:0", L"4:zz", L"key;00", L"key;0,1:00", L"99999999999:00"})
+  TypedData named{false, {{L"@", REG_DWORD, {1, 0, 0, 0}}}};
+  named.nameKnown = true;
+  EXPECT_EQ(engine::ParseTypedField(engine::FormatTypedField(named, true)), named);
+  EXPECT_FALSE(engine::ParseTypedField(engine::FormatTypedField(named))->nameKnown);
+  for (const wchar_t* bad : {L"", L"4", L"x:00", L"4:0", L"4:zz", L"key;00", L"key;0,1:00", L"99999999999:00", L"val;",
+                             L"val;40,4:00;41,4:00"})
     EXPECT_FALSE(engine::ParseTypedField(bad)) << std::string(bad, bad + wcslen(bad));
+}
+
+// Inside the program the empty name is the default value and "@" is a name. The files keep their
+// forms ("@" for the default value); the typed field carries the exact name wherever the name
+// field cannot say it, and lines written before that field read as they always did.
+TEST_F(BackupTest, ExactNamesInBothFilesAndOlderLinesReadAsBefore) {
+  const std::wstring sep = L"^_P@T_^";
+  RegBackUPCM w;
+  const std::vector<BYTE> data = Wide(L"x");
+  struct Named {
+    std::wstring field, exact;
+  };
+  const Named names[] = {{L"@", L""}, {L"@", L"@"}, {L"Line\r\nBreak", L"Line\r\nBreak"},
+                         {L"a^_P@T_^b", L"a^_P@T_^b"}, {L"Plain", L"Plain"}};
+  for (const Named& n : names) {
+    Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", n.field, L"d\r\n" + sep, L"Startup"});
+    TypedData typed{false, {{n.exact, REG_SZ, data}}};
+    typed.nameKnown = true;
+    w.SetTypedData(typed);
+  }
+  w.FilePath(base_);
+  ASSERT_TRUE(w.DoBackUP());
+
+  std::vector<std::wstring> lines;
+  ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
+  std::vector<engine::BackupEntry> entries;
+  for (const auto& line : lines)
+    if (auto e = engine::ParseBackupEntryLine(line)) entries.push_back(*e);
+  ASSERT_EQ(entries.size(), std::size(names));
+  for (size_t i = 0; i < entries.size(); ++i) {
+    EXPECT_EQ(entries[i].ValueName(), names[i].exact) << i;
+    EXPECT_EQ(entries[i].data, L"d  ^_P?T_^");  // the line keeps its fields
+    ASSERT_TRUE(entries[i].typed);
+    EXPECT_EQ(entries[i].typed->values.at(0).data, data);
+  }
+  EXPECT_FALSE(entries[0].typed->nameKnown);  // "@" says it: the plain specified line
+  EXPECT_FALSE(entries[4].typed->nameKnown);
+
+  ASSERT_TRUE(engine::ReadBackupLines(base_ + L".reg", &lines));
+  const std::vector<std::wstring> valueLines = {L"@=\"x\"", L"\"@\"=\"x\"", L"\"a^_P@T_^b\"=\"x\"", L"\"Plain\"=\"x\""};
+  std::vector<std::wstring> got;
+  for (const auto& line : lines)
+    if (!line.empty() && line[0] != L'[' && line != L"REGEDIT4") got.push_back(line);
+  EXPECT_EQ(got, valueLines);  // a name with a line break has no form there
+
+  // Lines of older pairs: "@" and an empty name are the default value, with or without type.
+  const std::pair<std::wstring, std::wstring> older[] = {
+      {L"HKEY_CURRENT_USER" + sep + L"S" + sep + L"@" + sep + L"d" + sep + L"Low" + sep + L"x", L""},
+      {L"HKEY_CURRENT_USER" + sep + L"S" + sep + L" @ " + sep + L"d" + sep + L"Low" + sep + L"x" + sep + L"1:7800", L""},
+      {L"HKEY_CURRENT_USER" + sep + L"S" + sep + L"" + sep + L"d" + sep + L"Low" + sep + L"x" + sep + L"1:7800", L""},
+      {L"HKEY_CURRENT_USER" + sep + L"S" + sep + L"n" + sep + L"d" + sep + L"Low" + sep + L"x", L"n"},
+  };
+  for (const auto& [line, name] : older) {
+    const auto e = engine::ParseBackupEntryLine(line);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->ValueName(), name);
+  }
+  EXPECT_FALSE(engine::ParseBackupEntryLine(L";Backup Time : 12:00:00 PM"));
+  EXPECT_FALSE(engine::ParseBackupEntryLine(L"//KeysCount = 1"));
 }
 
 namespace {

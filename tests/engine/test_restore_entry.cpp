@@ -50,6 +50,13 @@ TEST(RestoreRegEntry, EntryKinds) {
   EXPECT_EQ(StringValue(s, L"New\\Deep", L"", &type), L"");
   EXPECT_EQ(type, static_cast<DWORD>(REG_SZ));
 
+  // Typed data with the exact name: "@" is then a value of that name, and the default stays.
+  engine::TypedData named{false, {{L"@", REG_SZ, {'n', 0, 0, 0}}}};
+  named.nameKnown = true;
+  EXPECT_TRUE(RestoreRegEntry(root, sub, L"@", L"n", false, &named));
+  EXPECT_EQ(StringValue(s, L"New\\Deep", L"@", &type), L"n");
+  EXPECT_EQ(StringValue(s, L"New\\Deep", L"", &type), L"");
+
   // A value into a key that no longer exists: the key comes back first; written as a string.
   EXPECT_TRUE(RestoreRegEntry(root, s.SubKey() + L"\\Gone", L"v", L"C:\\x.dll", false));
   EXPECT_EQ(StringValue(s, L"Gone", L"v", &type), L"C:\\x.dll");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -26,6 +27,13 @@ class Recorder : public engine::ScanEngEvents {
   void SearchFound(std::int32_t lFound, const std::wstring& data, const std::wstring& name, const std::wstring& sub,
                    const std::wstring& root) override {
     log.push_back(L"found " + std::to_wstring(lFound) + L" " + data + L"|" + name + L"|" + sub + L"|" + root);
+  }
+  // The raw value behind each value hit, by name: type and size.
+  std::map<std::wstring, std::pair<DWORD, DWORD>> raw;
+  void SearchFoundValue(std::int32_t lFound, const std::wstring& data, const std::wstring& name, const std::wstring& sub,
+                        const std::wstring& root, const engine::FoundValue& value) override {
+    raw[name] = {value.type, value.size};
+    SearchFound(lFound, data, name, sub, root);
   }
   void ScanFinished(bool v) override { log.push_back(v ? L"finished" : L"finished false"); }
   void ScanTerminated(std::int16_t code) override { log.push_back(L"terminated " + std::to_wstring(code)); }
@@ -148,6 +156,12 @@ TEST_F(WalkerTest, DataTextsAndValuesPassedOver) {
   sk.SetString(L"K", L"Directory", L"C:\\dir");
   sk.SetString(L"K", L"blank", L"   ");
   sk.SetString(L"K", L"", L"default");
+  // Data of a type the walker cannot read as text is unknown, not empty.
+  const BYTE unknown[32] = {0x43, 0x00, 0x3A, 0x00};
+  sk.SetRaw(L"K", L"odd type", 0x1234, unknown, sizeof unknown);
+  // An odd-length string is read as text, its last byte left out.
+  const char odd[] = "C\0:\0\\\0x";
+  sk.SetRaw(L"K", L"odd length", REG_SZ, odd, 7);
   walker.SearchFlags(engine::kSearchValueData);
   walker.SearchString(L"");
   walker.DoSearch();
@@ -162,7 +176,10 @@ TEST_F(WalkerTest, DataTextsAndValuesPassedOver) {
   EXPECT_EQ(rec.Count(L"changed Directory|"), 0);  // skipped name: counted, never shown
   EXPECT_EQ(rec.Count(L"changed blank|"), 1);
   EXPECT_EQ(rec.Count(L"found 2    |blank|"), 0);  // blank data passed over outside category 1
-  EXPECT_EQ(rec.totalValues.back(), 8);
+  EXPECT_EQ(rec.Count(L"changed odd type|"), 0);  // unknown type: counted, never judged
+  EXPECT_EQ(rec.Count(L"found 2 C:\\|odd length|" + sub), 1);
+  EXPECT_EQ(rec.raw[L"odd length"], std::make_pair(DWORD{REG_SZ}, DWORD{7}));
+  EXPECT_EQ(rec.totalValues.back(), 10);
 
   // In category 1 blank data reaches the match rule and matches an empty search.
   engine::Scan().ScanCategory = 1;
@@ -173,6 +190,7 @@ TEST_F(WalkerTest, DataTextsAndValuesPassedOver) {
   w1.SearchFlags(engine::kSearchValueData);
   w1.DoSearch();
   EXPECT_EQ(r1.Count(L"found 2    |blank|" + sub), 1);
+  EXPECT_EQ(r1.Count(L"found 2 |odd type|"), 0);  // never judged as empty data
 }
 
 TEST_F(WalkerTest, IgnoredKeysValuesAndDataAreCountedButNotTested) {

@@ -211,8 +211,8 @@ TEST_F(CategoryFixture, SharedDlls) {
 
 TEST_F(CategoryFixture, InstallerFoldersAndProducts) {
   ExpectRows(Run(3), {
+      // One entry, one row: the machine-wide name of the product is the merged one, found first.
       {CR, L"Installer\\Products\\ClvFixProduct", L"ProductIcon", L"C:\\ClvFixGone\\icon.ico", kMedium, 3},
-      {LM, L"SOFTWARE\\Classes\\Installer\\Products\\ClvFixProduct", L"ProductIcon", L"C:\\ClvFixGone\\icon.ico", kHigh, 3},
       {LM, L"Software\\Microsoft\\Windows\\CurrentVersion\\Installer\\Folders", L"C:\\ClvFixGone\\Folder\\", L"", kHigh, 3},
   });
 }

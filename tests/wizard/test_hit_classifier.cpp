@@ -77,6 +77,7 @@ class HitClassification : public ::testing::Test {
       std::wstring name = c.hit.Key_Name;
       if (!name.empty() && name[0] == L'\\') name.erase(0, 1);
       EXPECT_EQ(row->Value_Name, name);
+      EXPECT_EQ(row->ExactName(), c.hit.Key_Name);  // the backup and the delete take the name as read
       EXPECT_EQ(row->Value_Data, c.hit.Value_Data);
       EXPECT_EQ(row->Error_Description, engine::Lang(c.row->entry));
       EXPECT_FALSE(row->Error_Description.empty());
@@ -103,6 +104,8 @@ TEST_F(HitClassification, StartupRule) {
       {"64-bit view: file only in SysWOW64", 1, {2, Sys32() + L"\\clvfix_table_wow.dll", L"A", kLmRun, LM}, {}},
       {"32-bit view: file only in SysWOW64", 1, {2, Sys32() + L"\\clvfix_table_wow.dll", L"A", kWowRun, LM}, {}},
       {"32-bit view: missing everywhere", 1, {2, G + L"\\w.exe", L"A", kWowRun, LM}, high},
+      {"a name with a leading backslash keeps it", 1, {2, G + L"\\tool.exe", L"\\Tool", kCuRun, CU}, high},
+      {"a program on a network share", 1, {2, L"\"\\\\srv\\s\\C:\\x.exe\"", L"A", kCuRun, CU}, {}},
   });
 }
 
@@ -114,6 +117,7 @@ TEST_F(HitClassification, DirectTests) {
       {"SharedDlls existing", 2, {1, L"0x00000001(1)", H + L"\\present.dll", kShared, LM}, {}},
       {"SharedDlls written with a token", 2, {1, L"0x00000001(1)", L"%SystemRoot%\\notepad.exe", kShared, LM}, {}},
       {"SharedDlls network path", 2, {1, L"0x00000001(1)", L"\\\\server\\share\\s.dll", kShared, LM}, {}},
+      {"SharedDlls device path", 2, {1, L"0x00000001(1)", L"\\\\.\\" + G + L"\\s.dll", kShared, LM}, {}},
       {"SharedDlls absent drive", 2, {1, L"0x00000001(1)", L"Q:\\ClvFixGone\\s.dll", kShared, LM}, {}},
       {"SharedDlls relative name", 2, {1, L"0x00000001(1)", L"s.dll", kShared, LM}, {}},
       {"Installer folder missing", 3, {1, L"", G + L"\\F\\", kFolders, LM}, Expect{Risk::High, 1026, 3}},
@@ -143,6 +147,12 @@ TEST_F(HitClassification, HelpAndFonts) {
       {"font with full path existing", 6, {1, H + L"\\font.ttf", L"ClvFix Valid (TrueType)", kFonts, LM}, {}},
       {"font with full path missing", 6, {1, G + L"\\f.ttf", L"ClvFix Gone (TrueType)", kFonts, LM}, font},
       {"a sub key of the fonts key", 6, {0, L"*", L"ClvSub", kFonts, LM}, {}},
+      {"font on a network share", 6, {1, L"\\\\server\\share\\fonts\\net.ttf", L"ClvFix Net (TrueType)", kFonts, LM}, {}},
+      {"font on a device", 6, {1, L"\\\\.\\C:\\ClvFixGone\\dev.ttf", L"ClvFix Dev (TrueType)", kFonts, LM}, {}},
+      {"font written with a token, existing", 6, {1, L"%SystemRoot%\\notepad.exe", L"ClvFix Tok (TrueType)", kFonts, LM}, {}},
+      {"font with a relative folder", 6, {1, L"sub\\clvfix_missing.ttf", L"ClvFix Rel (TrueType)", kFonts, LM}, {}},
+      {"help file named by a network path", 7, {2, G + L"\\", L"\\\\server\\share\\x.hlp", kHelp, LM}, {}},
+      {"help folder on a network share", 7, {2, L"\\\\server\\share", L"x.hlp", kHelp, LM}, {}},
   });
 }
 
@@ -189,6 +199,9 @@ TEST_F(HitClassification, SharedToolsAndDeepScan) {
       {"shared tool data missing", 10, {2, G + L"\\t.dll", G + L"\\t.dll", kTools, LM}, tools},
       {"shared tool existing", 10, {2, H + L"\\present.dll", L"Path", kTools, LM}, {}},
       {"shared tool key hit", 10, {0, L"*", L"%windir%", kTools, LM}, {}},
+      {"shared tool named by a device path", 10, {1, L"x", L"\\\\.\\" + G + L"\\t.dll", kTools, LM}, {}},
+      {"deep: value named by a device path", 14, {1, L"x", L"\\\\.\\" + G + L"\\n.exe", L"SOFTWARE\\ClvVendor", CU}, {}},
+      {"deep: value named by a network path", 14, {1, L"x", L"\\\\srv\\C:\\n.exe", L"SOFTWARE\\ClvVendor", CU}, {}},
       {"deep: missing document", 14, {2, G + L"\\doc.txt", L"Last", L"SOFTWARE\\ClvVendor", CU},
        Expect{Risk::Medium, 1011, 14}},
       {"deep: missing driver", 14, {2, G + L"\\DRV.SYS", L"Drv", L"SOFTWARE\\ClvVendor", CU},

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include "engine/backup_format.h"
+#include "engine/detected_error.h"
 #include "engine/restore_entry.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
@@ -116,6 +117,83 @@ TEST_F(RepairTest, WhenThePairCannotBeWrittenNothingIsDeleted) {
   EXPECT_EQ(report.fixed + report.failed + report.ignored, 0);
   EXPECT_EQ(report.outcomes, std::vector<RowOutcome>(2, RowOutcome::None));
   DeleteFileW(blocker.c_str());
+}
+
+// Exactly the entry found is deleted, only while it holds what the scan saw, and only when the
+// pair written gives it back exactly; then a restore from the own-format file brings each back.
+TEST_F(RepairTest, DeletesExactlyWhatWasFoundAndOnlyWhatThePairGivesBack) {
+  const std::string odd("C\0:\0\\\0x", 7);
+  const std::wstring crlf = L"Line\r\nBreak", sep = L"a^_p@t_^b";
+  key_.SetString(L"E", L"Tool", L"C:\\present\\tool.exe");
+  key_.SetString(L"E", L"\\Tool", L"C:\\missing\\tool.exe");
+  key_.SetString(L"E", L"", L"default stays");
+  key_.SetString(L"E", L"@", L"C:\\missing\\at.exe");
+  key_.SetString(L"E", crlf, L"C:\\missing\\crlf.exe");
+  key_.SetString(L"E", sep, L"C:\\missing\\sep.exe");
+  key_.SetRaw(L"E", L"Odd", REG_SZ, odd.data(), static_cast<DWORD>(odd.size()));
+  key_.SetString(L"E", L"Changed", L"C:\\missing\\before.exe");
+  key_.SetString(L"Line\r\nKey", L"v", L"C:\\missing\\v.exe");
+
+  auto row = [&](const std::wstring& sub, const std::wstring& name, bool backslash = false) {
+    engine::DetectedError r = Row(sub, backslash ? name.substr(1) : name, kCatSoftLoc);
+    r.Name_Had_Backslash = backslash;
+    DWORD type = 0;
+    std::string bytes;
+    if (key_.GetRaw(sub, r.ExactName(), &type, &bytes)) {
+      r.Has_Snapshot = true;
+      r.Snapshot_Digest = engine::ValueDigest(type, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+    }
+    return r;
+  };
+  const struct {
+    const char* what;
+    engine::DetectedError row;
+    RowOutcome outcome;
+  } cases[] = {
+      {"a leading backslash names another value", row(L"E", L"\\Tool", true), RowOutcome::Deleted},
+      {"a value named @", row(L"E", L"@"), RowOutcome::Deleted},
+      {"a name with a line break", row(L"E", crlf), RowOutcome::Deleted},
+      {"a name holding the field separator", row(L"E", sep), RowOutcome::Deleted},
+      {"an odd-length string", row(L"E", L"Odd"), RowOutcome::Deleted},
+      {"changed since the scan", row(L"E", L"Changed"), RowOutcome::LeftChanged},
+      {"gone since the scan", row(L"E", L"NeverThere"), RowOutcome::LeftGone},
+      {"a key the pair cannot name", row(L"Line\r\nKey", L"v"), RowOutcome::NotRestorable},
+  };
+  key_.SetString(L"E", L"Changed", L"C:\\missing\\after.exe");
+  std::vector<engine::DetectedError> rows;
+  for (const auto& c : cases) rows.push_back(c.row);
+  const RepairReport report = RepairRows(rows, std::vector<bool>(rows.size(), true), base_);
+  ASSERT_TRUE(report.backupWritten);
+  for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(report.outcomes[i], cases[i].outcome) << cases[i].what;
+  EXPECT_EQ(report.fixed, 5);
+  EXPECT_EQ(report.leftAlone, 3);
+  EXPECT_NE(OutcomeTextEntry(RowOutcome::LeftChanged), 0);
+  EXPECT_NE(OutcomeTextEntry(RowOutcome::NotRestorable), OutcomeTextEntry(RowOutcome::LeftGone));
+
+  // Every neighbour stays as it was.
+  DWORD type = 0;
+  std::string bytes;
+  EXPECT_TRUE(key_.ValueExists(L"E", L"Tool"));
+  ASSERT_TRUE(key_.GetRaw(L"E", L"", &type, &bytes));
+  EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data())), L"default stays");
+  EXPECT_TRUE(key_.ValueExists(L"E", L"Changed"));
+  EXPECT_TRUE(key_.ValueExists(L"Line\r\nKey", L"v"));
+
+  // The own-format file gives each deleted value back under its exact name, with type and bytes.
+  std::vector<std::wstring> lines;
+  ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
+  for (const std::wstring& line : lines) {
+    const auto e = engine::ParseBackupEntryLine(line);
+    if (!e) continue;
+    ASSERT_TRUE(e->typed);
+    EXPECT_TRUE(engine::RestoreRegEntry(e->root, e->subKey, e->name, e->data, e->typed->wholeKey, &*e->typed));
+  }
+  for (const std::wstring& name : {std::wstring(L"\\Tool"), std::wstring(L"@"), crlf, sep})
+    EXPECT_TRUE(key_.ValueExists(L"E", name));
+  ASSERT_TRUE(key_.GetRaw(L"E", L"Odd", &type, &bytes));
+  EXPECT_EQ(bytes, odd);
+  ASSERT_TRUE(key_.GetRaw(L"E", L"", &type, &bytes));
+  EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data())), L"default stays");
 }
 
 }  // namespace

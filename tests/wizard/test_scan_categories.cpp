@@ -146,8 +146,11 @@ TEST(ScanResultsModel, CountersOutcomesAndTexts) {
   row.Category = 1;
   row.Value_Name = L"Name";
   row.Error_Description = L"Startup";
-  results.AddError(row);
-  results.AddError(row);
+  EXPECT_TRUE(results.AddError(row));
+  row.Value_Name = L"Other";
+  EXPECT_TRUE(results.AddError(row));
+  row.Value_Name = L"Name";
+  EXPECT_FALSE(results.AddError(row));  // the same entry again
   results.EndCategory(1);
   results.EndCategory(2);
   results.OnSearchTerminated(3, 6);  // a walker failure
@@ -162,6 +165,7 @@ TEST(ScanResultsModel, CountersOutcomesAndTexts) {
   EXPECT_EQ(results.Status(4), wizard::CategoryStatus::Stopped);
   EXPECT_EQ(results.Status(5), wizard::CategoryStatus::Waiting);
   EXPECT_TRUE(results.AnyCategoryFailed());
+  EXPECT_EQ(results.Count(), 2u);
   EXPECT_EQ(wizard::ErrorListText(results.Rows()[0]), L"[ Startup ] *** Name");
   EXPECT_EQ(wizard::ProgressPercent(5, 0), 0);
   EXPECT_EQ(wizard::ProgressPercent(1, 3), 33);
@@ -171,6 +175,57 @@ TEST(ScanResultsModel, CountersOutcomesAndTexts) {
   EXPECT_EQ(results.Count(), 0u);
   EXPECT_EQ(results.Counter(1), 0);
   EXPECT_EQ(results.Status(3), wizard::CategoryStatus::Waiting);
+}
+
+// One registry entry, one row: reached again under another spelling of its key, through the
+// Classes merge or by a later category whose keys overlap, it keeps the row of the first finder.
+TEST(ScanResultsModel, OneRowPerRegistryEntry) {
+  const std::wstring classes = L"Software\\Classes\\ClvDedupeTest";
+  HKEY made = nullptr;
+  ASSERT_EQ(RegCreateKeyExW(HKEY_LOCAL_MACHINE, (classes + L"\\Sub").c_str(), 0, nullptr, 0, KEY_WRITE, nullptr,
+                            &made, nullptr),
+            ERROR_SUCCESS);
+  RegCloseKey(made);
+  auto row = [](const wchar_t* root, std::wstring sub, const wchar_t* name, std::int32_t category,
+                bool backslash = false) {
+    engine::DetectedError r;
+    r.HKEY_Root = root;
+    r.Sub_Key = std::move(sub);
+    r.Value_Name = name;
+    r.Category = category;
+    r.Name_Had_Backslash = backslash;
+    return r;
+  };
+  const wchar_t *CU = L"HKEY_CURRENT_USER", *LM = L"HKEY_LOCAL_MACHINE", *CR = L"HKEY_CLASSES_ROOT";
+  const std::wstring run = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+  const struct {
+    const char* what;
+    engine::DetectedError row;
+    bool added;
+  } cases[] = {
+      {"first finder", row(CU, run, L"Tool", 1), true},
+      {"another spelling of the key and name", row(CU, L"SOFTWARE\\MICROSOFT\\Windows\\CurrentVersion\\Run", L"TOOL", 14), false},
+      {"a name with a leading backslash is another value", row(CU, run, L"Tool", 1, true), true},
+      {"the default value", row(CU, run, L"", 1), true},
+      {"a value named @ is not the default value", row(CU, run, L"@", 1), true},
+      {"a class through the merged root", row(CR, L"ClvDedupeTest\\Sub", L"", 12), true},
+      {"the same class under its machine-wide name", row(LM, classes + L"\\Sub", L"", 14), false},
+      {"a class key that does not exist, both ways", row(CR, L"ClvDedupeGone", L"x", 12), true},
+      {"", row(LM, L"Software\\Classes\\ClvDedupeGone", L"X", 14), false},
+      {"the whole key is not its default value", row(CR, L"ClvDedupeTest\\Sub", L"", 5), true},
+  };
+  wizard::ScanResults results;
+  results.Reset();
+  size_t added = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(results.AddError(c.row), c.added);
+    added += c.added;
+  }
+  EXPECT_EQ(results.Count(), added);
+  EXPECT_EQ(results.Counter(14), 0);  // the deep scan came second every time
+  EXPECT_EQ(results.Rows()[0].Category, 1);
+  RegDeleteTreeW(HKEY_LOCAL_MACHINE, classes.c_str());
 }
 
 }  // namespace

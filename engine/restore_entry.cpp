@@ -51,10 +51,12 @@ bool RestoreRegEntry(const std::wstring& root, const std::wstring& subKey, const
 }
 
 bool DeleteRegEntry(const std::wstring& root, const std::wstring& subKey, const std::wstring& valueName,
-                    const std::wstring& valueData, bool keyOnly) {
+                    const std::wstring& valueData, bool keyOnly, const TypedData* typed) {
   if (subKey.empty()) return false;
   const std::wstring keyPath = root + L"\\" + subKey;
   AdvancedRegistryCM reg;
+  if (typed && typed->nameKnown && !typed->wholeKey && !typed->values.empty())
+    return reg.DeleteKeyValue(keyPath, typed->values.front().name);
   if (IsKeyOnly(valueName, valueData, keyOnly)) return reg.DeleteKey(keyPath);
   return reg.DeleteKeyValue(keyPath, RegistryName(valueName));
 }

@@ -17,7 +17,8 @@ bool RestoreRegEntry(const std::wstring& root, const std::wstring& subKey, const
 // A key-only entry (keyOnly, or empty name and data after trimming) deletes the key, not its
 // sub-keys; any other entry deletes its value, a name "@" being the default value. An entry
 // whose sub key is empty is refused. True when the registry reported success.
+// With typed data that carries the value's exact name, that value is deleted.
 bool DeleteRegEntry(const std::wstring& root, const std::wstring& subKey, const std::wstring& valueName,
-                    const std::wstring& valueData, bool keyOnly);
+                    const std::wstring& valueData, bool keyOnly, const TypedData* typed = nullptr);
 
 }  // namespace engine

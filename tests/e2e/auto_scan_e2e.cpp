@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "e2e/e2e_entries.h"
+#include "e2e/e2e_program.h"
 #include "engine/advanced_registry.h"
 #include "support/program_process.h"
 #include "wizard/qscan_form.h"
@@ -24,72 +25,6 @@ namespace {
 
 const std::wstring kStatics = L"HKEY_CURRENT_USER\\Software\\Olvaren\\Registry Velmora 2012\\Scan Statics";
 constexpr DWORD kRunLimitMs = 300000;
-
-bool CopyTree(const std::wstring& from, const std::wstring& to) {
-  if (!CreateDirectoryW(to.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) return false;
-  WIN32_FIND_DATAW fd;
-  HANDLE find = FindFirstFileW((from + L"\\*").c_str(), &fd);
-  if (find == INVALID_HANDLE_VALUE) return false;
-  bool ok = true;
-  do {
-    const std::wstring name = fd.cFileName;
-    if (name == L"." || name == L"..") continue;
-    if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-      ok = CopyTree(from + L"\\" + name, to + L"\\" + name) && ok;
-    else
-      ok = CopyFileW((from + L"\\" + name).c_str(), (to + L"\\" + name).c_str(), FALSE) && ok;
-  } while (FindNextFileW(find, &fd));
-  FindClose(find);
-  return ok;
-}
-
-void RemoveTree(const std::wstring& dir) {
-  WIN32_FIND_DATAW fd;
-  HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &fd);
-  if (find != INVALID_HANDLE_VALUE) {
-    do {
-      const std::wstring name = fd.cFileName;
-      if (name == L"." || name == L"..") continue;
-      if (fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
-        RemoveTree(dir + L"\\" + name);
-      else
-        DeleteFileW((dir + L"\\" + name).c_str());
-    } while (FindNextFileW(find, &fd));
-    FindClose(find);
-  }
-  RemoveDirectoryW(dir.c_str());
-}
-
-std::vector<std::wstring> FilesIn(const std::wstring& dir) {
-  std::vector<std::wstring> names;
-  WIN32_FIND_DATAW fd;
-  HANDLE find = FindFirstFileW((dir + L"\\*").c_str(), &fd);
-  if (find == INVALID_HANDLE_VALUE) return names;
-  do {
-    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(fd.cFileName);
-  } while (FindNextFileW(find, &fd));
-  FindClose(find);
-  return names;
-}
-
-HWND Control(HWND parent, wizard::QCtl id) { return GetDlgItem(parent, static_cast<int>(id)); }
-
-std::wstring TextOf(HWND h) {
-  wchar_t text[256] = {};
-  GetWindowTextW(h, text, 256);
-  return text;
-}
-
-// The scan window of the process once it shows its final report, or nullptr when the process ends
-// or the time is up first.
-HWND WaitForFinalReport(const ProgramProcess& program, DWORD ms) {
-  for (DWORD waited = 0; waited < ms; waited += 200) {
-    for (HWND form : WindowsOf(program.pi.dwProcessId, L"QScanForm"))
-      if (IsWindowVisible(Control(form, wizard::QCtl::FinalReport_Frame))) return form;
-    if (program.WaitEnd(200)) return nullptr;
-  }
-  return nullptr;
-}
 
 class AutoScanEndToEnd : public testing::Test {
  protected:

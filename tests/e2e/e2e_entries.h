@@ -56,7 +56,8 @@ inline Snapshot Read(const Entry& e) {
     }
     return s;
   }
-  const std::wstring name = e.name == L"@" ? L"" : e.name;
+  // The exact registry name: empty is the default value, "@" a value of that name.
+  const std::wstring& name = e.name;
   DWORD type = 0, size = 0;
   if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &size) != ERROR_SUCCESS) return s;
   std::vector<BYTE> data(size);
@@ -120,12 +121,17 @@ inline std::wstring Upper(std::wstring s) {
 }
 
 inline Entry EntryOf(const engine::DetectedError& row) {
-  return Entry{row.HKEY_Root, row.Sub_Key, row.IsWholeKey() ? L"" : row.Value_Name, row.IsWholeKey()};
+  return Entry{row.HKEY_Root, row.Sub_Key, row.IsWholeKey() ? L"" : row.ExactName(), row.IsWholeKey()};
+}
+
+// One registry entry, whatever the spelling of its key; a class key under HKEY_CLASSES_ROOT is the
+// machine-wide Classes key of the same name.
+inline std::wstring MergedKey(const Entry& e) {
+  return Upper(e.root == CR ? LM + L"\\Software\\Classes\\" + e.sub : e.root + L"\\" + e.sub);
 }
 
 inline bool SameEntry(const Entry& a, const Entry& b) {
-  return a.root == b.root && Upper(a.sub) == Upper(b.sub) && Upper(a.name) == Upper(b.name) &&
-         a.wholeKey == b.wholeKey;
+  return MergedKey(a) == MergedKey(b) && Upper(a.name) == Upper(b.name) && a.wholeKey == b.wholeKey;
 }
 
 // Restores every entry of a backup's .rvreg file; false when the file cannot be read, an entry

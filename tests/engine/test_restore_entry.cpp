@@ -104,6 +104,15 @@ TEST(DeleteRegEntry, EntryKinds) {
   EXPECT_TRUE(DeleteRegEntry(root, path(L"A"), L"keep", L"k", false));
   EXPECT_FALSE(s.ValueExists(L"A", L"keep"));
 
+  // Typed data with the exact name: "@" is a value of that name, even with empty data.
+  s.SetString(L"A", L"", L"d");
+  s.SetString(L"A", L"@", L"");
+  engine::TypedData named{false, {{L"@", REG_SZ, {0, 0}}}};
+  named.nameKnown = true;
+  EXPECT_TRUE(DeleteRegEntry(root, path(L"A"), L"@", L"", false, &named));
+  EXPECT_FALSE(s.ValueExists(L"A", L"@"));
+  EXPECT_TRUE(s.ValueExists(L"A", L""));
+
   // Empty name and data, or the key-only flag: the key itself, but never its sub-keys.
   s.CreateKey(L"B");
   EXPECT_TRUE(DeleteRegEntry(root, path(L"B"), L"", L"", false));

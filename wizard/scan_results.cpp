@@ -14,7 +14,8 @@ namespace wizard {
 void ScanResults::Reset() {
   rows_.clear();
   entries_.clear();
-  keyNames_.clear();
+  keyIds_.clear();
+  keyPaths_.clear();
   counters_.fill(0);
   status_.fill(CategoryStatus::Waiting);
   scannedItems_ = 0;
@@ -48,20 +49,20 @@ std::wstring KeyPathWithoutMerge(const std::wstring& root, const std::wstring& s
 }  // namespace
 
 std::wstring ScanResults::EntryIdentity(const engine::DetectedError& row) {
-  const std::wstring keyPath = engine::LowerText(row.HKEY_Root + L"\\" + row.Sub_Key);
-  auto known = keyNames_.find(keyPath);
-  if (known == keyNames_.end()) {
+  std::wstring keyPath = engine::LowerText(row.HKEY_Root + L"\\" + row.Sub_Key);
+  auto known = keyPaths_.find(keyPath);
+  if (known == keyPaths_.end()) {
     // The registry's own name of the key sees through the Classes merge and every other alias;
     // asked once per key, since one key often holds many rows.
     std::wstring name;
     if (const HKEY root = engine::RootNameToHKey(row.HKEY_Root)) name = engine::KeyObjectName(root, row.Sub_Key);
     if (name.empty()) name = KeyPathWithoutMerge(row.HKEY_Root, row.Sub_Key);
-    known = keyNames_.emplace(keyPath, engine::LowerText(std::move(name))).first;
+    const auto id = keyIds_.emplace(engine::LowerText(std::move(name)), static_cast<std::uint32_t>(keyIds_.size()));
+    known = keyPaths_.emplace(std::move(keyPath), id.first->second).first;
   }
-  // A key name holds no NUL, so the NUL ends it unambiguously.
-  std::wstring identity = known->second;
-  identity += L'\0';
-  identity += row.IsWholeKey() ? L'K' : L'V';
+  const std::uint32_t id = known->second;
+  std::wstring identity{static_cast<wchar_t>(id & 0xFFFF), static_cast<wchar_t>(id >> 16),
+                        row.IsWholeKey() ? L'K' : L'V'};
   if (!row.IsWholeKey()) identity += engine::LowerText(row.ExactName());
   return identity;
 }

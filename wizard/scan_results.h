@@ -67,12 +67,14 @@ class ScanResults {
  private:
   void SetStatus(std::int32_t category, CategoryStatus status);
 
-  // The identity of a row's entry: its key as the registry names it, and the value, both folded.
+  // The identity of a row's entry: the number of its key as the registry names it, whole key or
+  // value, and the value's folded name.
   std::wstring EntryIdentity(const engine::DetectedError& row);
 
   std::vector<engine::DetectedError> rows_;
-  std::unordered_set<std::wstring> entries_;                 // identities of the rows
-  std::unordered_map<std::wstring, std::wstring> keyNames_;  // folded root\sub key -> folded key identity
+  std::unordered_set<std::wstring> entries_;                  // identities of the rows
+  std::unordered_map<std::wstring, std::uint32_t> keyIds_;    // folded key as the registry names it -> number
+  std::unordered_map<std::wstring, std::uint32_t> keyPaths_;  // folded root\sub key as reported -> number
   std::array<std::int64_t, 13> counters_{};
   std::array<CategoryStatus, 13> status_{};
   std::int64_t scannedItems_ = 0;

@@ -58,7 +58,12 @@ bool DataPathMissing(const std::wstring& text) {
   return !p.empty() && engine::IsMissingLocalPath(p);
 }
 
-bool LastPathMissing(const std::wstring& text) { return DataPathMissing(engine::GetLastLocalPath(text)); }
+bool LastPathMissing(const std::wstring& text) {
+  // The local path inside a network or device path ("\\.\C:\x") is that path's, not ours to probe.
+  const std::wstring trimmed = engine::TrimBlanks(text);
+  if (engine::IsNetworkOrDevicePath(!trimmed.empty() && trimmed[0] == L'"' ? trimmed.substr(1) : trimmed)) return false;
+  return DataPathMissing(engine::GetLastLocalPath(text));
+}
 
 bool StartupPathMissing(const std::wstring& data) {
   if (data.find(L":\\") == std::wstring::npos) return false;

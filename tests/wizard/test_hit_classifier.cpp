@@ -178,6 +178,8 @@ TEST_F(HitClassification, DataAndLastPathRules) {
       {"app event of the default user", 9, {2, G + L"\\d.wav", L"", L".DEFAULT\\" + kEvents, US},
        Expect{Risk::High, 1032, 9}},
       {"app event existing", 9, {2, H + L"\\ding.wav", L"", kEvents, CU}, {}},
+      {"app event on a device", 9, {2, L"\\\\.\\" + G + L"\\d.wav", L"", kEvents, CU}, {}},
+      {"app path on a network share, quoted", 8, {2, L"\"\\\\srv\\s\\C:\\a.exe\"", L"", kAppPaths, LM}, {}},
       {"COM server missing", 12, {2, G + L"\\c.dll", L"", L"CLSID\\{C1}\\InprocServer32", CR},
        Expect{Risk::High, 1035, 12}},
       {"type library missing", 12, {2, G + L"\\t.tlb", L"", L"TypeLib\\{C1}\\1.0\\0\\win32", CR},

@@ -341,6 +341,7 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormBackups" + std::to_wstring(GetCurrentProcessId());
   form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"gone"));
   form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"kept"));
+  form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"vanished"));  // gone before the repair
   form_->ShowScanEnded();
   form_->NextClick();
 
@@ -350,12 +351,15 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   EXPECT_TRUE(key.ValueExists(L"", L"gone"));
 
   form_->SetRowChecked(0, true);
+  form_->SetRowChecked(2, true);
   form_->FixErrorsClick();
   EXPECT_FALSE(key.ValueExists(L"", L"gone"));
   EXPECT_TRUE(key.ValueExists(L"", L"kept"));
   EXPECT_EQ(form_->Outcome(0), RowOutcome::Deleted);
   EXPECT_EQ(form_->Outcome(1), RowOutcome::LeftUnchecked);
   EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 0), engine::Lang(116));
+  EXPECT_EQ(form_->Outcome(2), RowOutcome::LeftGone);  // its row says why it stayed
+  EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 2), engine::Lang(1837));
   EXPECT_EQ(testsupport::Fake().messages.back().text, L"1  " + engine::Lang(133));
   EXPECT_TRUE(form_->Visible(QCtl::FinishCB));
   const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
@@ -370,7 +374,7 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   EXPECT_TRUE(form_->Visible(QCtl::FinalReport_Frame));
   EXPECT_EQ(form_->Text(QCtl::FixedErrorsRL), L"1");
   EXPECT_EQ(form_->Text(QCtl::IrnoredErrorsRL), L"1");
-  EXPECT_EQ(form_->Text(QCtl::NotFixedErrorsRL), L"1");
+  EXPECT_EQ(form_->Text(QCtl::NotFixedErrorsRL), L"2");  // the unchecked row and the one left alone
   EXPECT_FALSE(form_->Visible(QCtl::NFNoteL));
   HoldForScreenshot();
   DeleteFileW((base + L".reg").c_str());

@@ -61,22 +61,20 @@ std::wstring TypeAndData(const RawValue& v) {
 }
 
 bool ReadValue(HKEY key, const std::wstring& name, RawValue* out) {
-  DWORD type = 0, size = 0;
-  LSTATUS rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, nullptr, &size);
-  for (int attempt = 0; attempt < 4 && rc == ERROR_SUCCESS; ++attempt) {
+  // Most values fit the first buffer, so one call reads them; a bigger one is asked again.
+  DWORD type = 0, size = 512;
+  LSTATUS rc = ERROR_MORE_DATA;
+  for (int attempt = 0; attempt < 5 && rc == ERROR_MORE_DATA; ++attempt) {
     out->data.assign(size, 0);
     DWORD got = size;
-    rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, out->data.empty() ? nullptr : out->data.data(), &got);
+    rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, out->data.data(), &got);
     if (rc == ERROR_SUCCESS) {
       out->data.resize(got);
       out->type = type;
       out->name = name;
       return true;
     }
-    if (rc == ERROR_MORE_DATA) {  // grew in between: ask again
-      size = got;
-      rc = ERROR_SUCCESS;
-    }
+    size = got > size ? got : size * 2;
   }
   return false;
 }
@@ -209,8 +207,13 @@ std::optional<TypedData> ReadTypedData(const std::wstring& rootName, const std::
     if (!ReadAllValues(key.get(), &typed.values)) return std::nullopt;
     return typed;
   }
+  return ReadTypedValue(key.get(), valueName);
+}
+
+std::optional<TypedData> ReadTypedValue(HKEY key, const std::wstring& valueName) {
   RawValue v;
-  if (!ReadValue(key.get(), valueName, &v)) return std::nullopt;
+  if (!key || !ReadValue(key, valueName, &v)) return std::nullopt;
+  TypedData typed;
   typed.values.push_back(std::move(v));
   typed.nameKnown = true;
   return typed;

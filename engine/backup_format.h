@@ -62,6 +62,10 @@ bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines)
 // The fields of an own-format entry line, split at the separator (any letter case).
 std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line);
 
+// What an open key holds now for the value of exactly that name (empty: the default value), with
+// nameKnown set; nothing when it cannot be read. One registry call for a value of common size.
+std::optional<TypedData> ReadTypedValue(HKEY key, const std::wstring& valueName);
+
 // What the registry holds now for the value of exactly that name (empty: the default value), or
 // for wholeKey a key with all its values; nothing when it cannot be read. A value's data comes
 // with nameKnown set.

@@ -2,10 +2,12 @@
 
 #include <cstdio>
 #include <optional>
+#include <unordered_map>
 
 #include "engine/advanced_registry.h"
 #include "engine/backup_format.h"
 #include "engine/reg_backup.h"
+#include "engine/reg_key.h"
 
 namespace wizard {
 
@@ -67,10 +69,36 @@ std::wstring KeyPath(const engine::DetectedError& row) {
   return row.Sub_Key.empty() ? row.HKEY_Root : row.HKEY_Root + L"\\" + row.Sub_Key;
 }
 
+// The keys of the value rows, each opened once: a repair reads every value twice and deletes it,
+// and one key often holds many rows.
+class OpenKeys {
+ public:
+  HKEY Of(const engine::DetectedError& row) {
+    const std::wstring path = row.HKEY_Root + L"\\" + row.Sub_Key;
+    auto known = keys_.find(path);
+    if (known == keys_.end()) {
+      engine::RegKey key;
+      if (const HKEY root = engine::RootNameToHKey(row.HKEY_Root))
+        key.Open(root, row.Sub_Key, KEY_QUERY_VALUE | KEY_SET_VALUE);
+      known = keys_.emplace(path, std::move(key)).first;
+    }
+    return known->second.get();
+  }
+
+ private:
+  std::unordered_map<std::wstring, engine::RegKey> keys_;
+};
+
 // What the registry holds now for the row's entry.
-std::optional<engine::TypedData> ReadNow(const engine::DetectedError& row) {
-  return engine::ReadTypedData(row.HKEY_Root, row.Sub_Key, row.IsWholeKey() ? std::wstring() : row.ExactName(),
-                               row.IsWholeKey());
+std::optional<engine::TypedData> ReadNow(const engine::DetectedError& row, OpenKeys& keys) {
+  if (row.IsWholeKey()) return engine::ReadTypedData(row.HKEY_Root, row.Sub_Key, std::wstring(), true);
+  return engine::ReadTypedValue(keys.Of(row), row.ExactName());
+}
+
+bool DeleteNow(const engine::DetectedError& row, OpenKeys& keys) {
+  if (row.IsWholeKey() || row.Sub_Key.empty()) return DeleteRow(row);
+  const HKEY key = keys.Of(row);
+  return key && RegDeleteValueW(key, row.ExactName().c_str()) == ERROR_SUCCESS;
 }
 
 // One checked row on its way into the pair: the row and what the pair records for it.
@@ -130,12 +158,13 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
   // Only an entry that still holds what the scan judged goes into the pair.
   std::vector<RowOutcome> left(rows.size(), RowOutcome::None);
   std::vector<Recorded> recorded;
+  OpenKeys keys;
   engine::RegBackUPCM writer;
   writer.FilePath(basePath);
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!isChecked(i)) continue;
     const engine::DetectedError& row = rows[i];
-    std::optional<engine::TypedData> now = ReadNow(row);
+    std::optional<engine::TypedData> now = ReadNow(row, keys);
     if (!now) {
       left[i] = RowOutcome::LeftGone;
       continue;
@@ -173,13 +202,13 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
       outcome = RowOutcome::LeftUnchecked;
     } else if (outcome == RowOutcome::None) {
       // Read once more just before the delete: only what the pair holds is deleted.
-      const std::optional<engine::TypedData> now = ReadNow(rows[i]);
+      const std::optional<engine::TypedData> now = ReadNow(rows[i], keys);
       if (!now)
         outcome = RowOutcome::LeftGone;
       else if (!(*now == *inPair[i]))
         outcome = RowOutcome::LeftChanged;
       else
-        outcome = DeleteRow(rows[i]) ? RowOutcome::Deleted : RowOutcome::Failed;
+        outcome = DeleteNow(rows[i], keys) ? RowOutcome::Deleted : RowOutcome::Failed;
     }
     report.outcomes[i] = outcome;
     switch (outcome) {

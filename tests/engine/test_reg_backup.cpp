@@ -257,7 +257,7 @@ TEST_F(BackupTest, ExactNamesInBothFilesAndOlderLinesReadAsBefore) {
     ASSERT_TRUE(entries[i].typed);
     EXPECT_EQ(entries[i].typed->values.at(0).data, data);
   }
-  EXPECT_FALSE(entries[0].typed->nameKnown);  // "@" says it: the plain specified line
+  EXPECT_FALSE(entries[0].typed->nameKnown);  // "@" says it: no name in the typed field
   EXPECT_FALSE(entries[4].typed->nameKnown);
 
   ASSERT_TRUE(engine::ReadBackupLines(base_ + L".reg", &lines));

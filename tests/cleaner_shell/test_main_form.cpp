@@ -337,11 +337,14 @@ TEST_F(MainFormTest, UnattendedStartRunsTheQuickScanWhileTheMainWindowLoads) {
       {L"/NoSplash /Auto /F", {}, true},
       {L"/NoSplash /Q", {}, true},
       {L"/NoSplash /HideMain", {}, false},
+      {L"/NoSplash /T", {}, false},             // in the tray
+      {L"/NoSplash C:/temp/x", {}, true},       // a "/t" inside a word is no tray switch
   };
   for (const Case& c : cases) {
     cleaner::Cmd() = cleaner::CommandLineFlags{};
     cleaner::Cmd().CmdLine = c.line;
     engine::App().AutoMode = false;
+    cleaner::Settings().AddTray = true;
     scan.scans.clear();
     cleaner::StartApplication();
     ASSERT_NE(MainForm::Instance(), nullptr);

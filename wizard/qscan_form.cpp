@@ -1121,6 +1121,7 @@ void QScanForm::BeginRun() {
   rows_.clear();
   outcomes_.clear();
   repaired_ = false;
+  fixed_ = ignored_ = failed_ = 0;  // every count a run shows starts from zero
   sortColumn_ = -1;
   SetText(QCtl::lblStatus, engine::Lang(186));
   SetText(QCtl::lblCurrentKey, L"");
@@ -1347,7 +1348,9 @@ void QScanForm::MinimiseClick() { ShowWindow(hwnd_, SW_MINIMIZE); }
 void QScanForm::RequestUnload() {
   if (ScanWorkRunning()) {
     unloadPending_ = true;
-    if (Visible(QCtl::StopScanCB)) StopClick();
+    // Stop in every state of the run, also once a failed search has hidden the Stop button: the
+    // rest of the run and its finish must not go on before the window goes.
+    if (!engine::Scan().StopScanRequest) StopClick();
     return;
   }
   if (repairing_) {
@@ -1511,7 +1514,6 @@ void QScanForm::ShowFinalReport() {
   for (QCtl id : {QCtl::CheckAllLCB, QCtl::XPButton1, QCtl::UnCheckAllLCB, QCtl::lblStatus, QCtl::FixProblemCB,
                   QCtl::FinishLCB, QCtl::FinishCB, QCtl::NextCB})
     ShowCtl(id, false);
-  fixed_ = ignored_ = failed_ = 0;
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

@@ -261,7 +261,13 @@ TEST_F(QScanFormTest, EndDisplaysOfAScan) {
 }
 
 TEST_F(QScanFormTest, ClosingOrHomeDuringAScanStopsItAndTheWindowGoesAfterItUnwound) {
-  for (bool home : {false, true}) {
+  const struct {
+    bool home, afterFailure;  // a failed search hides Stop; the run goes on with the next category
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "home " << c.home << ", after a failure " << c.afterFailure);
+    const bool home = c.home;
+    engine::Scan().StopScanRequest = false;
     if (!QScanForm::Instance()) {
       form_ = QScanForm::Load();
       form_->Show();
@@ -275,6 +281,11 @@ TEST_F(QScanFormTest, ClosingOrHomeDuringAScanStopsItAndTheWindowGoesAfterItUnwo
     engine::Scan().ScanMode = engine::kScanQuick;
     HWND window = form_->hWnd();
     form_->BeginScanWork();
+    if (c.afterFailure) {
+      form_->ShowSearchFailed(5);
+      form_->ShowScanEnded();
+      ASSERT_FALSE(form_->Visible(QCtl::StopScanCB));
+    }
     if (home)
       form_->HomeClick();
     else
@@ -373,6 +384,34 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   EXPECT_EQ(form_->Text(QCtl::NotFixedErrorsRL), L"1");
   EXPECT_FALSE(form_->Visible(QCtl::NFNoteL));
   HoldForScreenshot();
+  DeleteFileW((base + L".reg").c_str());
+  DeleteFileW((base + L".rvreg").c_str());
+  RemoveDirectoryW(engine::App().RegBackupsPath.c_str());
+}
+
+TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {
+  // A repair whose report was never shown, then a rescan in the same window that finds nothing.
+  testsupport::ScratchKey key;
+  key.SetString(L"", L"gone", L"C:\\missing\\gone.exe");
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormRescan" + std::to_wstring(GetCurrentProcessId());
+  form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"gone"));
+  form_->ShowScanEnded();
+  form_->NextClick();
+  form_->SetRowChecked(0, true);
+  form_->FixErrorsClick();
+  ASSERT_EQ(form_->FixedCount(), 1);
+  const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
+
+  form_->ResetScanPage();
+  form_->BeginRun();
+  form_->ShowScanCompleted();
+  form_->ShowNoErrors();
+  ASSERT_TRUE(form_->Visible(QCtl::FinalReport_Frame));
+  for (QCtl id : {QCtl::TotalErrorsRL, QCtl::FixedErrorsRL, QCtl::NotFixedErrorsRL, QCtl::IrnoredErrorsRL,
+                  QCtl::FailFixedRL})
+    EXPECT_EQ(form_->Text(id), L"0") << static_cast<int>(id);
   DeleteFileW((base + L".reg").c_str());
   DeleteFileW((base + L".rvreg").c_str());
   RemoveDirectoryW(engine::App().RegBackupsPath.c_str());

@@ -16,6 +16,7 @@
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
 #include "support/fake_services.h"
+#include "support/text_fit.h"
 #include "ui/pump.h"
 
 using cleaner::MainForm;
@@ -356,6 +357,26 @@ TEST_F(MainFormTest, UnattendedStartRunsTheQuickScanWhileTheMainWindowLoads) {
   }
   cleaner::Cmd() = cleaner::CommandLineFlags{};
   engine::App().AutoMode = false;
+}
+
+TEST_F(MainFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
+  for (const wchar_t* language : {L"English.lng", L"German.lng"}) {
+    SCOPED_TRACE(testing::Message() << (language[0] == L'E' ? "English" : "German"));
+    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\" + language);
+    engine::App().LangFileName = language;
+    // The longest values the statistics show: a date with the time, and large counts.
+    engine::Statics().LastScanOperation = L"28/12/2026 12:59 PM";
+    engine::Statics().LastDetectedErrors = 1234567;
+    engine::Statics().TotalDetectedErrors = 123456789;
+    form->LangMainForm();
+    form->PutPos();
+    form->PutStatic();
+    const auto misfits = testsupport::TextsThatDoNotFit(form->Handle());
+    EXPECT_TRUE(misfits.empty()) << testsupport::DescribeMisfits(misfits);
+    testsupport::HoldForScreenshot(form->Handle());
+  }
+  engine::App().LangFileName.clear();
+  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
 }
 
 TEST(TrayTexts, MouseCodesAndTips) {

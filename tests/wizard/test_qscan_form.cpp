@@ -10,6 +10,7 @@
 #include "engine/scan_state.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
+#include "support/text_fit.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
 #include "wizard/hit_classifier.h"
@@ -387,6 +388,36 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   DeleteFileW((base + L".reg").c_str());
   DeleteFileW((base + L".rvreg").c_str());
   RemoveDirectoryW(engine::App().RegBackupsPath.c_str());
+}
+
+TEST_F(QScanFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
+  for (const wchar_t* language : {L"English.lng", L"German.lng"}) {
+    SCOPED_TRACE(testing::Message() << (language[0] == L'E' ? "English" : "German"));
+    DestroyWindow(form_->hWnd());
+    ui::DoEvents();
+    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\" + language);
+    LoadRiskLevelTexts();
+    form_ = QScanForm::Load();
+    ASSERT_NE(form_, nullptr);
+    form_->Show();
+    auto check = [&](const char* page) {
+      const auto misfits = testsupport::TextsThatDoNotFit(form_->hWnd());
+      EXPECT_TRUE(misfits.empty()) << page << testsupport::DescribeMisfits(misfits);
+      testsupport::HoldForScreenshot(form_->hWnd());
+    };
+    check("loaded");
+    form_->BeginRun();
+    AddThreeRows();
+    form_->ShowScannedItems(123456789);
+    form_->ShowScanCompleted();
+    check("scan completed");
+    form_->NextClick();
+    check("fix page");
+    form_->FinishClick();
+    check("final report");
+  }
+  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+  LoadRiskLevelTexts();
 }
 
 TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {

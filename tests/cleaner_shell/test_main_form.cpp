@@ -379,6 +379,23 @@ TEST_F(MainFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
   engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
 }
 
+// The windows' caption buttons print Marlett glyphs and their texts use Tahoma: both come with the
+// prefix (Wine's own fonts, copied in by the scripts), never from the host.
+TEST(WindowFonts, CaptionGlyphsAndTahomaAreInThePrefix) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const wchar_t* face : {L"Marlett", L"Tahoma"}) {
+    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t used[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, used);
+    EXPECT_STREQ(used, face) << "not installed in the prefix: run tools/deps.sh and the test scripts";
+    SelectObject(dc, old);
+    DeleteObject(font);
+  }
+  DeleteDC(dc);
+}
+
 TEST(TrayTexts, MouseCodesAndTips) {
   const struct {
     LPARAM msg;

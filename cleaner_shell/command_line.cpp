@@ -1,5 +1,7 @@
 #include "cleaner_shell/command_line.h"
 
+#include <windows.h>
+
 #include "engine/app_globals.h"
 #include "engine/pstring.h"
 
@@ -7,6 +9,21 @@ namespace cleaner {
 
 namespace {
 bool Has(const std::wstring& cmdLine, const wchar_t* sw) { return engine::PContains(sw, cmdLine, false); }
+
+// A switch as a word of its own: after the start, a blank or a closing quote (the autostart
+// command's "...\Clerovan.exe"/T), and before the end, a blank or a quote. "C:/temp" is no "/t".
+bool HasWord(const std::wstring& cmdLine, const std::wstring& sw) {
+  const auto edge = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'"'; };
+  for (size_t at = 0; at + sw.size() <= cmdLine.size(); ++at) {
+    if (at > 0 && !edge(cmdLine[at - 1])) continue;
+    const size_t end = at + sw.size();
+    if (end < cmdLine.size() && !edge(cmdLine[end])) continue;
+    if (CompareStringOrdinal(cmdLine.c_str() + at, static_cast<int>(sw.size()), sw.c_str(),
+                             static_cast<int>(sw.size()), TRUE) == CSTR_EQUAL)
+      return true;
+  }
+  return false;
+}
 }  // namespace
 
 CommandLineFlags ParseSwitches(const std::wstring& cmdLine) {
@@ -24,6 +41,7 @@ CommandLineFlags ParseSwitches(const std::wstring& cmdLine) {
   f.HideSplash = Has(cmdLine, L"/NoSplash") || Has(cmdLine, L"/HideSplash");
   f.HideMain = Has(cmdLine, L"/HideMain");
   f.HideScan = Has(cmdLine, L"/HideScan");
+  f.TraySwitch = HasWord(cmdLine, L"/T");
   return f;
 }
 
@@ -42,6 +60,7 @@ void ParseCommandLine() {
   f.HideSplash = f.HideSplash || parsed.HideSplash;
   f.HideMain = f.HideMain || parsed.HideMain;
   f.HideScan = f.HideScan || parsed.HideScan;
+  f.TraySwitch = f.TraySwitch || parsed.TraySwitch;
   engine::App().AutoMode = engine::App().AutoMode || f.AutoMode;
   engine::App().ShutDownAfterScan = engine::App().ShutDownAfterScan || f.ShutDownAfterScan;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The cleaner's command-line switches. Each is looked for anywhere in the whole command line,
-// without regard to case; "/T" (the autostart command's) sets nothing.
+// The cleaner's command-line switches, without regard to case. Each is looked for anywhere in the
+// whole command line, except "/T" (the autostart command's), which counts only as a word of its own.
 #include <cstdint>
 #include <string>
 
@@ -14,7 +14,8 @@ struct CommandLineFlags {
   bool HideSplash = false;          // "/NoSplash" or "/HideSplash"
   bool HideMain = false;            // "/HideMain"
   bool HideScan = false;            // "/HideScan"
-  bool StartInTray = false;         // the tray icon is added at start (set by nothing yet)
+  bool TraySwitch = false;          // "/T", alone or right after the program's quoted path
+  bool StartInTray = false;         // "/T" while the setting AddTray is on (set at start)
 };
 
 // The flags the text asks for; only ever sets a flag.

@@ -28,7 +28,7 @@ namespace cleaner {
 
 namespace {
 
-constexpr const wchar_t* kMainClass = L"ClerovanMainForm";
+constexpr const wchar_t* kMainClass = kMainWindowClass;
 constexpr int kClientWidthTwips = 11850;
 constexpr int kClientHeightTwips = 8475;
 constexpr int kHeaderBottomTwips = 1440;
@@ -98,6 +98,12 @@ void MainForm::RestoreFromTray() {
   ShowWindow(hwnd_, SW_SHOW);
   SetForegroundWindow(hwnd_);
   MainWindow();
+}
+
+void MainForm::BringToFront() {
+  if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
 }
 
 void MainForm::Close() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
@@ -345,8 +351,14 @@ LRESULT MainForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       engine::ExitApplication();
       return 0;
     }
-    default:
+    default: {
+      static const UINT bringToFront = RegisterWindowMessageW(kBringToFrontMessage);
+      if (msg == bringToFront && bringToFront != 0) {
+        BringToFront();
+        return kBroughtToFront;
+      }
       break;
+    }
   }
   return DefWindowProcW(hwnd_, msg, wp, lp);
 }

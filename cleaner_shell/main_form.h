@@ -46,6 +46,12 @@ enum MainControl : int {
   kBarURLLCB,
 };
 
+// The main window's class, and the message a second start of the program sends it (registered by
+// this name) to bring it to the front; the window answers kBroughtToFront.
+inline constexpr const wchar_t* kMainWindowClass = L"ClerovanMainForm";
+inline constexpr const wchar_t* kBringToFrontMessage = L"Olvaren.Clerovan.BringMainWindowToFront";
+inline constexpr LRESULT kBroughtToFront = 0x4356;
+
 class MainForm {
  public:
   // The loaded main window, or nullptr.
@@ -58,6 +64,8 @@ class MainForm {
   void SetVisible(bool visible);
   // State normal, shown and activated, home view (the tray's double click and menu item).
   void RestoreFromTray();
+  // Shown, restored from a minimised state and activated (a second start of the program).
+  void BringToFront();
   // Closes the window as the close box does; deferred while a repair or restore runs.
   void Close();
   // The program's way out for commands (the tray menu's Exit included): at once, or as soon as a

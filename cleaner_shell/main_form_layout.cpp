@@ -38,7 +38,8 @@ constexpr int kBelowView = 20000;  // top of the controls kept below the visible
 constexpr int kCentreButtonHeight = 735;
 
 // Creation order is Tab order. The left column keeps one step of 720 twips and the centre column one
-// of 1320, so no button covers another or a description.
+// of 1380, so no button covers another or a description, and each description has three lines.
+// The statistics labels leave room for their longest translation on one line.
 const ControlSpec kControls[] = {
     {kStartScanPicCB, Kind::Button, 60, 1680, 2400, 495, {825}},
     {kRestorePicCB, Kind::Button, 60, 2400, 2400, 495, {825}},
@@ -48,24 +49,24 @@ const ControlSpec kControls[] = {
     {kBtnSchScan, Kind::Button, 60, 5280, 2400, 495, {900}},
     {kOptionsPicCB, Kind::Button, 60, 6000, 2400, 495, {900}},
     {kStartScanCB, Kind::Button, 3960, 1920, 6375, 735, {1425}},
-    {kLabel8scan, Kind::Label, 4440, 0, 5730, 555, {825}},
-    {kOptSpeedCB, Kind::Button, 3960, 3240, 6375, 735, {975, true}},
-    {kLabel2op, Kind::Label, 4440, 0, 5730, 555, {825}},
-    {kBtnAdvTools, Kind::Button, 3960, 4560, 6375, 735, {1425}},
+    {kLabel8scan, Kind::Label, 4440, 0, 5730, 615, {825}},
+    {kOptSpeedCB, Kind::Button, 3960, 3300, 6375, 735, {975, true}},
+    {kLabel2op, Kind::Label, 4440, 0, 5730, 615, {825}},
+    {kBtnAdvTools, Kind::Button, 3960, 4680, 6375, 735, {1425}},
     {kLabel6in, Kind::Label, 4440, 0, 5730, 195, {825}},
     {kLabel58, Kind::Label, 2520, 240, 4400, 375, {1425}},
     {kLabel59, Kind::Label, 2520, 720, 7935, 495, {825}},
     {kLabel1, Kind::Label, 3960, 1560, 5415, 300, {825, true}},
     {kStaticsL, Kind::Label, 3360, 5865, 6000, 240, {825}},
-    {kLastScanL, Kind::Label, 3720, 6240, 2460, 240, {825}},
-    {kLastErrorsL, Kind::Label, 3720, 6600, 2460, 240, {825}},
-    {kTotalErrorL, Kind::Label, 3720, 6960, 2460, 240, {825}},
-    {kLastScanRL, Kind::Label, 6240, 6240, 5300, 240, {825}},
-    {kLastErrorsRL, Kind::Label, 6240, 6600, 3600, 240, {825}},
-    {kTotalErrorRL, Kind::Label, 6240, 6960, 3600, 240, {825}},
+    {kLastScanL, Kind::Label, 3720, 6240, 3000, 240, {825}},
+    {kLastErrorsL, Kind::Label, 3720, 6600, 3000, 240, {825}},
+    {kTotalErrorL, Kind::Label, 3720, 6960, 3000, 240, {825}},
+    {kLastScanRL, Kind::Label, 6780, 6240, 4740, 240, {825}},
+    {kLastErrorsRL, Kind::Label, 6780, 6600, 3000, 240, {825}},
+    {kTotalErrorRL, Kind::Label, 6780, 6960, 3000, 240, {825}},
     {kResetCounterL, Kind::LinkLabel, 9960, 6960, 1500, 240, {825, false, true}},
     {kHelpLCB, Kind::Button, 9720, kBelowView, 1935, 615, {825}},
-    {kCheckUpdatesLCB, Kind::Button, 5850, kBelowView, 1935, 615, {825}},
+    {kCheckUpdatesLCB, Kind::Button, 5850, kBelowView, 2700, 615, {825}},
     {kLangCB, Kind::Button, 60, kBelowView, 1935, 615, {825}, false},
     {kBtnCloseForm, Kind::Button, 11430, 50, 300, 300, {825}, false},
     {kBtnMinForm, Kind::Button, 11130, 50, 300, 300, {825}, false},
@@ -139,6 +140,8 @@ void ApplyLook(controls::StylerButton* b, int id) {
     b->SetCaptionEffectColor(look.effectColor);
     b->SetForeColor(look.foreColor);
     if (look.theme == 4) b->SetShadowOffsetX(10);
+    // The left column's captions are centred in the room right of their pictures.
+    if (look.theme == 5) b->SetCaptionOffsetX(14);
     const std::wstring picture = std::wstring(L"Graphics\\") + look.picture;
     b->SetIconSource(picture);
     // A picture that is not installed leaves the button without one.
@@ -235,7 +238,7 @@ void MainForm::LangMainForm() {
 }
 
 void MainForm::PutPos() {
-  const int tops[] = {1920, 3240, 4560};
+  const int tops[] = {1920, 3300, 4680};
   const int buttons[] = {kStartScanCB, kOptSpeedCB, kBtnAdvTools};
   const int labels[] = {kLabel8scan, kLabel2op, kLabel6in};
   const int gaps[] = {20, 20, 100};

@@ -6,14 +6,13 @@
 #include "cleaner_shell/scan_window_host.h"
 #include "cleaner_shell/splash_form.h"
 #include "cleaner_shell/tray.h"
-#include "engine/pstring.h"
 
 namespace cleaner {
 
 void StartApplication() {
   ParseCommandLine();
   // A tray-mode start: the autostart command's "/T" while the setting asks for the tray icon.
-  Cmd().StartInTray = Settings().AddTray && engine::PContains(L"/T", Cmd().CmdLine, false);
+  Cmd().StartInTray = Settings().AddTray && Cmd().TraySwitch;
   // The icon comes before any window could hide, so the program stays reachable.
   if (Cmd().StartInTray) EnsureTrayIcon();
   if (!Cmd().HideSplash) {

@@ -5,6 +5,7 @@
 #include <cwchar>
 
 #include "cleaner_shell/command_line.h"
+#include "cleaner_shell/main_form.h"
 #include "cleaner_shell/main_settings.h"
 #include "cleaner_shell/start_application.h"
 #include "engine/advanced_registry.h"
@@ -57,6 +58,24 @@ bool AnotherInstanceRuns() {
     }
   }
   return another;
+}
+
+bool BringRunningInstanceToFront() {
+  const UINT message = RegisterWindowMessageW(kBringToFrontMessage);
+  if (!message) return false;
+  // Only a main window of another process that answers the program's own message counts: a window
+  // of another program that happens to use the class name ignores it.
+  HWND window = nullptr;
+  while ((window = FindWindowExW(nullptr, window, kMainWindowClass, nullptr)) != nullptr) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId()) continue;
+    AllowSetForegroundWindow(process);
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(window, message, 0, 0, SMTO_ABORTIFHUNG, 10000, &answer) && answer == kBroughtToFront)
+      return true;
+  }
+  return false;
 }
 
 void InitGlobals() {
@@ -131,7 +150,10 @@ void PrepareProgram() {
 
 bool Main(const std::wstring& arguments) {
   Cmd().CmdLine = TrimCommandLine(arguments);
-  if (AnotherInstanceRuns()) return false;
+  if (AnotherInstanceRuns()) {
+    BringRunningInstanceToFront();
+    return false;
+  }
   engine::App().HidePlayGame = false;
   PrepareProgram();
   StartApplication();

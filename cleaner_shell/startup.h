@@ -29,6 +29,10 @@ inline constexpr const wchar_t* kMachineLanguageKey = L"HKEY_LOCAL_MACHINE\\SOFT
 // Another instance of the program runs (in this session, started from any folder). The first
 // call takes the program's named mutex and keeps it for the life of the process.
 bool AnotherInstanceRuns();
+// A second start: the running instance's main window is shown, restored and brought to the front,
+// so a program started hidden (or left in the tray) can always be opened again. False when no
+// running instance answered (it shows its splash, or its main window is not loaded yet).
+bool BringRunningInstanceToFront();
 
 void InitGlobals();
 void CheckFirstRun();
@@ -41,8 +45,8 @@ void LoadStartLanguage();
 // language, ignore list, backup folder, first run).
 void PrepareProgram();
 // The entry procedure: the command line (arguments only), the instance test, PrepareProgram,
-// StartApplication and the second language load. False when another instance runs (nothing was
-// done).
+// StartApplication and the second language load. False when another instance runs: nothing was
+// done but bringing that instance's main window to the front.
 bool Main(const std::wstring& arguments);
 
 }  // namespace cleaner

@@ -12,6 +12,10 @@ have xauth     || need+=(xauth)
 have cmake     || need+=(cmake)
 have ninja     || need+=(ninja-build)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
+# Wine's own fonts: Marlett for the caption buttons, Tahoma for the windows (see wine-env.sh).
+[ -f /usr/share/wine/fonts/marlett.ttf ] || need+=(fonts-wine)
+# ImageMagick's import, for tools/gallery-shot.sh.
+have import    || need+=(imagemagick)
 [ ${#need[@]} -eq 0 ] && exit 0
 echo "Installing: ${need[*]}"
 sudo=""

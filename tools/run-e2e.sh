@@ -10,6 +10,7 @@ fixture=$3
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d;winealsa.drv=d"
 export WINEARCH=win64
+. "$(dirname "$0")/wine-env.sh"
 
 template="$build/e2e-template"
 if [ ! -f "$template/system.reg" ]; then
@@ -32,6 +33,7 @@ cleanup() {
 }
 trap cleanup EXIT
 cp -a "$template/." "$fresh/"
+suite_wine_fonts "$fresh"
 export WINEPREFIX="$fresh"
 # One session from the seed to the last check.
 wineserver -p >/dev/null 2>&1 &

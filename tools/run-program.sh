@@ -14,5 +14,11 @@ if [ -z "${DISPLAY:-}" ]; then
   export DISPLAY=:77
   sleep 1
 fi
+# Wine's own fonts, where the prefix lacks them (see wine-env.sh); a new prefix is made first,
+# as Wine would make it at the program's start.
+. "$here/tools/wine-env.sh"
+prefix=${WINEPREFIX:-$HOME/.wine}
+[ -d "$prefix/drive_c/windows/Fonts" ] || { wine wineboot -i >/dev/null 2>&1 || true; }
+suite_wine_fonts "$prefix"
 cd "$here/build/dist"
 exec wine ./Clerovan.exe "$@"

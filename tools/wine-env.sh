@@ -22,9 +22,19 @@ suite_wine_env() {
     wine wineboot -i >/dev/null 2>&1 || true
     wineserver -w
   fi
+  suite_wine_fonts "$WINEPREFIX"
   # A persistent server: otherwise each piped wine start waits for the last one's server.
   wineserver -p >/dev/null 2>&1 &
   wine cmd /c exit >/dev/null 2>&1 || true
+}
+# Wine's own fonts (Debian's fonts-wine) into the prefix's Fonts folder, where they are missing.
+# Debian's Wine reads fonts only from there and from the host's font folders, never from
+# /usr/share/wine/fonts: without this, caption buttons print the letters of their Marlett glyphs
+# and Tahoma falls back to whatever the host has.
+suite_wine_fonts() {
+  local fonts="$1/drive_c/windows/Fonts"
+  [ -d /usr/share/wine/fonts ] && [ -d "$fonts" ] || return 0
+  cp -n /usr/share/wine/fonts/* "$fonts/" 2>/dev/null || true
 }
 suite_wine_cleanup() {
   wineserver -k >/dev/null 2>&1 || true

@@ -537,6 +537,8 @@ void QScanForm::CreateControls() {
     controls::StylerButton* b = buttons_[static_cast<int>(id)];
     b->SetIconSource(Graphic(file));
     b->SetIcon(true);
+    // A caption beside a picture on the left is centred in the room right of it.
+    if (b->IconAlignment() != 2) b->SetCaptionOffsetX(14);
   }
   buttons_[static_cast<int>(QCtl::HomeCB)]->Click = [this] { HomeClick(); };
   buttons_[static_cast<int>(QCtl::StopScanCB)]->Click = [this] { StopClick(); };
@@ -549,11 +551,12 @@ void QScanForm::CreateControls() {
   aniGif1_ = AniGif::Create(column, static_cast<int>(QCtl::AniGif1), PX(110), PY(1900), PX(480), PY(480));
   ctl_[static_cast<int>(QCtl::AniGif1)] = aniGif1_.hWnd();
   HWND shutDown = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE,
-                                  PX(150), PY(2500), PX(2100), PY(420), column,
+                                  PX(150), PY(2500), PX(2100), PY(600), column,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::ShutDownCh)), inst, nullptr);
   SendMessageW(shutDown, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   ctl_[static_cast<int>(QCtl::ShutDownCh)] = shutDown;
-  MoveTwips(MakeLabel(column, QCtl::lblStatus), TwipRect{150, 3000, 2100, 1100});
+  // Three lines of the box's caption in every language, then the status.
+  MoveTwips(MakeLabel(column, QCtl::lblStatus), TwipRect{150, 3150, 2100, 1050});
   SendMessageW(Ctl(QCtl::lblStatus), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
   const std::pair<QCtl, QCtl> legend[] = {{QCtl::HighDamICO, QCtl::HighDamINDL},
                                           {QCtl::MedDamICO, QCtl::MedDamINDL},
@@ -569,7 +572,7 @@ void QScanForm::CreateControls() {
                               nullptr);
   SendMessageW(play, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
   ctl_[static_cast<int>(QCtl::PlayGameCB)] = play;
-  HWND command1 = CreateWindowExW(0, L"BUTTON", L"Command1", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, hwnd_,
+  HWND command1 = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, hwnd_,
                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::Command1)), inst, nullptr);
   ctl_[static_cast<int>(QCtl::Command1)] = command1;
 
@@ -1121,6 +1124,7 @@ void QScanForm::BeginRun() {
   rows_.clear();
   outcomes_.clear();
   repaired_ = false;
+  fixed_ = ignored_ = failed_ = 0;  // every count a run shows starts from zero
   sortColumn_ = -1;
   SetText(QCtl::lblStatus, engine::Lang(186));
   SetText(QCtl::lblCurrentKey, L"");
@@ -1347,7 +1351,9 @@ void QScanForm::MinimiseClick() { ShowWindow(hwnd_, SW_MINIMIZE); }
 void QScanForm::RequestUnload() {
   if (ScanWorkRunning()) {
     unloadPending_ = true;
-    if (Visible(QCtl::StopScanCB)) StopClick();
+    // Stop in every state of the run, also once a failed search has hidden the Stop button: the
+    // rest of the run and its finish must not go on before the window goes.
+    if (!engine::Scan().StopScanRequest) StopClick();
     return;
   }
   if (repairing_) {
@@ -1506,7 +1512,6 @@ void QScanForm::ShowFinalReport() {
   for (QCtl id : {QCtl::CheckAllLCB, QCtl::XPButton1, QCtl::UnCheckAllLCB, QCtl::lblStatus, QCtl::FixProblemCB,
                   QCtl::FinishLCB, QCtl::FinishCB, QCtl::NextCB})
     ShowCtl(id, false);
-  fixed_ = ignored_ = failed_ = 0;
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

@@ -202,6 +202,8 @@ void ScanRun::Finish() {
   const bool ticked = view_.AutoRepairTicked();
   if (ticked || app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
     if (view_.ErrorCount() > 0) view_.RunAutoRepair();
+    // Stopped during the repair (the window was closed): no shutdown and no further box.
+    if (engine::Scan().StopScanRequest) return;
   } else {
     view_.HideAutoRepairBox();
   }

@@ -8,25 +8,30 @@ TEST(Switches, TableOfCommandLines) {
   struct Case {
     const wchar_t* line;
     int scanMode;
-    bool autoMode, shut, hideSplash, hideMain, hideScan;
+    bool autoMode, shut, hideSplash, hideMain, hideScan, tray;
   };
   const Case cases[] = {
-      {L"", 0, false, false, false, false, false},
-      {L"/T", 0, false, false, false, false, false},  // the autostart command's switch sets nothing
-      {L"/NoSplash", 0, false, false, true, false, false},
-      {L"/HideSplash", 0, false, false, true, false, false},
-      {L"/q /auto", 3, true, false, false, false, false},  // any letter case
-      {L"/Q/AUTO", 3, true, false, false, false, false},   // no splitting into arguments
-      {L"/Auto", 0, true, false, false, false, false},
-      {L"/F /Auto", 1, true, false, false, false, false},
-      {L"/C", 2, false, false, false, false, false},
-      {L"/C /F /Q", 3, false, false, false, false, false},  // "/Q" wins, then "/F"
-      {L"/C /F", 1, false, false, false, false, false},
-      {L"/Quick", 3, false, false, false, false, false},    // a longer word counts as its switch
-      {L"/Shutdown", 0, false, true, false, false, false},
-      {L"/Shut", 0, false, true, false, false, false},
-      {L"/Q /Auto /HideScan /HideMain /NoSplash /Shut", 3, true, true, true, true, true},
-      {L"hello world", 0, false, false, false, false, false},
+      {L"", 0, false, false, false, false, false, false},
+      {L"/T", 0, false, false, false, false, false, true},  // the autostart command's switch
+      {L"/t /Q", 3, false, false, false, false, false, true},
+      {L"\"C:\\Program Files\\X\\Clerovan.exe\"/T", 0, false, false, false, false, false, true},  // no blank
+      {L"/NoSplash C:/temp/x", 0, false, false, true, false, false, false},  // "/t" inside a word is no switch
+      {L"/Tray", 0, false, false, false, false, false, false},
+      {L"/Q/T", 3, false, false, false, false, false, false},
+      {L"/NoSplash", 0, false, false, true, false, false, false},
+      {L"/HideSplash", 0, false, false, true, false, false, false},
+      {L"/q /auto", 3, true, false, false, false, false, false},  // any letter case
+      {L"/Q/AUTO", 3, true, false, false, false, false, false},   // no splitting into arguments
+      {L"/Auto", 0, true, false, false, false, false, false},
+      {L"/F /Auto", 1, true, false, false, false, false, false},
+      {L"/C", 2, false, false, false, false, false, false},
+      {L"/C /F /Q", 3, false, false, false, false, false, false},  // "/Q" wins, then "/F"
+      {L"/C /F", 1, false, false, false, false, false, false},
+      {L"/Quick", 3, false, false, false, false, false, false},    // a longer word counts as its switch
+      {L"/Shutdown", 0, false, true, false, false, false, false},
+      {L"/Shut", 0, false, true, false, false, false, false},
+      {L"/Q /Auto /HideScan /HideMain /NoSplash /Shut", 3, true, true, true, true, true, false},
+      {L"hello world", 0, false, false, false, false, false, false},
   };
   for (const Case& c : cases) {
     const auto f = ParseSwitches(c.line);
@@ -37,7 +42,8 @@ TEST(Switches, TableOfCommandLines) {
     EXPECT_EQ(f.HideSplash, c.hideSplash);
     EXPECT_EQ(f.HideMain, c.hideMain);
     EXPECT_EQ(f.HideScan, c.hideScan);
-    EXPECT_FALSE(f.StartInTray);
+    EXPECT_EQ(f.TraySwitch, c.tray);
+    EXPECT_FALSE(f.StartInTray) << "the setting AddTray decides at start";
   }
 }
 

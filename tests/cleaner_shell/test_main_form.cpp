@@ -16,6 +16,7 @@
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
 #include "support/fake_services.h"
+#include "support/text_fit.h"
 #include "ui/pump.h"
 
 using cleaner::MainForm;
@@ -337,11 +338,14 @@ TEST_F(MainFormTest, UnattendedStartRunsTheQuickScanWhileTheMainWindowLoads) {
       {L"/NoSplash /Auto /F", {}, true},
       {L"/NoSplash /Q", {}, true},
       {L"/NoSplash /HideMain", {}, false},
+      {L"/NoSplash /T", {}, false},             // in the tray
+      {L"/NoSplash C:/temp/x", {}, true},       // a "/t" inside a word is no tray switch
   };
   for (const Case& c : cases) {
     cleaner::Cmd() = cleaner::CommandLineFlags{};
     cleaner::Cmd().CmdLine = c.line;
     engine::App().AutoMode = false;
+    cleaner::Settings().AddTray = true;
     scan.scans.clear();
     cleaner::StartApplication();
     ASSERT_NE(MainForm::Instance(), nullptr);
@@ -353,6 +357,43 @@ TEST_F(MainFormTest, UnattendedStartRunsTheQuickScanWhileTheMainWindowLoads) {
   }
   cleaner::Cmd() = cleaner::CommandLineFlags{};
   engine::App().AutoMode = false;
+}
+
+TEST_F(MainFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
+  for (const wchar_t* language : {L"English.lng", L"German.lng"}) {
+    SCOPED_TRACE(testing::Message() << (language[0] == L'E' ? "English" : "German"));
+    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\" + language);
+    engine::App().LangFileName = language;
+    // The longest values the statistics show: a date with the time, and large counts.
+    engine::Statics().LastScanOperation = L"28/12/2026 12:59 PM";
+    engine::Statics().LastDetectedErrors = 1234567;
+    engine::Statics().TotalDetectedErrors = 123456789;
+    form->LangMainForm();
+    form->PutPos();
+    form->PutStatic();
+    const auto misfits = testsupport::TextsThatDoNotFit(form->Handle());
+    EXPECT_TRUE(misfits.empty()) << testsupport::DescribeMisfits(misfits);
+    testsupport::HoldForScreenshot(form->Handle());
+  }
+  engine::App().LangFileName.clear();
+  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+}
+
+// The windows' caption buttons print Marlett glyphs and their texts use Tahoma: both come with the
+// prefix (Wine's own fonts, copied in by the scripts), never from the host.
+TEST(WindowFonts, CaptionGlyphsAndTahomaAreInThePrefix) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  for (const wchar_t* face : {L"Marlett", L"Tahoma"}) {
+    HFONT font = CreateFontW(-11, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                             CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, face);
+    HGDIOBJ old = SelectObject(dc, font);
+    wchar_t used[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, used);
+    EXPECT_STREQ(used, face) << "not installed in the prefix: run tools/deps.sh and the test scripts";
+    SelectObject(dc, old);
+    DeleteObject(font);
+  }
+  DeleteDC(dc);
 }
 
 TEST(TrayTexts, MouseCodesAndTips) {

@@ -1,5 +1,6 @@
 // The real Clerovan.exe in this test prefix: the first run writes its defaults once, and a second
-// instance ends silently.
+// instance brings the first one's main window to the front and ends. It asks which window is in
+// front, so it runs alone on the display (RUN_ALONE_ON_DISPLAY).
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -70,7 +71,7 @@ class ProgramStart : public testing::Test {
 
 }  // namespace
 
-TEST_F(ProgramStart, FirstRunWritesDefaultsOnceAndASecondInstanceEndsSilently) {
+TEST_F(ProgramStart, FirstRunWritesDefaultsOnceAndASecondInstanceBringsTheFirstToTheFront) {
   Program first;
   ASSERT_TRUE(first.Start(L""));
   HWND main = WaitForVisibleMain(first.pi.dwProcessId, 60000);
@@ -90,7 +91,10 @@ TEST_F(ProgramStart, FirstRunWritesDefaultsOnceAndASecondInstanceEndsSilently) {
   EXPECT_EQ(Get(kMachineKey, L"Language"), L"German.lng");
   EXPECT_TRUE(engine::CheckPathExist(backups));
 
-  // A second start, with switches, ends at once and touches nothing.
+  // A second start, with switches, touches nothing: it restores the running instance's minimised
+  // main window, brings it to the front and ends.
+  ShowWindow(main, SW_MINIMIZE);
+  ASSERT_TRUE(IsIconic(main));
   Set(kHidden, L"KVLDMPRZ", L"0");
   Program second;
   ASSERT_TRUE(second.Start(L"/NoSplash /Q /Auto"));
@@ -99,6 +103,9 @@ TEST_F(ProgramStart, FirstRunWritesDefaultsOnceAndASecondInstanceEndsSilently) {
   EXPECT_TRUE(MainWindows(second.pi.dwProcessId).empty());
   EXPECT_EQ(Get(kHidden, L"KVLDMPRZ"), L"0");
   EXPECT_EQ(MainWindows(first.pi.dwProcessId).size(), 1u);
+  EXPECT_FALSE(IsIconic(main)) << "the second start did not restore the main window";
+  EXPECT_TRUE(IsWindowVisible(main));
+  EXPECT_EQ(GetForegroundWindow(), main);
 
   // Closing the main window ends the program.
   PostMessageW(main, WM_CLOSE, 0, 0);

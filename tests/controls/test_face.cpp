@@ -2,6 +2,7 @@
 // placement and effects, and the icon.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "controls/button_face.h"
@@ -307,19 +308,29 @@ TEST_F(CaptionFixture, EffectsAndTheDisabledCaption) {
   m.enabled = false;
   m.captionDisableColor = RGB(0, 160, 0);
   m.captionEffect = 4;
-  OffscreenCanvas with(W, H);
-  FaceModel copy = m;
+  OffscreenCanvas with(W, H), without(W, H);
+  FaceModel copy = m, none = m;
+  none.caption.clear();
   controls::PaintButton(with.Dc(), W, H, copy);
+  controls::PaintButton(without.Dc(), W, H, none);
   const RECT disabled = CaptionBox(m);
   EXPECT_TRUE(Same(disabled, plain));
-  bool green = false, red = false;
+  // Every pixel the caption changed moved towards the disabled colour, whatever the font's
+  // smoothing made of its edges: nothing was drawn in ForeColor or the effect colour.
+  const COLORREF green = RGB(0, 160, 0);
+  const auto away = [](COLORREF a, COLORREF b) {
+    return std::abs(GetRValue(a) - GetRValue(b)) + std::abs(GetGValue(a) - GetGValue(b)) +
+           std::abs(GetBValue(a) - GetBValue(b));
+  };
+  int changed = 0, towardsGreen = 0;
   for (int y = disabled.top; y <= disabled.bottom; ++y)
     for (int x = disabled.left; x <= disabled.right; ++x) {
-      green |= with.At(x, y) == RGB(0, 160, 0);
-      red |= with.At(x, y) == RGB(200, 0, 0);
+      if (with.At(x, y) == without.At(x, y)) continue;
+      ++changed;
+      towardsGreen += away(with.At(x, y), green) < away(without.At(x, y), green);
     }
-  EXPECT_TRUE(green);
-  EXPECT_FALSE(red);
+  EXPECT_GT(changed, 0);
+  EXPECT_EQ(towardsGreen, changed);
 }
 
 // ---- icon ----

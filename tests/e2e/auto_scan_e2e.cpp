@@ -1,7 +1,8 @@
 // End to end, in a fresh prefix seeded from scan_repair.reg (tools/run-e2e.sh): the real
 // Clerovan.exe from a copy of the program folder, started for an unattended quick scan. It scans,
 // repairs without asking, writes the backup pair next to itself and the scan statistics, and stays
-// up on the final report with its main window hidden. "/Shut" is not run for real: tests never
+// up on the final report with its main window hidden; a second start brings that window to the
+// front. "/Shut" is not run for real: tests never
 // shut a session down; its rule is covered through the shutdown seam.
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -107,6 +108,15 @@ TEST_F(AutoScanEndToEnd, QuickScanRepairsWithoutAskingAndStaysOnTheFinalReport) 
 
   CheckRepairBackupAndStatistics();
   EXPECT_EQ(engine::AdvancedRegistryCM().GetStringValue(kStatics, L"Last Detected Errors"), found);
+
+  // Never locked out: a second start brings the hidden main window to the front, then ends.
+  ProgramProcess second;
+  ASSERT_TRUE(second.Start(folder + L"\\Clerovan.exe", L"", folder));
+  ASSERT_TRUE(second.WaitEnd(30000)) << "the second start did not end";
+  EXPECT_EQ(second.ExitCode(), 0u);
+  EXPECT_TRUE(IsWindowVisible(main[0])) << "the second start did not show the main window";
+  EXPECT_FALSE(IsIconic(main[0]));
+  EXPECT_FALSE(program.WaitEnd(0)) << "the first instance must run on";
 
   PostMessageW(main[0], WM_CLOSE, 0, 0);
   ASSERT_TRUE(program.WaitEnd(30000)) << "closing the main window did not end the program";

@@ -94,12 +94,16 @@ TEST(Sounds, ExitSilencesAllButTheScanDoneSound) {
 }
 
 TEST(Sounds, RealPlayerReturnsWithoutASoundDevice) {
-  // No device on the test machine: the real call must come back, not hang.
+  // Without the fake the sounds go to the real player; on a machine without a sound device its
+  // call comes back and reports that nothing was played.
   engine::LoadSoundPaths();
+  Fake().Reset();
   ui::SetServices(nullptr);
   engine::PlayClickSound();
+  const BOOL played = ui::Services().PlayWave(engine::Sounds().ClickWav, SND_FILENAME | SND_NOWAIT | SND_NODEFAULT);
   ui::SetServices(&Fake());
-  SUCCEED();
+  EXPECT_TRUE(Fake().sounds.empty()) << "the fake heard a sound meant for the real player";
+  EXPECT_EQ(played != FALSE, waveOutGetNumDevs() > 0);
 }
 
 }  // namespace

@@ -177,9 +177,21 @@ TEST_F(ListViewTest, AutoSizesEveryColumnOrOnlyTheOneGiven) {
   EXPECT_GT(Width(2), 60);
 }
 
-TEST_F(ListViewTest, WithoutColumnsOnlyRefreshes) {
-  engine::AutoSizeColumns(lv_);
-  EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(lv_)), 0);
+TEST_F(ListViewTest, RepaintsAtOnceEvenWithNothingToSize) {
+  ShowWindow(lv_, SW_SHOWNOACTIVATE);
+  UpdateWindow(lv_);
+  InvalidateRect(lv_, nullptr, TRUE);
+  ASSERT_TRUE(GetUpdateRect(lv_, nullptr, FALSE));
+  engine::AutoSizeColumns(lv_);  // no columns
+  EXPECT_FALSE(GetUpdateRect(lv_, nullptr, FALSE)) << "the list was not drawn again";
+
+  AddColumns(2);
+  UpdateWindow(lv_);
+  InvalidateRect(lv_, nullptr, TRUE);
+  engine::AutoSizeColumns(lv_, 5);  // no such column: the widths stay
+  EXPECT_FALSE(GetUpdateRect(lv_, nullptr, FALSE));
+  EXPECT_EQ(Width(0), 10);
+  EXPECT_EQ(Width(1), 10);
 }
 
 TEST(TransparencyCM, KeepsOnlyPixelsOfAnotherColourOutsideColumnAndRowZero) {

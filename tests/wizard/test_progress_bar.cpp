@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include "ui/dib.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "tests/wizard/host_window.h"
@@ -80,6 +81,37 @@ int CountInCentre(const Surface& s, COLORREF c) {
   for (int y = 2; y < kH - 2; ++y)
     for (int x = kW / 2 - 30; x < kW / 2 + 30; ++x) n += s.At(x, y) == c;
   return n;
+}
+
+// What the value text changed: the pixels that differ from the same look drawn without text,
+// and whether each came out darker or brighter than the bar under it (left or right of the middle).
+struct Ink {
+  int pixels = 0, left = kW, right = -1;
+  int darker = 0, brighter = 0;
+  int darkerLeft = 0, brighterLeft = 0, darkerRight = 0, brighterRight = 0;
+};
+
+Ink InkOf(ProgressLook look, int percentage) {
+  Surface with(kW, kH), without(kW, kH);
+  look.ShowText = true;
+  with.Draw(look, percentage);
+  look.ShowText = false;
+  without.Draw(look, percentage);
+  Ink ink;
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const COLORREF a = with.At(x, y), b = without.At(x, y);
+      if (a == b) continue;
+      ++ink.pixels;
+      ink.left = std::min(ink.left, x);
+      ink.right = std::max(ink.right, x);
+      const bool darker = Brightness(a) < Brightness(b), brighter = Brightness(a) > Brightness(b);
+      ink.darker += darker;
+      ink.brighter += brighter;
+      (x < kW / 2 ? ink.darkerLeft : ink.darkerRight) += darker;
+      (x < kW / 2 ? ink.brighterLeft : ink.brighterRight) += brighter;
+    }
+  return ink;
 }
 
 }  // namespace
@@ -201,29 +233,25 @@ TEST(ProgressPaint, ValueText) {
   ProgressLook look = Look(kSmooth);
   s.Draw(look, 50);
   EXPECT_EQ(CountInCentre(s, RGB(0, 0, 0)), 0) << "no text unless asked";
-  look.ShowText = true;
-  s.Draw(look, 50);
-  const int percentText = CountInCentre(s, RGB(0, 0, 0));
-  EXPECT_GT(percentText, 10);
-  look.Scrolling = kSearching;
-  s.Draw(look, 50);
-  EXPECT_GT(CountInCentre(s, RGB(0, 0, 0)), percentText) << "\"Searching..\" is the longer text";
 
-  // Glossy: black text over the empty track, white where the bar covers it.
-  look.Scrolling = kGlossy;
-  auto whiteWithout = [&](int percentage) {
-    ProgressLook plain = look;
-    plain.ShowText = false;
-    s.Draw(plain, percentage);
-    return CountInCentre(s, RGB(255, 255, 255));
-  };
-  const int trackWhite = whiteWithout(0), barWhite = whiteWithout(100);
-  s.Draw(look, 0);
-  EXPECT_GT(CountInCentre(s, RGB(0, 0, 0)), 10);
-  EXPECT_EQ(CountInCentre(s, RGB(255, 255, 255)), trackWhite);
-  s.Draw(look, 100);
-  EXPECT_EQ(CountInCentre(s, RGB(0, 0, 0)), 0);
-  EXPECT_GT(CountInCentre(s, RGB(255, 255, 255)), barWhite + 10);
+  // The text is what changes against the same bar drawn without it, whatever font or smoothing.
+  const Ink percent = InkOf(look, 50);
+  ASSERT_GT(percent.pixels, 0) << "the text is drawn";
+  EXPECT_NEAR((percent.left + percent.right) / 2.0, kW / 2.0, 3) << "centred";
+  EXPECT_EQ(percent.darker, percent.pixels) << "black text";
+  const Ink searching = InkOf(Look(kSearching), 50);
+  EXPECT_GT(searching.right - searching.left, percent.right - percent.left) << "\"Searching..\" is the longer text";
+
+  // Glossy: black over the empty track, white over the bar, split where the bar ends.
+  const Ink overTrack = InkOf(Look(kGlossy), 0);
+  ASSERT_GT(overTrack.pixels, 0);
+  EXPECT_EQ(overTrack.darker, overTrack.pixels);
+  const Ink overBar = InkOf(Look(kGlossy), 100);
+  ASSERT_GT(overBar.pixels, 0);
+  EXPECT_EQ(overBar.brighter, overBar.pixels);
+  const Ink split = InkOf(Look(kGlossy), 50);
+  EXPECT_GT(split.brighterLeft, split.darkerLeft) << "white where the bar covers the text";
+  EXPECT_GT(split.darkerRight, split.brighterRight) << "black past the bar's end";
 }
 
 TEST(ProgressPaint, HatchAndPictureLooks) {

@@ -10,6 +10,7 @@
 #include "engine/scan_state.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
+#include "support/text_fit.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
 #include "wizard/hit_classifier.h"
@@ -261,7 +262,13 @@ TEST_F(QScanFormTest, EndDisplaysOfAScan) {
 }
 
 TEST_F(QScanFormTest, ClosingOrHomeDuringAScanStopsItAndTheWindowGoesAfterItUnwound) {
-  for (bool home : {false, true}) {
+  const struct {
+    bool home, afterFailure;  // a failed search hides Stop; the run goes on with the next category
+  } cases[] = {{false, false}, {true, false}, {false, true}, {true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << "home " << c.home << ", after a failure " << c.afterFailure);
+    const bool home = c.home;
+    engine::Scan().StopScanRequest = false;
     if (!QScanForm::Instance()) {
       form_ = QScanForm::Load();
       form_->Show();
@@ -275,6 +282,11 @@ TEST_F(QScanFormTest, ClosingOrHomeDuringAScanStopsItAndTheWindowGoesAfterItUnwo
     engine::Scan().ScanMode = engine::kScanQuick;
     HWND window = form_->hWnd();
     form_->BeginScanWork();
+    if (c.afterFailure) {
+      form_->ShowSearchFailed(5);
+      form_->ShowScanEnded();
+      ASSERT_FALSE(form_->Visible(QCtl::StopScanCB));
+    }
     if (home)
       form_->HomeClick();
     else
@@ -377,6 +389,64 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   EXPECT_EQ(form_->Text(QCtl::NotFixedErrorsRL), L"2");  // the unchecked row and the one left alone
   EXPECT_FALSE(form_->Visible(QCtl::NFNoteL));
   HoldForScreenshot();
+  DeleteFileW((base + L".reg").c_str());
+  DeleteFileW((base + L".rvreg").c_str());
+  RemoveDirectoryW(engine::App().RegBackupsPath.c_str());
+}
+
+TEST_F(QScanFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
+  for (const wchar_t* language : {L"English.lng", L"German.lng"}) {
+    SCOPED_TRACE(testing::Message() << (language[0] == L'E' ? "English" : "German"));
+    DestroyWindow(form_->hWnd());
+    ui::DoEvents();
+    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\" + language);
+    LoadRiskLevelTexts();
+    form_ = QScanForm::Load();
+    ASSERT_NE(form_, nullptr);
+    form_->Show();
+    auto check = [&](const char* page) {
+      const auto misfits = testsupport::TextsThatDoNotFit(form_->hWnd());
+      EXPECT_TRUE(misfits.empty()) << page << testsupport::DescribeMisfits(misfits);
+      testsupport::HoldForScreenshot(form_->hWnd());
+    };
+    check("loaded");
+    form_->BeginRun();
+    AddThreeRows();
+    form_->ShowScannedItems(123456789);
+    form_->ShowScanCompleted();
+    check("scan completed");
+    form_->NextClick();
+    check("fix page");
+    form_->FinishClick();
+    check("final report");
+  }
+  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+  LoadRiskLevelTexts();
+}
+
+TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {
+  // A repair whose report was never shown, then a rescan in the same window that finds nothing.
+  testsupport::ScratchKey key;
+  key.SetString(L"", L"gone", L"C:\\missing\\gone.exe");
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormRescan" + std::to_wstring(GetCurrentProcessId());
+  form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"gone"));
+  form_->ShowScanEnded();
+  form_->NextClick();
+  form_->SetRowChecked(0, true);
+  form_->FixErrorsClick();
+  ASSERT_EQ(form_->FixedCount(), 1);
+  const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
+
+  form_->ResetScanPage();
+  form_->BeginRun();
+  form_->ShowScanCompleted();
+  form_->ShowNoErrors();
+  ASSERT_TRUE(form_->Visible(QCtl::FinalReport_Frame));
+  for (QCtl id : {QCtl::TotalErrorsRL, QCtl::FixedErrorsRL, QCtl::NotFixedErrorsRL, QCtl::IrnoredErrorsRL,
+                  QCtl::FailFixedRL})
+    EXPECT_EQ(form_->Text(id), L"0") << static_cast<int>(id);
   DeleteFileW((base + L".reg").c_str());
   DeleteFileW((base + L".rvreg").c_str());
   RemoveDirectoryW(engine::App().RegBackupsPath.c_str());

@@ -57,7 +57,10 @@ class RecordingView : public ScanView {
   void HideAutoRepairBox() override { log.push_back(L"hide-auto-box"); }
   void ShowResultsReady() override { log.push_back(L"results"); }
   void ShowNoErrors() override { log.push_back(L"no-errors"); }
-  void RunAutoRepair() override { log.push_back(L"auto-repair"); }
+  void RunAutoRepair() override {
+    log.push_back(L"auto-repair");
+    if (onAutoRepair) onAutoRepair();
+  }
   void ResetScanPage() override { log.push_back(L"reset-page"); }
   std::size_t ErrorCount() const override { return rows.size(); }
 
@@ -69,6 +72,7 @@ class RecordingView : public ScanView {
   std::map<std::int32_t, std::int64_t> counts;
   std::function<void(const engine::DetectedError&)> onRow;
   std::function<void(std::int32_t, CategoryStatus)> onStatus;
+  std::function<void()> onAutoRepair;
   bool ticked = false;
 };
 
@@ -249,6 +253,7 @@ TEST_F(ScanRunTest, AutomaticRepairAndShutdownRules) {
   struct Case {
     bool ticked, autoRepair, autoShutDown, schRepair, schOff, autoMode, shut;
     bool repairs, shutsDown;
+    bool stopInRepair = false;  // the window is closed while the repair runs
   };
   const Case cases[] = {
       {false, false, false, false, false, false, false, false, false},
@@ -260,6 +265,7 @@ TEST_F(ScanRunTest, AutomaticRepairAndShutdownRules) {
       {false, false, false, true, true, false, false, true, true},
       {false, false, false, false, false, true, true, true, true},
       {true, false, false, false, false, false, false, true, true},
+      {false, false, false, false, false, true, true, true, false, true},  // a stop ends the run there
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ticked << c.autoRepair << c.autoShutDown << c.schRepair << c.schOff
@@ -276,12 +282,13 @@ TEST_F(ScanRunTest, AutomaticRepairAndShutdownRules) {
     testsupport::Fake().Reset();
     view_.log.clear();
     view_.ticked = c.ticked;
+    view_.onAutoRepair = c.stopInRepair ? std::function<void()>([this] { run_.Stop(); }) : nullptr;
     engine::Scan().ScanMode = engine::kScanQuick;
     run_.LoadScanCounter();
     EXPECT_EQ(view_.Count(L"auto-repair"), c.repairs ? 1 : 0);
     EXPECT_EQ(testsupport::Fake().endSessionFlags.size(), c.shutsDown ? 1u : 0u);
     EXPECT_EQ(testsupport::Fake().exitCodes.size(), c.shutsDown ? 1u : 0u);
-    EXPECT_EQ(view_.Count(L"results"), c.shutsDown ? 0 : 1);
+    EXPECT_EQ(view_.Count(L"results"), c.shutsDown || c.stopInRepair ? 0 : 1);
   }
 }
 

@@ -1,7 +1,7 @@
 #include "ui/image32.h"
+#include "ui/com.h"
 #include "ui/dib.h"
 
-#include <objbase.h>
 #include <wincodec.h>
 
 #include <climits>
@@ -11,41 +11,6 @@
 namespace ui {
 
 namespace {
-
-// COM for the calling thread for as long as the decoder needs it; tolerates a thread that is
-// already initialised in another mode.
-class ComScope {
- public:
-  ComScope() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-  ~ComScope() {
-    if (SUCCEEDED(hr_)) CoUninitialize();
-  }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-
- private:
-  HRESULT hr_;
-};
-
-template <class T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() { Reset(); }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-  T** Out() { Reset(); return &p_; }
-  T* operator->() const { return p_; }
-  T* Get() const { return p_; }
-  explicit operator bool() const { return p_ != nullptr; }
-  void Reset() {
-    if (p_) p_->Release();
-    p_ = nullptr;
-  }
-
- private:
-  T* p_ = nullptr;
-};
 
 // Of several frames (an icon file), the one nearest the wanted size: the largest that fits,
 // otherwise the smallest.

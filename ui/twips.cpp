@@ -12,7 +12,7 @@ int TwipsToPixels(std::int64_t twips, int dpi) {
   return static_cast<int>(q);
 }
 
-static int ScreenDpi(int index) {
+int ScreenDpi(int index) {
   HDC dc = GetDC(nullptr);
   int dpi = dc ? GetDeviceCaps(dc, index) : 96;
   if (dc) ReleaseDC(nullptr, dc);

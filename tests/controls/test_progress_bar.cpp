@@ -5,11 +5,11 @@
 
 #include <vector>
 
-#include "tests/wizard/host_window.h"
-#include "wizard/progress_paint.h"
-#include "wizard/xp_progress_bar.h"
+#include "support/host_window.h"
+#include "controls/progress_paint.h"
+#include "controls/xp_progress_bar.h"
 
-using namespace wizard;
+using namespace controls;
 
 namespace {
 
@@ -248,7 +248,7 @@ TEST(ProgressPaint, HatchAndPictureLooks) {
 }
 
 TEST(XPProgressBarWindow, PaintsOnScreenAndFollowsItsProperties) {
-  HWND parent = wizardtest::MakeHostWindow(L"BarTestParent", 300, 100);
+  HWND parent = testsupport::MakeHostWindow(L"BarTestParent", 300, 100);
   ASSERT_TRUE(parent);
   XPProgressBar bar = XPProgressBar::Create(parent, 7, 10, 10, kW, kH);
   ASSERT_TRUE(bar);

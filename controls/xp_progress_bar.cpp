@@ -1,10 +1,10 @@
-#include "wizard/xp_progress_bar.h"
+#include "controls/xp_progress_bar.h"
 
 #include <algorithm>
 
 #include "wizard/custom_control.h"
 
-namespace wizard {
+namespace controls {
 namespace {
 
 // Off-screen surface; grows with the control, never shrinks.
@@ -67,7 +67,7 @@ struct BarState {
 
 LRESULT CALLBACK BarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-BarState* State(HWND hwnd) { return detail::StateOf<BarState>(hwnd, BarProc); }
+BarState* State(HWND hwnd) { return wizard::detail::StateOf<BarState>(hwnd, BarProc); }
 
 RECT Client(HWND hwnd) {
   RECT rc{0, 0, 0, 0};
@@ -98,7 +98,7 @@ void Redraw(HWND hwnd, BarState& s) {
 LRESULT CALLBACK BarProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   BarState* s = State(hwnd);
   LRESULT result = 0;
-  if (detail::HandleCommon(hwnd, msg, wp, s, [hwnd](BarState& st, HDC dc) { Paint(hwnd, st, dc); }, &result))
+  if (wizard::detail::HandleCommon(hwnd, msg, wp, s, [hwnd](BarState& st, HDC dc) { Paint(hwnd, st, dc); }, &result))
     return result;
   switch (msg) {
     case WM_SIZE: {
@@ -128,18 +128,18 @@ void Change(HWND hwnd, bool redraw, F&& f) {
 
 template <class T, class F>
 T Read(HWND hwnd, T fallback, F&& f) {
-  return detail::ReadState<BarState>(hwnd, BarProc, fallback, f);
+  return wizard::detail::ReadState<BarState>(hwnd, BarProc, fallback, f);
 }
 
 }  // namespace
 
 bool RegisterXPProgressBar() {
-  return detail::RegisterControlClass(kXPProgressBarClass, BarProc, CS_HREDRAW | CS_VREDRAW);
+  return wizard::detail::RegisterControlClass(kXPProgressBarClass, BarProc, CS_HREDRAW | CS_VREDRAW);
 }
 
 XPProgressBar XPProgressBar::Create(HWND parent, int id, int x, int y, int width, int height, DWORD style) {
   if (!RegisterXPProgressBar()) return XPProgressBar();
-  return XPProgressBar(detail::CreateControl(kXPProgressBarClass, parent, id, x, y, width, height, style));
+  return XPProgressBar(wizard::detail::CreateControl(kXPProgressBarClass, parent, id, x, y, width, height, style));
 }
 
 void XPProgressBar::DrawProgressBar() const { Change(hwnd_, true, [](BarState&) {}); }
@@ -202,4 +202,4 @@ HFONT XPProgressBar::Font() const {
   return hwnd_ ? reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)) : nullptr;
 }
 
-}  // namespace wizard
+}  // namespace controls

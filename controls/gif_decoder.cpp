@@ -1,4 +1,4 @@
-#include "wizard/gif_decoder.h"
+#include "controls/gif_decoder.h"
 
 #include <objbase.h>
 #include <propidl.h>
@@ -8,7 +8,7 @@
 #include <cstring>
 #include <limits>
 
-namespace wizard {
+namespace controls {
 namespace {
 
 // Releases a COM interface when it goes out of scope.
@@ -218,4 +218,4 @@ GifAnimation DecodeGifFile(const std::wstring& path) {
   return DecodeGif(bytes.data(), bytes.size());
 }
 
-}  // namespace wizard
+}  // namespace controls

@@ -1,11 +1,11 @@
-#include "wizard/progress_paint.h"
+#include "controls/progress_paint.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
 
-namespace wizard {
+namespace controls {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -331,4 +331,4 @@ void RenderProgressBar(HDC dc, const RECT& client, const ProgressLook& look, int
   if (saved) RestoreDC(dc, saved);
 }
 
-}  // namespace wizard
+}  // namespace controls

@@ -1,9 +1,9 @@
-#include "wizard/ani_gif.h"
+#include "controls/ani_gif.h"
 #include "ui/dib.h"
 
 #include "wizard/custom_control.h"
 
-namespace wizard {
+namespace controls {
 namespace {
 
 constexpr UINT_PTR kFrameTimer = 1;
@@ -17,7 +17,7 @@ struct GifState {
 
 LRESULT CALLBACK GifProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
 
-GifState* State(HWND hwnd) { return detail::StateOf<GifState>(hwnd, GifProc); }
+GifState* State(HWND hwnd) { return wizard::detail::StateOf<GifState>(hwnd, GifProc); }
 
 // Makes the window timer follow the model: running or not, at the model's interval.
 void SyncTimer(HWND hwnd, GifState& s) {
@@ -78,7 +78,7 @@ void NotifyMouseUp(HWND hwnd, short button, WPARAM keys, LPARAM lp) {
 LRESULT CALLBACK GifProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
   GifState* s = State(hwnd);
   LRESULT result = 0;
-  if (detail::HandleCommon(hwnd, msg, wp, s, [hwnd](GifState& st, HDC dc) { Paint(hwnd, st, dc); }, &result))
+  if (wizard::detail::HandleCommon(hwnd, msg, wp, s, [hwnd](GifState& st, HDC dc) { Paint(hwnd, st, dc); }, &result))
     return result;
   if (msg == WM_NCCREATE) {
     // The class name tells the revision.
@@ -110,7 +110,7 @@ LRESULT CALLBACK GifProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 HWND CreateGif(const wchar_t* cls, HWND parent, int id, int x, int y, int w, int h, DWORD style) {
-  return RegisterAniGif() ? detail::CreateControl(cls, parent, id, x, y, w, h, style) : nullptr;
+  return RegisterAniGif() ? wizard::detail::CreateControl(cls, parent, id, x, y, w, h, style) : nullptr;
 }
 
 // Runs `f` on the model, then brings the timer and the screen up to date.
@@ -125,7 +125,7 @@ void Act(HWND hwnd, F&& f) {
 
 template <class T, class F>
 T Read(HWND hwnd, T fallback, F&& f) {
-  return detail::ReadState<GifState>(hwnd, GifProc, fallback, [&f](const GifState& s) { return f(s.model); });
+  return wizard::detail::ReadState<GifState>(hwnd, GifProc, fallback, [&f](const GifState& s) { return f(s.model); });
 }
 
 // After a load the control takes the picture's size.
@@ -139,7 +139,7 @@ void FitToPicture(HWND hwnd, int frames) {
 }  // namespace
 
 bool RegisterAniGif() {
-  return detail::RegisterControlClass(kAniGifClass, GifProc) && detail::RegisterControlClass(kAniGifEarlyClass, GifProc);
+  return wizard::detail::RegisterControlClass(kAniGifClass, GifProc) && wizard::detail::RegisterControlClass(kAniGifEarlyClass, GifProc);
 }
 
 void AniGifBase::CopyTransImage() const { Act(hwnd_, [](AniGifModel& m) { m.CopyTransImage(); }); }
@@ -189,4 +189,4 @@ void AniGifEarly::LoadFile(const std::wstring& FileName, bool DoNotStart) const 
   FitToPicture(hwnd_, frames);
 }
 
-}  // namespace wizard
+}  // namespace controls

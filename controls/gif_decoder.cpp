@@ -119,9 +119,7 @@ GifAnimation Decode(const void* data, std::size_t size) {
   if (std::memcmp(data, "GIF", 3) != 0) return result;
   ComScope com;
   ComPtr<IWICImagingFactory> factory;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                              reinterpret_cast<void**>(factory.Out()))))
-    return result;
+  if (!ui::CreateImagingFactory(factory)) return result;
   ComPtr<IWICStream> stream;
   if (FAILED(factory->CreateStream(stream.Out())) ||
       FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(data)), static_cast<DWORD>(size))))

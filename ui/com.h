@@ -1,8 +1,9 @@
 #pragma once
 // COM for the code that needs it: the calling thread initialised for a scope (the window thread
-// is apartment-threaded; a thread already initialised in another mode is tolerated), and an
-// interface pointer released when it goes out of scope.
+// is apartment-threaded; a thread already initialised in another mode is tolerated), an
+// interface pointer released when it goes out of scope, and the image decoder's factory.
 #include <objbase.h>
+#include <wincodec.h>
 
 namespace ui {
 
@@ -42,5 +43,11 @@ class ComPtr {
  private:
   T* p_ = nullptr;
 };
+
+// The imaging component's factory (inside a ComScope); false when the system has none.
+inline bool CreateImagingFactory(ComPtr<IWICImagingFactory>& factory) {
+  return SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
+                                    reinterpret_cast<void**>(factory.Out())));
+}
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/image32.h"
 #include "ui/com.h"
 #include "ui/dib.h"
+#include "ui/gdi.h"
 
 #include <wincodec.h>
 
@@ -64,9 +65,7 @@ bool Image32::LoadFile(const std::wstring& path, int wantWidth, int wantHeight) 
   if (path.empty()) return false;
   ComScope com;
   ComPtr<IWICImagingFactory> factory;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                              reinterpret_cast<void**>(factory.Out()))))
-    return false;
+  if (!CreateImagingFactory(factory)) return false;
   ComPtr<IWICBitmapDecoder> decoder;
   if (FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
                                                 decoder.Out())))
@@ -83,18 +82,12 @@ bool Image32::LoadFile(const std::wstring& path, int wantWidth, int wantHeight) 
 
   BITMAPINFO bi = ui::TopDownBitmapInfo(w, h);
   void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bmp || !bits) {
-    if (bmp) DeleteObject(bmp);
-    return false;
-  }
+  Bitmap bmp(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bmp || !bits) return false;
   const UINT stride = w * 4;
-  if (FAILED(converter->CopyPixels(nullptr, stride, stride * h, static_cast<BYTE*>(bits)))) {
-    DeleteObject(bmp);
-    return false;
-  }
+  if (FAILED(converter->CopyPixels(nullptr, stride, stride * h, static_cast<BYTE*>(bits)))) return false;
   GdiFlush();
-  bitmap_ = bmp;
+  bitmap_ = bmp.Release();
   bits_ = static_cast<DWORD*>(bits);
   width_ = static_cast<int>(w);
   height_ = static_cast<int>(h);
@@ -111,14 +104,11 @@ bool Image32::Render(HDC dc, int x, int y, int width, int height, int opacityPer
   if (opacityPercent > 100) opacityPercent = 100;
   if (width <= 0) width = width_;
   if (height <= 0) height = height_;
-  HDC mem = CreateCompatibleDC(dc);
+  MemoryDC mem(CreateCompatibleDC(dc));
   if (!mem) return false;
-  HGDIOBJ old = SelectObject(mem, bitmap_);
+  SelectScope select(mem, bitmap_);
   BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>((opacityPercent * 255 + 50) / 100), AC_SRC_ALPHA};
-  const BOOL ok = AlphaBlend(dc, x, y, width, height, mem, 0, 0, width_, height_, blend);
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  return ok != FALSE;
+  return AlphaBlend(dc, x, y, width, height, mem, 0, 0, width_, height_, blend) != FALSE;
 }
 
 }  // namespace ui

@@ -17,6 +17,8 @@
 #include <memory>
 #include <vector>
 
+#include "ui/gdi.h"
+
 namespace ui {
 
 struct WindowClass {
@@ -169,13 +171,8 @@ class Window {
           case WM_ERASEBKGND:
             return 1;
           case WM_PAINT: {
-            PAINTSTRUCT ps;
-            HDC dc = BeginPaint(hwnd, &ps);
-            try {
-              if (dc) object->OnPaint(dc);
-            } catch (...) {
-            }
-            EndPaint(hwnd, &ps);
+            PaintScope paint(hwnd);  // ends the paint also when OnPaint fails
+            if (paint.dc()) object->OnPaint(paint.dc());
             return 0;
           }
           case WM_PRINTCLIENT:

@@ -61,7 +61,8 @@ class Painter : public ui::Window<Painter> {
   }
 };
 
-ui::Placement Popup(int w = 40, int h = 30) { return ui::Placement{nullptr, 0, 0, 0, w, h, WS_POPUP}; }
+// Shown ones stay in a corner where no other test program reads the screen.
+ui::Placement Popup(int w = 40, int h = 30) { return ui::Placement{nullptr, 0, 1200, 960, w, h, WS_POPUP}; }
 
 class WindowKit : public testing::Test {
  protected:

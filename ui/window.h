@@ -97,8 +97,11 @@ class Window {
   static T* FromHandle(HWND hwnd) {
     if (!hwnd || !IsWindow(hwnd)) return nullptr;
     const ATOM atom = static_cast<ATOM>(GetClassWord(hwnd, GCW_ATOM));
-    for (ATOM a : Atoms())
-      if (a == atom) return reinterpret_cast<T*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+    for (ATOM a : Atoms()) {
+      if (a != atom) continue;
+      auto* bound = reinterpret_cast<Window*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+      return bound ? static_cast<T*>(bound) : nullptr;  // the base need not lie at T's start
+    }
     return nullptr;
   }
 

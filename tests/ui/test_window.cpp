@@ -42,14 +42,23 @@ class Probe : public ui::Window<Probe> {
   }
 };
 
-// Paints its whole client area in one colour; counts paints.
-class Painter : public ui::Window<Painter> {
+// A second base before the window's: the object does not start where its window base does.
+struct Elsewhere {
+  virtual ~Elsewhere() = default;
+  int padding[4] = {};
+};
+
+// Paints its whole client area in one colour; counts paints. Its handlers are private, as a
+// window's usually are.
+class Painter : public Elsewhere, public ui::Window<Painter> {
  public:
   static ui::WindowClass Class() { return ui::WindowClass{L"KitPainter"}; }
   COLORREF colour = RGB(10, 200, 30);
   int paints = 0;
   bool throwInPaint = false;
 
+ private:
+  friend class ui::Window<Painter>;
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) { return Default(msg, wp, lp); }
   void OnPaint(HDC dc) {
     ++paints;
@@ -160,6 +169,7 @@ TEST_F(WindowKit, PaintPrintAndEraseAllGoThroughOnPaint) {
   Painter* painter = Painter::Create(std::make_unique<Painter>(), Popup(40, 30));
   ASSERT_TRUE(painter);
   HWND h = painter->hwnd();
+  EXPECT_EQ(Painter::FromHandle(h), painter);
 
   ShowWindow(h, SW_SHOWNA);
   UpdateWindow(h);

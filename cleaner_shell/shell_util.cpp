@@ -10,17 +10,17 @@ HICON ProgramIconOfSize(int pixels) {
   return static_cast<HICON>(icon);
 }
 
+ui::WindowClass ShellClass(const wchar_t* name, const wchar_t* cursor) {
+  ui::WindowClass cls{name};
+  cls.cursor = cursor;
+  cls.background = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
+  cls.icon = ProgramIcon(false);
+  cls.smallIcon = ProgramIcon(true);
+  return cls;
+}
+
 void RegisterShellClass(const wchar_t* name, WNDPROC proc, const wchar_t* cursor) {
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.lpfnWndProc = proc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.hCursor = LoadCursorW(nullptr, cursor);
-  wc.hbrBackground = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  wc.hIcon = ProgramIcon(false);
-  wc.hIconSm = ProgramIcon(true);
-  wc.lpszClassName = name;
-  RegisterClassExW(&wc);
+  ui::RegisterWindowClass(ShellClass(name, cursor), proc);
 }
 
 }  // namespace cleaner

@@ -1,6 +1,9 @@
 #pragma once
-// The program's icon as the shell's windows and the tray show it.
+// The program's icon as the shell's windows and the tray show it, and the look of the shell's
+// window classes.
 #include <windows.h>
+
+#include "ui/window.h"
 
 namespace cleaner {
 
@@ -9,8 +12,9 @@ HICON ProgramIcon(bool small);
 // The same picture at a size of its own (48 for the header and the splash).
 HICON ProgramIconOfSize(int pixels);
 
-// Registers a window class of this program with a white background and the program's icon;
-// registering it again does no harm.
+// A window class of this program: a white background and the program's icon.
+ui::WindowClass ShellClass(const wchar_t* name, const wchar_t* cursor);
+// Registers such a class run by `proc` (once; registering it again does no harm).
 void RegisterShellClass(const wchar_t* name, WNDPROC proc, const wchar_t* cursor);
 
 }  // namespace cleaner

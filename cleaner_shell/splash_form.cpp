@@ -1,5 +1,7 @@
 #include "cleaner_shell/splash_form.h"
 
+#include <memory>
+
 #include "cleaner_shell/command_line.h"
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/shell_util.h"
@@ -8,6 +10,9 @@
 #include "cleaner_shell/start_application.h"
 #include "engine/app_globals.h"
 #include "engine/language.h"
+#include "ui/fonts.h"
+#include "ui/gdi.h"
+#include "ui/window.h"
 
 namespace cleaner {
 
@@ -18,105 +23,102 @@ constexpr UINT_PTR kTimer1 = 1;
 constexpr int kWidth = 420, kHeight = 260;  // pixels at 96 dpi
 
 HWND splash = nullptr;
-int splashTicks = 0;
 
 void Gradient(HDC dc, const RECT& r, COLORREF top, COLORREF bottom) {
   const int h = r.bottom - r.top;
   for (int y = 0; y < h; ++y) {
     const int t = h > 1 ? y * 255 / (h - 1) : 0;
     auto mix = [t](int a, int b) { return a + (b - a) * t / 255; };
-    HBRUSH b = CreateSolidBrush(RGB(mix(GetRValue(top), GetRValue(bottom)), mix(GetGValue(top), GetGValue(bottom)),
-                                    mix(GetBValue(top), GetBValue(bottom))));
+    ui::Brush b = ui::SolidBrush(RGB(mix(GetRValue(top), GetRValue(bottom)), mix(GetGValue(top), GetGValue(bottom)),
+                                     mix(GetBValue(top), GetBValue(bottom))));
     RECT line{r.left, r.top + y, r.right, r.top + y + 1};
     FillRect(dc, &line, b);
-    DeleteObject(b);
   }
 }
 
-HFONT Font(int pt, bool bold) {
-  HDC screen = GetDC(nullptr);
-  const int dpi = GetDeviceCaps(screen, LOGPIXELSY);
-  ReleaseDC(nullptr, screen);
-  return CreateFontW(-MulDiv(pt, dpi, 72), 0, 0, 0, bold ? FW_BOLD : FW_NORMAL, FALSE, FALSE, FALSE, DEFAULT_CHARSET,
-                     OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH | FF_SWISS, L"Tahoma");
+ui::FontSpec Font(double points, bool bold) {
+  ui::FontSpec f;
+  f.points = points;
+  f.weight = bold ? FW_BOLD : FW_NORMAL;
+  f.quality = CLEARTYPE_QUALITY;
+  f.pitchAndFamily = DEFAULT_PITCH | FF_SWISS;
+  return f;
 }
 
-// The splash picture, drawn: a blue field with the icon, the product's name, its tagline and the maker.
-void PaintSplash(HWND hwnd) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  RECT r;
-  GetClientRect(hwnd, &r);
-  Gradient(dc, r, RGB(36, 86, 160), RGB(12, 36, 82));
-  RECT band{r.left, r.bottom - 46, r.right, r.bottom};
-  HBRUSH white = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  FillRect(dc, &band, white);
-  DrawIconEx(dc, 24, 34, ProgramIconOfSize(48), 48, 48, 0, nullptr, DI_NORMAL);
-  SetBkMode(dc, TRANSPARENT);
-  HFONT big = Font(20, true), small = Font(9, false);
-  HGDIOBJ old = SelectObject(dc, big);
-  SetTextColor(dc, RGB(170, 215, 66));
-  RECT title{88, 30, r.right - 16, 90};
-  DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-  SelectObject(dc, small);
-  SetTextColor(dc, RGB(255, 255, 255));
-  RECT tagline{88, 96, r.right - 16, 150};
-  DrawTextW(dc, engine::Lang(1426).c_str(), -1, &tagline, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
-  SetTextColor(dc, RGB(64, 64, 64));
-  RECT maker{16, band.top, r.right - 16, band.bottom};
-  DrawTextW(dc, engine::App().CompanyName.c_str(), -1, &maker, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
-  SelectObject(dc, old);
-  DeleteObject(big);
-  DeleteObject(small);
-  EndPaint(hwnd, &ps);
-}
-
-void OnTimer1(HWND hwnd) {
-  if (++splashTicks < kSplashTicks) return;
-  splashTicks = 0;
-  KillTimer(hwnd, kTimer1);
-  DestroyWindow(hwnd);
+// After the last tick the splash is gone and the main window takes over.
+void ShowMainWindow() {
   MainForm* main = MainForm::Load();
   if (main && !Cmd().HideMain && !Cmd().StartInTray) main->SetVisible(true);
 }
 
-LRESULT CALLBACK SplashProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  try {
+class SplashForm : public ui::Window<SplashForm> {
+ public:
+  static ui::WindowClass Class() { return ShellClass(kSplashClass, IDC_APPSTARTING); }
+
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
-      case WM_PAINT:
-        PaintSplash(hwnd);
-        return 0;
       case WM_TIMER:
-        if (wp == kTimer1) OnTimer1(hwnd);
+        if (wp == kTimer1) OnTimer1();
         return 0;
       case WM_DESTROY:
-        if (splash == hwnd) splash = nullptr;
+        if (splash == hwnd_) splash = nullptr;
         return 0;
       default:
-        break;
+        return Default(msg, wp, lp);
     }
-  } catch (...) {
   }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
+
+  // The splash picture, drawn: a blue field with the icon, the product's name, its tagline and the maker.
+  void OnPaint(HDC dc) {
+    RECT r;
+    GetClientRect(hwnd_, &r);
+    Gradient(dc, r, RGB(36, 86, 160), RGB(12, 36, 82));
+    RECT band{r.left, r.bottom - 46, r.right, r.bottom};
+    FillRect(dc, &band, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    DrawIconEx(dc, 24, 34, ProgramIconOfSize(48), 48, 48, 0, nullptr, DI_NORMAL);
+    SetBkMode(dc, TRANSPARENT);
+    {
+      ui::SelectScope big(dc, fonts_.Get(Font(20, true)));
+      SetTextColor(dc, RGB(170, 215, 66));
+      RECT title{88, 30, r.right - 16, 90};
+      DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    }
+    ui::SelectScope small(dc, fonts_.Get(Font(9, false)));
+    SetTextColor(dc, RGB(255, 255, 255));
+    RECT tagline{88, 96, r.right - 16, 150};
+    DrawTextW(dc, engine::Lang(1426).c_str(), -1, &tagline, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    SetTextColor(dc, RGB(64, 64, 64));
+    RECT maker{16, band.top, r.right - 16, band.bottom};
+    DrawTextW(dc, engine::App().CompanyName.c_str(), -1, &maker, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  }
+
+ private:
+  void OnTimer1() {
+    if (++ticks_ < kSplashTicks) return;
+    KillTimer(hwnd_, kTimer1);
+    DestroyWindow(hwnd_);  // deletes this
+    ShowMainWindow();
+  }
+
+  int ticks_ = 0;
+  ui::FontCache fonts_;
+};
 
 }  // namespace
 
 HWND SplashWindow() { return splash; }
 
 HWND ShowSplash() {
-  HINSTANCE inst = GetModuleHandleW(nullptr);
-  RegisterShellClass(kSplashClass, SplashProc, IDC_APPSTARTING);
-  HDC screen = GetDC(nullptr);
+  ui::WindowDC screen;
   const int w = MulDiv(kWidth, GetDeviceCaps(screen, LOGPIXELSX), 96);
   const int h = MulDiv(kHeight, GetDeviceCaps(screen, LOGPIXELSY), 96);
-  ReleaseDC(nullptr, screen);
   const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
   // A tool window stays out of the taskbar.
-  splash = CreateWindowExW(WS_EX_TOOLWINDOW, kSplashClass, L"", WS_POPUP, x, y, w, h, nullptr, nullptr, inst, nullptr);
-  if (!splash) return nullptr;
+  ui::Placement at{nullptr, 0, x, y, w, h, WS_POPUP, WS_EX_TOOLWINDOW};
+  SplashForm* form = SplashForm::Create(std::make_unique<SplashForm>(), at);
+  if (!form) return nullptr;
+  splash = form->hwnd();
   HWND self = splash;
-  splashTicks = 0;
   SetTimer(self, kTimer1, kSplashTickMs, nullptr);
   engine::SetWindowAlpha(self, 230);
   engine::SetFormOnTop(self, true);

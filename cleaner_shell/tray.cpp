@@ -1,11 +1,14 @@
 #include "cleaner_shell/tray.h"
 
+#include <memory>
+
 #include "cleaner_shell/dialog_host.h"
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/shell_util.h"
 #include "engine/app_globals.h"
 #include "engine/language.h"
 #include "engine/scan_state.h"
+#include "ui/window.h"
 
 namespace cleaner {
 
@@ -49,9 +52,13 @@ void OnTrayMouse(LPARAM lParam) {
   }
 }
 
-LRESULT CALLBACK TrayProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
-  try {
+// The hidden window: the icon's messages, the shell's restart and the scheduler's timer.
+class TrayHost : public ui::Window<TrayHost> {
+ public:
+  static ui::WindowClass Class() { return ShellClass(kTrayClass, IDC_ARROW); }
+
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    static const UINT taskbarCreated = RegisterWindowMessageW(L"TaskbarCreated");
     // A restarted shell has forgotten the icon: add it again from the last record.
     if (msg == taskbarCreated && taskbarCreated != 0) {
       if (trayIconData.cbSize != 0 && TrayIconAdded()) Notify(NIM_ADD, &trayIconData);
@@ -65,23 +72,20 @@ LRESULT CALLBACK TrayProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         if (wp == kSchedulerTimer) Dialogs().SchedulerTick();
         return 0;
       default:
-        break;
+        return Default(msg, wp, lp);
     }
-  } catch (...) {
-    return 0;
   }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
+};
 
 }  // namespace
 
 HWND TrayWindow() {
   static HWND window = nullptr;
   if (window && IsWindow(window)) return window;
-  RegisterShellClass(kTrayClass, TrayProc, IDC_ARROW);
   // A top-level window that is never shown: a message-only window would get no shell broadcasts.
-  window = CreateWindowExW(WS_EX_TOOLWINDOW, kTrayClass, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                           GetModuleHandleW(nullptr), nullptr);
+  TrayHost* host = TrayHost::Create(std::make_unique<TrayHost>(),
+                                    ui::Placement{nullptr, 0, 0, 0, 0, 0, WS_POPUP, WS_EX_TOOLWINDOW});
+  window = host ? host->hwnd() : nullptr;
   if (window && Dialogs().ScheduleEnabled()) SetTimer(window, kSchedulerTimer, kSchedulerInterval, nullptr);
   return window;
 }

@@ -6,6 +6,7 @@
 
 #include "controls/button_surface.h"
 #include "engine/program_folder.h"
+#include "ui/gdi.h"
 #include "ui/image32.h"
 
 namespace controls {
@@ -172,22 +173,19 @@ void PaintButton(HDC dc, int width, int height, FaceModel& m) {
 
 void PaintButtonBuffered(HDC target, int x, int y, int width, int height, FaceModel& m) {
   if (width <= 0 || height <= 0) return;
-  HDC mem = CreateCompatibleDC(target);
-  HBITMAP bmp = mem ? CreateCompatibleBitmap(target, width, height) : nullptr;
-  if (bmp) {
-    HGDIOBJ oldBmp = SelectObject(mem, bmp);
-    HGDIOBJ oldFont = GetCurrentObject(mem, OBJ_FONT);
-    HGDIOBJ oldBrush = SelectObject(mem, GetStockObject(DC_BRUSH));
+  ui::MemoryDC mem(CreateCompatibleDC(target));
+  ui::Bitmap bmp(mem ? CreateCompatibleBitmap(target, width, height) : nullptr);
+  if (!bmp) return;
+  ui::SelectScope buffer(mem, bmp);
+  // PaintButton selects the face's font and leaves it; the buffer's own comes back at the end.
+  ui::SelectScope font(mem, GetCurrentObject(mem, OBJ_FONT));
+  {
+    ui::SelectScope brush(mem, GetStockObject(DC_BRUSH));
     SetDCBrushColor(mem, m.backColour);
     PatBlt(mem, 0, 0, width, height, PATCOPY);
-    SelectObject(mem, oldBrush);
-    PaintButton(mem, width, height, m);
-    BitBlt(target, x, y, width, height, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, oldFont);
-    SelectObject(mem, oldBmp);
-    DeleteObject(bmp);
   }
-  if (mem) DeleteDC(mem);
+  PaintButton(mem, width, height, m);
+  BitBlt(target, x, y, width, height, mem, 0, 0, SRCCOPY);
 }
 
 }  // namespace controls

@@ -1,10 +1,13 @@
 #include "controls/button_gallery.h"
 
+#include <memory>
 #include <string>
 
 #include "controls/button_face.h"
 #include "controls/property_bag.h"
 #include "controls/styler_button.h"
+#include "ui/gdi.h"
+#include "ui/window.h"
 
 namespace controls {
 
@@ -14,9 +17,6 @@ constexpr int kCellW = 120, kCellH = 34, kGap = 8, kLabelW = 70, kHeaderH = 22, 
 constexpr int kLiveTop = kMargin + kHeaderH + 9 * (kCellH + kGap) + 16;
 const wchar_t* const kStateNames[5] = {L"Disabled", L"Normal", L"Hover", L"Focused", L"Pressed"};
 
-struct Gallery {
-  HFONT font = nullptr;
-};
 
 FaceModel CellModel(int theme, int state, HFONT font) {
   FaceModel m = NewFaceModel();
@@ -34,24 +34,21 @@ FaceModel CellModel(int theme, int state, HFONT font) {
 
 // One face, clipped to the window region the real button would have.
 void DrawCell(HDC dst, int x, int y, FaceModel& m) {
-  HRGN clip = CreateButtonRegion(kCellW, kCellH, m.roundedValue);
+  ui::Region clip(CreateButtonRegion(kCellW, kCellH, m.roundedValue));
   OffsetRgn(clip, x, y);
   SelectClipRgn(dst, clip);
   PaintButtonBuffered(dst, x, y, kCellW, kCellH, m);
   SelectClipRgn(dst, nullptr);
-  DeleteObject(clip);
 }
 
-void PaintGallery(HWND hwnd, Gallery& g) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
+void PaintGallery(HWND hwnd, HDC dc, HFONT font) {
   RECT rc;
   GetClientRect(hwnd, &rc);
-  HDC mem = CreateCompatibleDC(dc);
-  HBITMAP bmp = CreateCompatibleBitmap(dc, rc.right, rc.bottom);
-  HGDIOBJ oldBmp = SelectObject(mem, bmp);
+  ui::MemoryDC mem(CreateCompatibleDC(dc));
+  ui::Bitmap bmp(CreateCompatibleBitmap(dc, rc.right, rc.bottom));
+  ui::SelectScope buffer(mem, bmp);
   FillRect(mem, &rc, GetSysColorBrush(COLOR_BTNFACE));
-  HGDIOBJ oldFont = SelectObject(mem, g.font);
+  ui::SelectScope selectFont(mem, font);
   SetBkMode(mem, TRANSPARENT);
   for (int s = 0; s < 5; ++s) {
     RECT r{kMargin + kLabelW + s * (kCellW + kGap), kMargin, 0, 0};
@@ -65,18 +62,13 @@ void PaintGallery(HWND hwnd, Gallery& g) {
     const std::wstring label = L"Theme " + std::to_wstring(theme);
     DrawTextW(mem, label.c_str(), -1, &r, DT_LEFT | DT_SINGLELINE | DT_VCENTER);
     for (int s = 0; s < 5; ++s) {
-      FaceModel m = CellModel(theme, s, g.font);
+      FaceModel m = CellModel(theme, s, font);
       DrawCell(mem, kMargin + kLabelW + s * (kCellW + kGap), y, m);
     }
   }
   RECT live{kMargin, kLiveTop - 14, rc.right, kLiveTop};
   DrawTextW(mem, L"Live buttons", -1, &live, DT_LEFT | DT_SINGLELINE);
   BitBlt(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
-  SelectObject(mem, oldFont);
-  SelectObject(mem, oldBmp);
-  DeleteObject(bmp);
-  DeleteDC(mem);
-  EndPaint(hwnd, &ps);
 }
 
 void AddLiveButtons(HWND hwnd) {
@@ -118,60 +110,40 @@ void AddLiveButtons(HWND hwnd) {
   }
 }
 
-LRESULT CALLBACK GalleryProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  auto* g = reinterpret_cast<Gallery*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  switch (msg) {
-    case WM_CREATE: {
-      g = new Gallery;
-      g->font = CreateFontFrom(FontSpec{});
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(g));
-      AddLiveButtons(hwnd);
-      return 0;
-    }
-    case WM_GETFONT:
-      return g ? reinterpret_cast<LRESULT>(g->font) : 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      if (g) {
-        PaintGallery(hwnd, *g);
+class Gallery : public ui::Window<Gallery> {
+ public:
+  static ui::WindowClass Class() { return ui::WindowClass{L"StylerButtonGallery"}; }
+
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    switch (msg) {
+      case WM_CREATE:
+        AddLiveButtons(hwnd_);
         return 0;
-      }
-      break;
-    case WM_NCDESTROY:
-      if (g) {
-        DeleteObject(g->font);
-        delete g;
-        SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      }
-      break;
-    default:
-      break;
+      case WM_GETFONT:
+        return reinterpret_cast<LRESULT>(font_.get());
+      default:
+        return Default(msg, wp, lp);
+    }
   }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
+  void OnPaint(HDC dc) { PaintGallery(hwnd_, dc, font_); }
+
+ private:
+  ui::Font font_{CreateFontFrom(FontSpec{})};
+};
 
 }  // namespace
 
 HWND CreateButtonGallery(HWND owner) {
-  static const bool registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.lpfnWndProc = GalleryProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = L"StylerButtonGallery";
-    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
-  if (!registered) return nullptr;
   const int width = 2 * kMargin + kLabelW + 5 * (kCellW + kGap);
   const int height = kLiveTop + 2 * (32 + kGap) + kMargin;
   RECT r{0, 0, width, height};
   AdjustWindowRect(&r, WS_OVERLAPPEDWINDOW, FALSE);
-  HWND hwnd = CreateWindowExW(0, L"StylerButtonGallery", L"Styled buttons", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0,
-                              r.right - r.left, r.bottom - r.top, owner, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (hwnd) UpdateWindow(hwnd);
-  return hwnd;
+  ui::Placement at{owner, 0, 0, 0, r.right - r.left, r.bottom - r.top, WS_OVERLAPPEDWINDOW | WS_VISIBLE};
+  at.text = L"Styled buttons";
+  Gallery* gallery = Gallery::Create(std::make_unique<Gallery>(), at);
+  if (!gallery) return nullptr;
+  UpdateWindow(gallery->hwnd());
+  return gallery->hwnd();
 }
 
 }  // namespace controls

@@ -1,6 +1,7 @@
 // The nine looks of the styled button: per theme and state, the layers in drawing order.
 #include "controls/button_surface.h"
 #include "controls/gradient.h"
+#include "ui/gdi.h"
 
 namespace controls {
 
@@ -370,30 +371,26 @@ void FaceSurface::Block(int x, int y, int w, int h, COLORREF tl, COLORREF tr, CO
 }
 
 void FaceSurface::RoundOutline(int l, int t, int r, int b, COLORREF c) const {
-  HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(DC_PEN));
-  HGDIOBJ oldBrush = SelectObject(dc_, GetStockObject(NULL_BRUSH));
+  ui::SelectScope pen(dc_, GetStockObject(DC_PEN));
+  ui::SelectScope brush(dc_, GetStockObject(NULL_BRUSH));
   SetDCPenColor(dc_, c);
   RoundRect(dc_, l, t, r, b, rounded_, rounded_);
-  SelectObject(dc_, oldBrush);
-  SelectObject(dc_, oldPen);
 }
 
 void FaceSurface::Line(int x1, int y1, int x2, int y2, COLORREF c) const {
-  HGDIOBJ oldPen = SelectObject(dc_, GetStockObject(DC_PEN));
+  ui::SelectScope pen(dc_, GetStockObject(DC_PEN));
   SetDCPenColor(dc_, c);
   MoveToEx(dc_, x1, y1, nullptr);
   LineTo(dc_, x2, y2);
-  SelectObject(dc_, oldPen);
 }
 
 void FaceSurface::Pixel(int x, int y, COLORREF c) const { SetPixelV(dc_, x, y, c); }
 
 void FaceSurface::Background(COLORREF c) const {
   if (backColour_) *backColour_ = c;
-  HGDIOBJ oldBrush = SelectObject(dc_, GetStockObject(DC_BRUSH));
+  ui::SelectScope brush(dc_, GetStockObject(DC_BRUSH));
   SetDCBrushColor(dc_, c);
   PatBlt(dc_, 0, 0, W, H, PATCOPY);
-  SelectObject(dc_, oldBrush);
 }
 
 }  // namespace controls

@@ -9,23 +9,14 @@
 #include <string_view>
 #include <variant>
 
+#include "ui/fonts.h"
+
 namespace controls {
 
-struct FontSpec {
-  std::wstring name = L"Tahoma";
-  double points = 8.25;
-  int weight = FW_NORMAL;
-  bool italic = false;
-  bool underline = false;
-  bool strikeout = false;
-  BYTE charset = DEFAULT_CHARSET;
-  bool operator==(const FontSpec&) const = default;
-};
-
-// The font of a font handle; the default font when the handle holds none.
-FontSpec FontSpecOf(HFONT font);
-// A new font of that description, owned by the caller.
-HFONT CreateFontFrom(const FontSpec& desc);
+// A stored font is the kit's font description.
+using ui::CreateFontFrom;
+using ui::FontSpec;
+using ui::FontSpecOf;
 
 using PropertyValue = std::variant<std::int32_t, bool, std::wstring, FontSpec>;
 

@@ -77,24 +77,10 @@ std::int32_t Stored(COLORREF c) { return static_cast<std::int32_t>(c); }
 
 StylerButton* StylerButton::Create(HWND parent, int id, int x, int y, int width, int height,
                                    const PropertyBag* stored, const std::wstring& displayName) {
-  static const bool registered = [] {
-    WNDCLASSEXW wc{};
-    wc.cbSize = sizeof(wc);
-    wc.style = CS_DBLCLKS;
-    wc.lpfnWndProc = &ui::SelfOwnedWindowProc<StylerButton>;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    wc.lpszClassName = kClassName;
-    return RegisterClassExW(&wc) != 0 || GetLastError() == ERROR_CLASS_ALREADY_EXISTS;
-  }();
-  if (!registered) return nullptr;
-  auto* button = new StylerButton();
-  HWND hwnd = CreateWindowExW(0, kClassName, L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP, x, y, width, height, parent,
-                              reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), button);
-  if (!hwnd) {
-    delete button;  // WM_NCCREATE never ran or failed before the window took ownership
-    return nullptr;
-  }
+  StylerButton* button = Window::Create(std::unique_ptr<StylerButton>(new StylerButton()),
+                                        ui::Placement{parent, id, x, y, width, height,
+                                                      WS_CHILD | WS_VISIBLE | WS_TABSTOP});
+  if (!button) return nullptr;
   if (stored)
     button->ReadProperties(*stored);
   else
@@ -102,27 +88,11 @@ StylerButton* StylerButton::Create(HWND parent, int id, int x, int y, int width,
   return button;
 }
 
-StylerButton* StylerButton::FromHandle(HWND hwnd) {
-  if (!hwnd) return nullptr;
-  wchar_t cls[32] = {};
-  if (!GetClassNameW(hwnd, cls, 32) || lstrcmpW(cls, kClassName) != 0) return nullptr;
-  return reinterpret_cast<StylerButton*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-}
-
-StylerButton::~StylerButton() {
-  if (hfont_) DeleteObject(hfont_);
-}
-
 // ---------------------------------------------------------------- messages
 
-LRESULT StylerButton::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT StylerButton::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   const HWND self = hwnd_;
   switch (msg) {
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PAINT:
-      OnPaint();
-      return 0;
     case WM_SIZE:
       UpdateRegion();
       return 0;
@@ -228,7 +198,7 @@ LRESULT StylerButton::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       SetFont(FontSpecOf(reinterpret_cast<HFONT>(wp)));
       return 0;
     case WM_GETFONT:
-      return reinterpret_cast<LRESULT>(hfont_);
+      return reinterpret_cast<LRESULT>(hfont_.get());
     case WM_ENABLE:
       // A host that disables the window disables the button as well.
       if ((wp != 0) != face_.enabled) SetEnabled(wp != 0);
@@ -238,20 +208,15 @@ LRESULT StylerButton::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       face_.buttonDown = face_.mouseInside = face_.hasFocus = false;
       return 0;
     default:
-      return DefWindowProcW(self, msg, wp, lp);
+      return Default(msg, wp, lp);
   }
 }
 
-void StylerButton::OnPaint() {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd_, &ps);
+void StylerButton::OnPaint(HDC dc) {
   RECT rc;
   GetClientRect(hwnd_, &rc);
-  if (dc) {
-    face_.font = hfont_;
-    PaintButtonBuffered(dc, 0, 0, rc.right - rc.left, rc.bottom - rc.top, face_);
-  }
-  EndPaint(hwnd_, &ps);
+  face_.font = hfont_;
+  PaintButtonBuffered(dc, 0, 0, rc.right - rc.left, rc.bottom - rc.top, face_);
 }
 
 void StylerButton::UpdateRegion() {
@@ -432,8 +397,7 @@ void StylerButton::SetEnabled(bool v) {
 void StylerButton::ApplyFont(const FontSpec& desc) {
   HFONT created = CreateFontFrom(desc);
   if (!created) return;
-  if (hfont_) DeleteObject(hfont_);
-  hfont_ = created;
+  hfont_.Reset(created);
   face_.font = hfont_;
   font_ = desc;
 }

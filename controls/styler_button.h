@@ -6,26 +6,26 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
-#include "ui/window_proc.h"
 #include "controls/button_face.h"
 #include "controls/property_bag.h"
+#include "ui/gdi.h"
+#include "ui/window.h"
 
 namespace controls {
 
-class StylerButton {
+class StylerButton : public ui::Window<StylerButton> {
  public:
   static constexpr const wchar_t* kClassName = L"StylerButton";
+  static ui::WindowClass Class() { return ui::WindowClass{kClassName, CS_DBLCLKS}; }
 
   // Creates the control as a visible child of parent (pixels). Without stored properties the
   // values of a newly placed button apply, its caption being displayName; with them, the stored
   // values are loaded. The window owns the object; it is deleted with the window.
   static StylerButton* Create(HWND parent, int id, int x, int y, int width, int height,
                               const PropertyBag* stored = nullptr, const std::wstring& displayName = L"StylerButton1");
-  // The object behind a control window, or nullptr.
-  static StylerButton* FromHandle(HWND hwnd);
-
   HWND Handle() const { return hwnd_; }
 
   // ---- Properties; every writer notifies PropertyChanged and repaints at once ----
@@ -106,16 +106,16 @@ class StylerButton {
   StylerButton& operator=(const StylerButton&) = delete;
 
  private:
+  friend class ui::Window<StylerButton>;
+  friend struct std::default_delete<StylerButton>;
   StylerButton() = default;
-  ~StylerButton();
-  template <class T>
-  friend LRESULT CALLBACK ui::SelfOwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
-  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  ~StylerButton() = default;
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
   void Notify(const wchar_t* property);
   void Repaint();
   void UpdateRegion();
-  void OnPaint();
+  void OnPaint(HDC dc);
   void OnMouseButton(UINT msg, WPARAM wp, LPARAM lp);
   void OnMouseMove(WPARAM wp, LPARAM lp);
   void SetHover(bool inside, POINT screen);
@@ -124,10 +124,9 @@ class StylerButton {
   FontSpec AmbientFont() const;
   void ApplyFont(const FontSpec& desc);
 
-  HWND hwnd_ = nullptr;
   FaceModel face_;  // every field zero until the new-instance or stored values are applied
   FontSpec font_;
-  HFONT hfont_ = nullptr;
+  ui::Font hfont_;
   SIZE regionSize_{-1, -1};
   int regionRounded_ = -1;
   bool loading_ = false;

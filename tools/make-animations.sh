@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Draws the scan window's animated pictures into assets/Graphics with ImageMagick.
 # The files are committed; run this again only to change them. Frame counts and delays are
-# checked by tests/wizard/test_gif_decoder.cpp, so keep the two in step.
+# checked by tests/controls/test_gif_decoder.cpp, so keep the two in step.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 out=$here/assets/Graphics

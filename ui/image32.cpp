@@ -1,7 +1,8 @@
 #include "ui/image32.h"
+#include "ui/com.h"
 #include "ui/dib.h"
+#include "ui/gdi.h"
 
-#include <objbase.h>
 #include <wincodec.h>
 
 #include <climits>
@@ -11,41 +12,6 @@
 namespace ui {
 
 namespace {
-
-// COM for the calling thread for as long as the decoder needs it; tolerates a thread that is
-// already initialised in another mode.
-class ComScope {
- public:
-  ComScope() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-  ~ComScope() {
-    if (SUCCEEDED(hr_)) CoUninitialize();
-  }
-  ComScope(const ComScope&) = delete;
-  ComScope& operator=(const ComScope&) = delete;
-
- private:
-  HRESULT hr_;
-};
-
-template <class T>
-class ComPtr {
- public:
-  ComPtr() = default;
-  ~ComPtr() { Reset(); }
-  ComPtr(const ComPtr&) = delete;
-  ComPtr& operator=(const ComPtr&) = delete;
-  T** Out() { Reset(); return &p_; }
-  T* operator->() const { return p_; }
-  T* Get() const { return p_; }
-  explicit operator bool() const { return p_ != nullptr; }
-  void Reset() {
-    if (p_) p_->Release();
-    p_ = nullptr;
-  }
-
- private:
-  T* p_ = nullptr;
-};
 
 // Of several frames (an icon file), the one nearest the wanted size: the largest that fits,
 // otherwise the smallest.
@@ -99,9 +65,7 @@ bool Image32::LoadFile(const std::wstring& path, int wantWidth, int wantHeight) 
   if (path.empty()) return false;
   ComScope com;
   ComPtr<IWICImagingFactory> factory;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                              reinterpret_cast<void**>(factory.Out()))))
-    return false;
+  if (!CreateImagingFactory(factory)) return false;
   ComPtr<IWICBitmapDecoder> decoder;
   if (FAILED(factory->CreateDecoderFromFilename(path.c_str(), nullptr, GENERIC_READ, WICDecodeMetadataCacheOnDemand,
                                                 decoder.Out())))
@@ -118,18 +82,12 @@ bool Image32::LoadFile(const std::wstring& path, int wantWidth, int wantHeight) 
 
   BITMAPINFO bi = ui::TopDownBitmapInfo(w, h);
   void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (!bmp || !bits) {
-    if (bmp) DeleteObject(bmp);
-    return false;
-  }
+  Bitmap bmp(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bmp || !bits) return false;
   const UINT stride = w * 4;
-  if (FAILED(converter->CopyPixels(nullptr, stride, stride * h, static_cast<BYTE*>(bits)))) {
-    DeleteObject(bmp);
-    return false;
-  }
+  if (FAILED(converter->CopyPixels(nullptr, stride, stride * h, static_cast<BYTE*>(bits)))) return false;
   GdiFlush();
-  bitmap_ = bmp;
+  bitmap_ = bmp.Release();
   bits_ = static_cast<DWORD*>(bits);
   width_ = static_cast<int>(w);
   height_ = static_cast<int>(h);
@@ -146,14 +104,11 @@ bool Image32::Render(HDC dc, int x, int y, int width, int height, int opacityPer
   if (opacityPercent > 100) opacityPercent = 100;
   if (width <= 0) width = width_;
   if (height <= 0) height = height_;
-  HDC mem = CreateCompatibleDC(dc);
+  MemoryDC mem(CreateCompatibleDC(dc));
   if (!mem) return false;
-  HGDIOBJ old = SelectObject(mem, bitmap_);
+  SelectScope select(mem, bitmap_);
   BLENDFUNCTION blend{AC_SRC_OVER, 0, static_cast<BYTE>((opacityPercent * 255 + 50) / 100), AC_SRC_ALPHA};
-  const BOOL ok = AlphaBlend(dc, x, y, width, height, mem, 0, 0, width_, height_, blend);
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  return ok != FALSE;
+  return AlphaBlend(dc, x, y, width, height, mem, 0, 0, width_, height_, blend) != FALSE;
 }
 
 }  // namespace ui

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "ui/gdi.h"
+
 namespace ui {
 
 int TwipsToPixels(std::int64_t twips, int dpi) {
@@ -12,10 +14,9 @@ int TwipsToPixels(std::int64_t twips, int dpi) {
   return static_cast<int>(q);
 }
 
-static int ScreenDpi(int index) {
-  HDC dc = GetDC(nullptr);
-  int dpi = dc ? GetDeviceCaps(dc, index) : 96;
-  if (dc) ReleaseDC(nullptr, dc);
+int ScreenDpi(int index) {
+  WindowDC screen;
+  const int dpi = screen ? GetDeviceCaps(screen, index) : 96;
   return dpi > 0 ? dpi : 96;
 }
 

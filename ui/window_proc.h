@@ -2,6 +2,7 @@
 // The window procedure of a C++ object that owns its window: the object comes in through
 // CreateWindowEx's creation parameter, receives every message in Handle, and is deleted with
 // its window. No exception of a handler unwinds through the system's dispatcher.
+// Only the scan window still runs on it; new windows derive from ui::Window (ui/window.h).
 #include <windows.h>
 
 namespace ui {

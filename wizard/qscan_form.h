@@ -18,14 +18,13 @@
 #include "controls/styler_button.h"
 #include "engine/detected_error.h"
 #include "ui/image32.h"
-#include "wizard/ani_gif.h"
+#include "wizard/scan_window_controls.h"
 #include "wizard/qscan_layout.h"
 #include "wizard/repair.h"
 #include "wizard/result_menus.h"
 #include "wizard/scan_progress.h"
 #include "wizard/scan_run.h"
 #include "wizard/scan_view.h"
-#include "wizard/xp_progress_bar.h"
 
 namespace wizard {
 

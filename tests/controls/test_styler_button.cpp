@@ -7,6 +7,7 @@
 
 #include "controls/styler_button.h"
 #include "support/fake_services.h"
+#include "support/host_window.h"
 #include "ui/pump.h"
 
 using controls::PropertyBag;
@@ -25,17 +26,9 @@ LRESULT CALLBACK HostProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 // Topmost and away from the corner where other test programs on the shared display open
 // their windows: hover follows the window under the pointer.
 HWND MakeHost(int x = 780, int y = 560, int w = 400, int h = 200) {
-  static const bool once = [] {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = HostProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"ButtonTestHost";
-    wc.hbrBackground = GetSysColorBrush(COLOR_WINDOW);
-    return RegisterClassW(&wc) != 0;
-  }();
-  (void)once;
-  return CreateWindowExW(WS_EX_TOPMOST, L"ButtonTestHost", L"host", WS_POPUP | WS_VISIBLE, x, y, w, h, nullptr, nullptr,
-                         GetModuleHandleW(nullptr), nullptr);
+  ui::Placement at{nullptr, 0, x, y, w, h, WS_POPUP | WS_VISIBLE, WS_EX_TOPMOST};
+  at.text = L"host";
+  return testsupport::MakeHostWindow(at, HostProc, COLOR_WINDOW);
 }
 
 void Pump(DWORD ms) {

@@ -8,11 +8,12 @@
 #include "engine/mouse_position.h"
 #include "engine/window_shape.h"
 #include "engine/window_utils.h"
+#include "support/host_window.h"
 #include "ui/pump.h"
 
 namespace {
 
-// A top-level window of its own class, painted white with a black block at (20,10)-(60,30).
+// A top-level window, painted white with a black block at (20,10)-(60,30).
 LRESULT CALLBACK PaintProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   if (m == WM_PAINT) {
     PAINTSTRUCT ps;
@@ -32,14 +33,9 @@ class TestWindow {
  public:
   // Hidden unless asked: under Wine without a window manager an activated window takes seconds to go.
   explicit TestWindow(DWORD exStyle = 0, DWORD style = WS_POPUP) {
-    WNDCLASSW wc{};
-    wc.lpfnWndProc = PaintProc;
-    wc.hInstance = GetModuleHandleW(nullptr);
-    wc.lpszClassName = L"UtilsTestWindow";
-    wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    RegisterClassW(&wc);
-    hwnd_ = CreateWindowExW(exStyle, L"UtilsTestWindow", L"utils test", style, 100, 120, 200, 80, nullptr,
-                            nullptr, wc.hInstance, nullptr);
+    ui::Placement at{nullptr, 0, 100, 120, 200, 80, style, exStyle};
+    at.text = L"utils test";
+    hwnd_ = testsupport::MakeHostWindow(at, PaintProc, -1);
     ui::DoEvents();
   }
   ~TestWindow() { if (hwnd_) DestroyWindow(hwnd_); }

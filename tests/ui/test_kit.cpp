@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "support/host_window.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
 
@@ -29,12 +30,7 @@ LRESULT CALLBACK CountingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
   return DefWindowProcW(h, m, w, l);
 }
 HWND MakeWindow() {
-  WNDCLASSW wc{};
-  wc.lpfnWndProc = CountingProc;
-  wc.hInstance = GetModuleHandleW(nullptr);
-  wc.lpszClassName = L"PumpTestWindow";
-  RegisterClassW(&wc);
-  return CreateWindowW(L"PumpTestWindow", L"", WS_OVERLAPPED, 0, 0, 10, 10, nullptr, nullptr, wc.hInstance, nullptr);
+  return testsupport::MakeHostWindow(ui::Placement{nullptr, 0, 0, 0, 10, 10, WS_OVERLAPPED}, CountingProc);
 }
 }  // namespace
 

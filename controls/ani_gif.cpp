@@ -1,71 +1,76 @@
-#include "wizard/ani_gif.h"
+#include "controls/ani_gif.h"
+
+#include <memory>
+
 #include "ui/dib.h"
+#include "ui/gdi.h"
+#include "ui/window.h"
 
-#include "wizard/custom_control.h"
-
-namespace wizard {
+namespace controls {
 namespace {
 
 constexpr UINT_PTR kFrameTimer = 1;
 
-struct GifState {
-  AniGifModel model;
-  bool early = false;
-  bool timerRunning = false;
-  int timerInterval = 0;
+class GifWindow : public ui::Window<GifWindow> {
+ public:
+  explicit GifWindow(bool early) : early_(early) {}
+
+  static ui::WindowClass Class() { return ui::WindowClass{kAniGifClass}; }
+  static ui::WindowClass EarlyClass() { return ui::WindowClass{kAniGifEarlyClass}; }
+
+  AniGifModel& Model() { return model_; }
+  // Makes the window timer follow the model: running or not, at the model's interval.
+  void SyncTimer();
+
+ private:
+  friend class ui::Window<GifWindow>;
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+  void OnPaint(HDC target);
+  void NotifyMouseUp(short button, WPARAM keys, LPARAM lp);
+
+  AniGifModel model_;
+  bool early_;
+  bool timerRunning_ = false;
+  int timerInterval_ = 0;
 };
 
-LRESULT CALLBACK GifProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-
-GifState* State(HWND hwnd) { return detail::StateOf<GifState>(hwnd, GifProc); }
-
-// Makes the window timer follow the model: running or not, at the model's interval.
-void SyncTimer(HWND hwnd, GifState& s) {
-  if (s.model.TimerStatus()) {
-    const int interval = s.model.TimerInterval();
-    if (!s.timerRunning || interval != s.timerInterval) {
-      s.timerRunning = SetTimer(hwnd, kFrameTimer, static_cast<UINT>(interval), nullptr) != 0;
-      s.timerInterval = interval;
+void GifWindow::SyncTimer() {
+  if (model_.TimerStatus()) {
+    const int interval = model_.TimerInterval();
+    if (!timerRunning_ || interval != timerInterval_) {
+      timerRunning_ = SetTimer(hwnd_, kFrameTimer, static_cast<UINT>(interval), nullptr) != 0;
+      timerInterval_ = interval;
     }
-  } else if (s.timerRunning) {
-    KillTimer(hwnd, kFrameTimer);
-    s.timerRunning = false;
+  } else if (timerRunning_) {
+    KillTimer(hwnd_, kFrameTimer);
+    timerRunning_ = false;
   }
 }
 
-void Paint(HWND hwnd, const GifState& s, HDC target) {
+void GifWindow::OnPaint(HDC target) {
   RECT rc{0, 0, 0, 0};
-  GetClientRect(hwnd, &rc);
+  GetClientRect(hwnd_, &rc);
   if (rc.right <= 0 || rc.bottom <= 0) return;
-  const GifCanvas& canvas = s.model.Canvas();
-  HDC mem = CreateCompatibleDC(target);
-  HBITMAP bmp = mem ? CreateCompatibleBitmap(target, rc.right, rc.bottom) : nullptr;
-  HDC dc = bmp ? mem : target;  // without memory for a buffer, straight onto the window
-  HGDIOBJ old = bmp ? SelectObject(mem, bmp) : nullptr;
-  HBRUSH back = CreateSolidBrush(canvas.BackColor());
-  if (back) {
-    FillRect(dc, &rc, back);
-    DeleteObject(back);
-  }
+  const GifCanvas& canvas = model_.Canvas();
+  ui::MemoryDC mem(CreateCompatibleDC(target));
+  ui::Bitmap bmp(mem ? CreateCompatibleBitmap(target, rc.right, rc.bottom) : nullptr);
+  HDC dc = bmp ? mem.get() : target;  // without memory for a buffer, straight onto the window
+  ui::SelectScope buffer(bmp ? mem.get() : nullptr, bmp);
+  if (ui::Brush back = ui::SolidBrush(canvas.BackColor())) FillRect(dc, &rc, back);
   if (canvas.Width() > 0 && canvas.Height() > 0) {
     BITMAPINFO bi = ui::TopDownBitmapInfo(canvas.Width(), canvas.Height());
     SetDIBitsToDevice(dc, 0, 0, canvas.Width(), canvas.Height(), 0, 0, 0, canvas.Height(), canvas.Pixels().data(),
                       &bi, DIB_RGB_COLORS);
   }
-  if (bmp) {
-    BitBlt(target, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
-    SelectObject(mem, old);
-    DeleteObject(bmp);
-  }
-  if (mem) DeleteDC(mem);
+  if (bmp) BitBlt(target, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
 }
 
-void NotifyMouseUp(HWND hwnd, short button, WPARAM keys, LPARAM lp) {
-  HWND parent = GetParent(hwnd);
+void GifWindow::NotifyMouseUp(short button, WPARAM keys, LPARAM lp) {
+  HWND parent = GetParent(hwnd_);
   if (!parent) return;
   NMANIGIFMOUSE nm{};
-  nm.hdr.hwndFrom = hwnd;
-  nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd));
+  nm.hdr.hwndFrom = hwnd_;
+  nm.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(hwnd_));
   nm.hdr.code = AGN_MOUSEUP;
   nm.Button = button;
   nm.Shift = static_cast<short>(((keys & MK_SHIFT) ? 1 : 0) | ((keys & MK_CONTROL) ? 2 : 0) |
@@ -75,71 +80,65 @@ void NotifyMouseUp(HWND hwnd, short button, WPARAM keys, LPARAM lp) {
   SendMessageW(parent, WM_NOTIFY, nm.hdr.idFrom, reinterpret_cast<LPARAM>(&nm));
 }
 
-LRESULT CALLBACK GifProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  GifState* s = State(hwnd);
-  LRESULT result = 0;
-  if (detail::HandleCommon(hwnd, msg, wp, s, [hwnd](GifState& st, HDC dc) { Paint(hwnd, st, dc); }, &result))
-    return result;
-  if (msg == WM_NCCREATE) {
-    // The class name tells the revision.
-    wchar_t cls[32] = {};
-    GetClassNameW(hwnd, cls, 32);
-    if (GifState* fresh = State(hwnd)) fresh->early = lstrcmpiW(cls, kAniGifEarlyClass) == 0;
-  }
+LRESULT GifWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_DESTROY:
-      KillTimer(hwnd, kFrameTimer);
-      if (s) s->timerRunning = false;
+      KillTimer(hwnd_, kFrameTimer);
+      timerRunning_ = false;
       break;
     case WM_TIMER:
-      if (s && wp == kFrameTimer) {
-        s->model.Tick();
-        SyncTimer(hwnd, *s);
-        InvalidateRect(hwnd, nullptr, FALSE);
+      if (wp == kFrameTimer) {
+        model_.Tick();
+        SyncTimer();
+        InvalidateRect(hwnd_, nullptr, FALSE);
       }
       return 0;
-    case WM_LBUTTONUP: NotifyMouseUp(hwnd, 1, wp, lp); return 0;
-    case WM_RBUTTONUP: NotifyMouseUp(hwnd, 2, wp, lp); return 0;
-    case WM_MBUTTONUP: NotifyMouseUp(hwnd, 4, wp, lp); return 0;
+    case WM_LBUTTONUP: NotifyMouseUp(1, wp, lp); return 0;
+    case WM_RBUTTONUP: NotifyMouseUp(2, wp, lp); return 0;
+    case WM_MBUTTONUP: NotifyMouseUp(4, wp, lp); return 0;
     case WM_SYSCOLORCHANGE:
     case WM_SETTINGCHANGE:
-      if (s && !s->early) InvalidateRect(hwnd, nullptr, FALSE);
+      if (!early_) InvalidateRect(hwnd_, nullptr, FALSE);
       break;
   }
-  return DefWindowProcW(hwnd, msg, wp, lp);
+  return Default(msg, wp, lp);
 }
 
-HWND CreateGif(const wchar_t* cls, HWND parent, int id, int x, int y, int w, int h, DWORD style) {
-  return RegisterAniGif() ? detail::CreateControl(cls, parent, id, x, y, w, h, style) : nullptr;
+HWND CreateGif(bool early, HWND parent, int id, int x, int y, int w, int h, DWORD style) {
+  if (!RegisterAniGif()) return nullptr;
+  GifWindow* gif = GifWindow::Create(std::make_unique<GifWindow>(early), ui::Placement{parent, id, x, y, w, h, style},
+                                     early ? GifWindow::EarlyClass() : GifWindow::Class());
+  return gif ? gif->hwnd() : nullptr;
 }
 
 // Runs `f` on the model, then brings the timer and the screen up to date.
 template <class F>
 void Act(HWND hwnd, F&& f) {
-  GifState* s = State(hwnd);
-  if (!s) return;
-  f(s->model);
-  SyncTimer(hwnd, *s);
+  GifWindow* gif = GifWindow::FromHandle(hwnd);
+  if (!gif) return;
+  f(gif->Model());
+  gif->SyncTimer();
   InvalidateRect(hwnd, nullptr, FALSE);
 }
 
 template <class T, class F>
 T Read(HWND hwnd, T fallback, F&& f) {
-  return detail::ReadState<GifState>(hwnd, GifProc, fallback, [&f](const GifState& s) { return f(s.model); });
+  GifWindow* gif = GifWindow::FromHandle(hwnd);
+  return gif ? f(gif->Model()) : fallback;
 }
 
 // After a load the control takes the picture's size.
 void FitToPicture(HWND hwnd, int frames) {
-  const GifState* s = State(hwnd);
-  if (!s || frames <= 0) return;
-  const GifAnimation& a = s->model.Animation();
+  GifWindow* gif = GifWindow::FromHandle(hwnd);
+  if (!gif || frames <= 0) return;
+  const GifAnimation& a = gif->Model().Animation();
   SetWindowPos(hwnd, nullptr, 0, 0, a.width, a.height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
 
 bool RegisterAniGif() {
-  return detail::RegisterControlClass(kAniGifClass, GifProc) && detail::RegisterControlClass(kAniGifEarlyClass, GifProc);
+  return GifWindow::Register(GifWindow::Class()) && GifWindow::Register(GifWindow::EarlyClass());
 }
 
 void AniGifBase::CopyTransImage() const { Act(hwnd_, [](AniGifModel& m) { m.CopyTransImage(); }); }
@@ -162,7 +161,7 @@ COLORREF AniGifBase::PixelAt(int x, int y) const {
 }
 
 AniGif AniGif::Create(HWND parent, int id, int x, int y, int width, int height, DWORD style) {
-  return AniGif(CreateGif(kAniGifClass, parent, id, x, y, width, height, style));
+  return AniGif(CreateGif(false, parent, id, x, y, width, height, style));
 }
 
 void AniGif::PlayGif() const {
@@ -180,7 +179,7 @@ void AniGif::SetFileName(const std::wstring& path) const {
 }
 
 AniGifEarly AniGifEarly::Create(HWND parent, int id, int x, int y, int width, int height, DWORD style) {
-  return AniGifEarly(CreateGif(kAniGifEarlyClass, parent, id, x, y, width, height, style));
+  return AniGifEarly(CreateGif(true, parent, id, x, y, width, height, style));
 }
 
 void AniGifEarly::LoadFile(const std::wstring& FileName, bool DoNotStart) const {
@@ -189,4 +188,4 @@ void AniGifEarly::LoadFile(const std::wstring& FileName, bool DoNotStart) const 
   FitToPicture(hwnd_, frames);
 }
 
-}  // namespace wizard
+}  // namespace controls

@@ -2,11 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/program_folder.h"
-#include "wizard/gif_player.h"
+#include "controls/gif_player.h"
 
-using wizard::AniGifModel;
-using wizard::GifAnimation;
-using wizard::GifFrame;
+using controls::AniGifModel;
+using controls::GifAnimation;
+using controls::GifFrame;
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-namespace wizard {
+namespace controls {
 
 // Integer nearest to x, a half going to the even neighbour.
 int Nearest(double x);
@@ -54,4 +54,4 @@ struct ProgressLook {
 // Paints the whole bar for `percentage` into client (whose left and top are 0).
 void RenderProgressBar(HDC dc, const RECT& client, const ProgressLook& look, int percentage);
 
-}  // namespace wizard
+}  // namespace controls

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "wizard/gif_decoder.h"
+#include "controls/gif_decoder.h"
 
-namespace wizard {
+namespace controls {
 
 // The display: logical-screen sized pixels (0x00RRGGBB, top row first) on the background colour.
 class GifCanvas {
@@ -91,4 +91,4 @@ class AniGifModel {
   int interval_ = 10;  // the first tick of a new control comes after 10 ms
 };
 
-}  // namespace wizard
+}  // namespace controls

@@ -9,9 +9,9 @@
 
 #include <cstdint>
 
-#include "wizard/progress_paint.h"
+#include "controls/progress_paint.h"
 
-namespace wizard {
+namespace controls {
 
 inline constexpr wchar_t kXPProgressBarClass[] = L"XPProgressBar";
 
@@ -62,4 +62,4 @@ class XPProgressBar {
   HWND hwnd_ = nullptr;
 };
 
-}  // namespace wizard
+}  // namespace controls

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace wizard {
+namespace controls {
 
 struct GifFrame {
   int left = 0, top = 0;        // on the logical screen, pixels
@@ -36,4 +36,4 @@ GifAnimation DecodeGif(const void* data, std::size_t size);
 // Reads the whole file into memory and decodes it; no frames when it cannot be read.
 GifAnimation DecodeGifFile(const std::wstring& path);
 
-}  // namespace wizard
+}  // namespace controls

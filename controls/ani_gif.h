@@ -13,9 +13,9 @@
 
 #include <string>
 
-#include "wizard/gif_player.h"
+#include "controls/gif_player.h"
 
-namespace wizard {
+namespace controls {
 
 inline constexpr wchar_t kAniGifClass[] = L"AniGif";
 inline constexpr wchar_t kAniGifEarlyClass[] = L"AniGifEarly";
@@ -80,4 +80,4 @@ class AniGifEarly : public AniGifBase {
   void LoadFile(const std::wstring& FileName, bool DoNotStart) const;
 };
 
-}  // namespace wizard
+}  // namespace controls

@@ -1,8 +1,8 @@
-#include "wizard/gif_player.h"
+#include "controls/gif_player.h"
 
 #include <algorithm>
 
-namespace wizard {
+namespace controls {
 
 // ---- GifCanvas ----
 
@@ -183,4 +183,4 @@ void AniGifModel::FinishCycleFast() {
   stopAtCycleEnd_ = fastFinish_ = true;
 }
 
-}  // namespace wizard
+}  // namespace controls

@@ -5,14 +5,14 @@
 #include <cstdlib>
 
 #include "engine/program_folder.h"
-#include "tests/wizard/host_window.h"
-#include "wizard/ani_gif.h"
-#include "wizard/xp_progress_bar.h"
+#include "support/host_window.h"
+#include "controls/ani_gif.h"
+#include "controls/xp_progress_bar.h"
 
-using namespace wizard;
+using namespace controls;
 
 TEST(ControlsDemo, AllLooksAndAnimationsInOneWindow) {
-  HWND top = wizardtest::MakeHostWindow(L"ControlsDemo", 520, 420);
+  HWND top = testsupport::MakeHostWindow(L"ControlsDemo", 520, 420);
   ASSERT_TRUE(top);
   HFONT font = static_cast<HFONT>(GetStockObject(DEFAULT_GUI_FONT));
   const int values[] = {0, 35, 50, 62, 75, 88, 45, 70, 80, 100};
@@ -57,6 +57,6 @@ TEST(ControlsDemo, AllLooksAndAnimationsInOneWindow) {
 
   DWORD hold = 300;
   if (const char* v = std::getenv("SUITE_DEMO_HOLD_MS")) hold = static_cast<DWORD>(std::atoi(v));
-  wizardtest::PumpFor(hold);
+  testsupport::PumpFor(hold);
   DestroyWindow(top);
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/program_folder.h"
-#include "wizard/gif_decoder.h"
+#include "controls/gif_decoder.h"
 
 namespace {
 
@@ -38,7 +38,7 @@ TEST(GifDecoder, ShippedAnimationsHaveTheirFramesAndDelays) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << std::string(c.name, c.name + wcslen(c.name)));
-    const wizard::GifAnimation a = wizard::DecodeGifFile(Graphic(c.name));
+    const controls::GifAnimation a = controls::DecodeGifFile(Graphic(c.name));
     EXPECT_EQ(a.width, c.width);
     EXPECT_EQ(a.height, c.height);
     ASSERT_EQ(a.frames.size(), c.delays.size());
@@ -52,7 +52,7 @@ TEST(GifDecoder, ShippedAnimationsHaveTheirFramesAndDelays) {
 }
 
 TEST(GifDecoder, KeepsTransparencyAndColours) {
-  const wizard::GifAnimation a = wizard::DecodeGifFile(Graphic(L"loading.gif"));
+  const controls::GifAnimation a = controls::DecodeGifFile(Graphic(L"loading.gif"));
   ASSERT_EQ(a.frames.size(), 8u);
   const auto& f = a.frames[0];
   ASSERT_EQ(f.width, 32);
@@ -64,24 +64,24 @@ TEST(GifDecoder, KeepsTransparencyAndColours) {
 }
 
 TEST(GifDecoder, DelaysAreClampedToTheTimerRange) {
-  EXPECT_EQ(wizard::GifDelayMs(0), 1);
-  EXPECT_EQ(wizard::GifDelayMs(1), 10);
-  EXPECT_EQ(wizard::GifDelayMs(6553), 65530);
-  EXPECT_EQ(wizard::GifDelayMs(6554), 65535);
-  EXPECT_EQ(wizard::GifDelayMs(7000), 65535);
-  EXPECT_EQ(wizard::GifDelayMs(65535), 65535);
+  EXPECT_EQ(controls::GifDelayMs(0), 1);
+  EXPECT_EQ(controls::GifDelayMs(1), 10);
+  EXPECT_EQ(controls::GifDelayMs(6553), 65530);
+  EXPECT_EQ(controls::GifDelayMs(6554), 65535);
+  EXPECT_EQ(controls::GifDelayMs(7000), 65535);
+  EXPECT_EQ(controls::GifDelayMs(65535), 65535);
 }
 
 TEST(GifDecoder, TruncatedFileGivesOnlyFramesThatAreThere) {
   const std::vector<char> bytes = ReadAll(Graphic(L"scan.gif"));
   ASSERT_GT(bytes.size(), 1000u);
-  const wizard::GifAnimation full = wizard::DecodeGif(bytes.data(), bytes.size());
+  const controls::GifAnimation full = controls::DecodeGif(bytes.data(), bytes.size());
   ASSERT_EQ(full.frames.size(), 12u);
   for (size_t cut : {size_t{6}, size_t{13}, size_t{800}, bytes.size() / 4, bytes.size() / 2,
                      bytes.size() * 9 / 10, bytes.size() - 1}) {
     SCOPED_TRACE(testing::Message() << "cut at " << cut << " of " << bytes.size());
     const std::vector<char> part(bytes.begin(), bytes.begin() + static_cast<long>(cut));
-    const wizard::GifAnimation a = wizard::DecodeGif(part.data(), part.size());
+    const controls::GifAnimation a = controls::DecodeGif(part.data(), part.size());
     // Never more frames than the full file, and fewer when a whole part of it is missing.
     EXPECT_LE(a.frames.size(), full.frames.size());
     if (cut <= bytes.size() / 2) {
@@ -94,12 +94,12 @@ TEST(GifDecoder, TruncatedFileGivesOnlyFramesThatAreThere) {
 }
 
 TEST(GifDecoder, RejectsWhatIsNoGif) {
-  EXPECT_TRUE(wizard::DecodeGif(nullptr, 0).frames.empty());
+  EXPECT_TRUE(controls::DecodeGif(nullptr, 0).frames.empty());
   const char png[] = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR";
-  EXPECT_TRUE(wizard::DecodeGif(png, sizeof png).frames.empty());
+  EXPECT_TRUE(controls::DecodeGif(png, sizeof png).frames.empty());
   std::string junk = "GIF89a";
   for (int i = 0; i < 400; ++i) junk.push_back(static_cast<char>((i * 37 + 11) & 0xFF));
-  EXPECT_TRUE(wizard::DecodeGif(junk.data(), junk.size()).frames.size() <= 1u);  // and no crash
-  EXPECT_TRUE(wizard::DecodeGifFile(Graphic(L"no such picture.gif")).frames.empty());
-  EXPECT_TRUE(wizard::DecodeGifFile(L"").frames.empty());
+  EXPECT_TRUE(controls::DecodeGif(junk.data(), junk.size()).frames.size() <= 1u);  // and no crash
+  EXPECT_TRUE(controls::DecodeGifFile(Graphic(L"no such picture.gif")).frames.empty());
+  EXPECT_TRUE(controls::DecodeGifFile(L"").frames.empty());
 }

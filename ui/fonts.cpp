@@ -1,17 +1,10 @@
-#include "controls/property_bag.h"
+#include "ui/fonts.h"
 
 #include <cmath>
 
-namespace controls {
+#include "ui/twips.h"
 
-namespace {
-int ScreenDpiY() {
-  HDC screen = GetDC(nullptr);
-  const int dpi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  return dpi > 0 ? dpi : 96;
-}
-}  // namespace
+namespace ui {
 
 FontSpec FontSpecOf(HFONT font) {
   LOGFONTW lf{};
@@ -20,7 +13,7 @@ FontSpec FontSpecOf(HFONT font) {
   s.name = lf.lfFaceName;
   const int height = lf.lfHeight < 0 ? -lf.lfHeight : lf.lfHeight;
   // Kept to two decimals, as the designer shows point sizes.
-  s.points = std::round(height * 72.0 / ScreenDpiY() * 100.0) / 100.0;
+  s.points = std::round(height * 72.0 / ScreenDpi(LOGPIXELSY) * 100.0) / 100.0;
   s.weight = lf.lfWeight == 0 ? FW_NORMAL : lf.lfWeight;
   s.italic = lf.lfItalic != 0;
   s.underline = lf.lfUnderline != 0;
@@ -31,15 +24,26 @@ FontSpec FontSpecOf(HFONT font) {
 
 HFONT CreateFontFrom(const FontSpec& desc) {
   LOGFONTW lf{};
-  lf.lfHeight = -static_cast<LONG>(std::lround(desc.points * ScreenDpiY() / 72.0));
+  lf.lfHeight = -static_cast<LONG>(std::lround(desc.points * ScreenDpi(LOGPIXELSY) / 72.0));
   lf.lfWeight = desc.weight;
   lf.lfItalic = desc.italic;
   lf.lfUnderline = desc.underline;
   lf.lfStrikeOut = desc.strikeout;
   lf.lfCharSet = desc.charset;
-  lf.lfQuality = DEFAULT_QUALITY;
+  lf.lfQuality = desc.quality;
+  lf.lfPitchAndFamily = desc.pitchAndFamily;
   lstrcpynW(lf.lfFaceName, desc.name.c_str(), LF_FACESIZE);
   return CreateFontIndirectW(&lf);
 }
 
-}  // namespace controls
+HFONT FontCache::Get(const FontSpec& desc) {
+  const Key key{desc.name,      desc.points,  desc.weight,  desc.italic,        desc.underline,
+                desc.strikeout, desc.charset, desc.quality, desc.pitchAndFamily};
+  const auto it = fonts_.find(key);
+  if (it != fonts_.end()) return it->second;
+  Font made(CreateFontFrom(desc));
+  if (!made) return nullptr;  // not remembered: a later call tries again
+  return fonts_.emplace(key, std::move(made)).first->second;
+}
+
+}  // namespace ui

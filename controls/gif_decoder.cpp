@@ -1,6 +1,5 @@
-#include "wizard/gif_decoder.h"
+#include "controls/gif_decoder.h"
 
-#include <objbase.h>
 #include <propidl.h>
 #include <wincodec.h>
 
@@ -8,39 +7,13 @@
 #include <cstring>
 #include <limits>
 
-namespace wizard {
+#include "ui/com.h"
+
+namespace controls {
 namespace {
 
-// Releases a COM interface when it goes out of scope.
-template <class T>
-class Com {
- public:
-  Com() = default;
-  Com(const Com&) = delete;
-  Com& operator=(const Com&) = delete;
-  ~Com() {
-    if (p_) p_->Release();
-  }
-  T* operator->() const { return p_; }
-  T* get() const { return p_; }
-  T** put() { return &p_; }
-  explicit operator bool() const { return p_ != nullptr; }
-
- private:
-  T* p_ = nullptr;
-};
-
-// COM for this thread for as long as the decode runs (the window thread is apartment-threaded).
-class ComScope {
- public:
-  ComScope() : hr_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
-  ~ComScope() {
-    if (SUCCEEDED(hr_)) CoUninitialize();
-  }
-
- private:
-  HRESULT hr_;
-};
+using ui::ComPtr;
+using ui::ComScope;
 
 // A whole-number metadata item, or `fallback` when it is missing or not a number.
 long long ReadNumber(IWICMetadataQueryReader* reader, const wchar_t* name, long long fallback) {
@@ -66,10 +39,10 @@ long long ReadNumber(IWICMetadataQueryReader* reader, const wchar_t* name, long 
 
 bool ReadPalette(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, IWICBitmapFrameDecode* frame,
                  std::vector<WICColor>& colors) {
-  Com<IWICPalette> palette;
-  if (FAILED(factory->CreatePalette(palette.put()))) return false;
+  ComPtr<IWICPalette> palette;
+  if (FAILED(factory->CreatePalette(palette.Out()))) return false;
   // A frame without its own colour table uses the file's global one.
-  if (FAILED(frame->CopyPalette(palette.get())) && FAILED(decoder->CopyPalette(palette.get()))) return false;
+  if (FAILED(frame->CopyPalette(palette.Get())) && FAILED(decoder->CopyPalette(palette.Get()))) return false;
   UINT count = 0;
   if (FAILED(palette->GetColorCount(&count)) || count == 0 || count > 256) return false;
   colors.assign(count, 0);
@@ -103,8 +76,8 @@ bool ReadIndexed(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, IWICBi
 
 // Any other pixel format: let the decoder convert to 32-bit colour with alpha.
 bool ReadConverted(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame, GifFrame& out) {
-  Com<IWICFormatConverter> converter;
-  if (FAILED(factory->CreateFormatConverter(converter.put()))) return false;
+  ComPtr<IWICFormatConverter> converter;
+  if (FAILED(factory->CreateFormatConverter(converter.Out()))) return false;
   if (FAILED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone, nullptr, 0.0,
                                    WICBitmapPaletteTypeCustom)))
     return false;
@@ -118,26 +91,26 @@ bool ReadConverted(IWICImagingFactory* factory, IWICBitmapFrameDecode* frame, Gi
 }
 
 bool ReadFrame(IWICImagingFactory* factory, IWICBitmapDecoder* decoder, UINT index, GifFrame& out) {
-  Com<IWICBitmapFrameDecode> frame;
-  if (FAILED(decoder->GetFrame(index, frame.put()))) return false;
+  ComPtr<IWICBitmapFrameDecode> frame;
+  if (FAILED(decoder->GetFrame(index, frame.Out()))) return false;
   UINT w = 0, h = 0;
   if (FAILED(frame->GetSize(&w, &h)) || w == 0 || h == 0 || w > 65535 || h > 65535) return false;
   if (static_cast<unsigned long long>(w) * h > std::numeric_limits<UINT>::max() / 4) return false;
   out.width = static_cast<int>(w);
   out.height = static_cast<int>(h);
-  Com<IWICMetadataQueryReader> meta;
-  frame->GetMetadataQueryReader(meta.put());
-  out.left = static_cast<int>(ReadNumber(meta.get(), L"/imgdesc/Left", 0));
-  out.top = static_cast<int>(ReadNumber(meta.get(), L"/imgdesc/Top", 0));
+  ComPtr<IWICMetadataQueryReader> meta;
+  frame->GetMetadataQueryReader(meta.Out());
+  out.left = static_cast<int>(ReadNumber(meta.Get(), L"/imgdesc/Left", 0));
+  out.top = static_cast<int>(ReadNumber(meta.Get(), L"/imgdesc/Top", 0));
   // Under Wine 8 a frame's control block is lost when an application block follows it (delay
   // and disposal then read as 0); the pictures we ship carry no such blocks.
-  out.delayMs = GifDelayMs(static_cast<unsigned>(ReadNumber(meta.get(), L"/grctlext/Delay", 0)));
-  out.disposal = static_cast<int>(ReadNumber(meta.get(), L"/grctlext/Disposal", 0) & 7);
+  out.delayMs = GifDelayMs(static_cast<unsigned>(ReadNumber(meta.Get(), L"/grctlext/Delay", 0)));
+  out.disposal = static_cast<int>(ReadNumber(meta.Get(), L"/grctlext/Disposal", 0) & 7);
 
   WICPixelFormatGUID format{};
   if (SUCCEEDED(frame->GetPixelFormat(&format)) && IsEqualGUID(format, GUID_WICPixelFormat8bppIndexed))
-    return ReadIndexed(factory, decoder, frame.get(), meta.get(), out);
-  return ReadConverted(factory, frame.get(), out);
+    return ReadIndexed(factory, decoder, frame.Get(), meta.Get(), out);
+  return ReadConverted(factory, frame.Get(), out);
 }
 
 GifAnimation Decode(const void* data, std::size_t size) {
@@ -145,28 +118,26 @@ GifAnimation Decode(const void* data, std::size_t size) {
   if (!data || size < 6 || size > std::numeric_limits<DWORD>::max()) return result;
   if (std::memcmp(data, "GIF", 3) != 0) return result;
   ComScope com;
-  Com<IWICImagingFactory> factory;
-  if (FAILED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER, IID_IWICImagingFactory,
-                              reinterpret_cast<void**>(factory.put()))))
-    return result;
-  Com<IWICStream> stream;
-  if (FAILED(factory->CreateStream(stream.put())) ||
+  ComPtr<IWICImagingFactory> factory;
+  if (!ui::CreateImagingFactory(factory)) return result;
+  ComPtr<IWICStream> stream;
+  if (FAILED(factory->CreateStream(stream.Out())) ||
       FAILED(stream->InitializeFromMemory(static_cast<BYTE*>(const_cast<void*>(data)), static_cast<DWORD>(size))))
     return result;
-  Com<IWICBitmapDecoder> decoder;
-  if (FAILED(factory->CreateDecoderFromStream(stream.get(), &GUID_ContainerFormatGif,
-                                              WICDecodeMetadataCacheOnLoad, decoder.put())))
+  ComPtr<IWICBitmapDecoder> decoder;
+  if (FAILED(factory->CreateDecoderFromStream(stream.Get(), &GUID_ContainerFormatGif,
+                                              WICDecodeMetadataCacheOnLoad, decoder.Out())))
     return result;
-  Com<IWICMetadataQueryReader> meta;
-  decoder->GetMetadataQueryReader(meta.put());
-  result.width = static_cast<int>(ReadNumber(meta.get(), L"/logscrdesc/Width", 0));
-  result.height = static_cast<int>(ReadNumber(meta.get(), L"/logscrdesc/Height", 0));
+  ComPtr<IWICMetadataQueryReader> meta;
+  decoder->GetMetadataQueryReader(meta.Out());
+  result.width = static_cast<int>(ReadNumber(meta.Get(), L"/logscrdesc/Width", 0));
+  result.height = static_cast<int>(ReadNumber(meta.Get(), L"/logscrdesc/Height", 0));
 
   UINT count = 0;
   if (FAILED(decoder->GetFrameCount(&count))) return result;
   for (UINT i = 0; i < count; ++i) {
     GifFrame frame;
-    if (!ReadFrame(factory.get(), decoder.get(), i, frame)) break;
+    if (!ReadFrame(factory.Get(), decoder.Get(), i, frame)) break;
     result.frames.push_back(std::move(frame));
   }
   // A screen smaller than its frames (or none given) grows to hold them.
@@ -218,4 +189,4 @@ GifAnimation DecodeGifFile(const std::wstring& path) {
   return DecodeGif(bytes.data(), bytes.size());
 }
 
-}  // namespace wizard
+}  // namespace controls

@@ -2,15 +2,16 @@
 // a real window.
 #include <gtest/gtest.h>
 #include "ui/dib.h"
+#include "ui/fonts.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "tests/wizard/host_window.h"
-#include "wizard/progress_paint.h"
-#include "wizard/xp_progress_bar.h"
+#include "support/host_window.h"
+#include "controls/progress_paint.h"
+#include "controls/xp_progress_bar.h"
 
-using namespace wizard;
+using namespace controls;
 
 namespace {
 
@@ -231,6 +232,11 @@ TEST(ProgressPaint, VerticalBarsGrowFromTheBottom) {
 TEST(ProgressPaint, ValueText) {
   Surface s(kW, kH);
   ProgressLook look = Look(kSmooth);
+  // Text drawn without smoothing: its pixels are the text colour whatever the system's settings.
+  ui::FontSpec crisp;
+  crisp.quality = NONANTIALIASED_QUALITY;
+  ui::Font font(ui::CreateFontFrom(crisp));
+  look.Font = font;
   s.Draw(look, 50);
   EXPECT_EQ(CountInCentre(s, RGB(0, 0, 0)), 0) << "no text unless asked";
 
@@ -276,7 +282,7 @@ TEST(ProgressPaint, HatchAndPictureLooks) {
 }
 
 TEST(XPProgressBarWindow, PaintsOnScreenAndFollowsItsProperties) {
-  HWND parent = wizardtest::MakeHostWindow(L"BarTestParent", 300, 100);
+  HWND parent = testsupport::MakeHostWindow(L"BarTestParent", 300, 100);
   ASSERT_TRUE(parent);
   XPProgressBar bar = XPProgressBar::Create(parent, 7, 10, 10, kW, kH);
   ASSERT_TRUE(bar);

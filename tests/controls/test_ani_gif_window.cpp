@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "engine/program_folder.h"
-#include "tests/wizard/host_window.h"
-#include "wizard/ani_gif.h"
+#include "support/host_window.h"
+#include "controls/ani_gif.h"
 
-using namespace wizard;
+using namespace controls;
 
 namespace {
 
@@ -28,12 +28,12 @@ LRESULT CALLBACK ParentProc(HWND h, UINT m, WPARAM w, LPARAM l) {
 class AniGifWindow : public testing::Test {
  protected:
   void SetUp() override {
-    parent_ = wizardtest::MakeHostWindow(L"GifTestParent", 300, 200, ParentProc);
+    parent_ = testsupport::MakeHostWindow(L"GifTestParent", 300, 200, ParentProc);
     ASSERT_TRUE(parent_);
   }
   void TearDown() override { DestroyWindow(parent_); }
 
-  static void Pump(DWORD ms) { wizardtest::PumpFor(ms); }
+  static void Pump(DWORD ms) { testsupport::PumpFor(ms); }
   static std::wstring Graphic(const wchar_t* name) { return engine::ProgramFolder() + L"\\Graphics\\" + name; }
   static SIZE Size(HWND h) {
     RECT r;

@@ -1,11 +1,13 @@
-#include "wizard/progress_paint.h"
+#include "controls/progress_paint.h"
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 #include <string>
 
-namespace wizard {
+#include "ui/gdi.h"
+
+namespace controls {
 namespace {
 
 constexpr COLORREF kWhite = RGB(255, 255, 255);
@@ -20,17 +22,11 @@ int ClampByte(double v) {
 }
 
 void FillSolid(HDC dc, const RECT& r, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  if (!brush) return;
-  FillRect(dc, &r, brush);
-  DeleteObject(brush);
+  if (ui::Brush brush = ui::SolidBrush(color)) FillRect(dc, &r, brush);
 }
 
 void FrameSolid(HDC dc, const RECT& r, COLORREF color) {
-  HBRUSH brush = CreateSolidBrush(color);
-  if (!brush) return;
-  FrameRect(dc, &r, brush);
-  DeleteObject(brush);
+  if (ui::Brush brush = ui::SolidBrush(color)) FrameRect(dc, &r, brush);
 }
 
 // Right end of a horizontal fill of `percentage` over `span` pixels from `left`.
@@ -122,8 +118,7 @@ void DrawStepBar(HDC dc, const RECT& client, const ProgressLook& look, int perce
   }
 
   if (style == kBlocks) {
-    HBRUSH white = CreateSolidBrush(kWhite);
-    if (white) {
+    if (ui::Brush white = ui::SolidBrush(kWhite)) {
       RECT gap = c;
       if (horizontal) {
         for (int x = bar.left + blockWidth; x <= bar.right; x += step) {
@@ -138,7 +133,6 @@ void DrawStepBar(HDC dc, const RECT& client, const ProgressLook& look, int perce
           FillRect(dc, &gap, white);
         }
       }
-      DeleteObject(white);
     }
   }
   DrawRoundedFrame(dc, client);
@@ -175,25 +169,22 @@ void DrawHatched(HDC dc, const RECT& c, const ProgressLook& look, int percentage
   RECT edge = c;
   DrawEdge(dc, &edge, EDGE_BUMP, BF_RECT);
   const RECT bar{2, 2, FillEnd(percentage, 101, c.right - c.left, c.left), c.bottom - 2};
-  HBRUSH brush = CreateHatchBrush(look.BrushStyle, TranslateSysColor(look.Color));
+  ui::Brush brush(CreateHatchBrush(look.BrushStyle, TranslateSysColor(look.Color)));
   if (!brush) return;  // not a hatch style
   SetBkMode(dc, OPAQUE);
   SetBkColor(dc, TintColor(look.Color, 140));
   FillRect(dc, &bar, brush);
-  DeleteObject(brush);
 }
 
 void DrawPicture(HDC dc, const RECT& c, const ProgressLook& look, int percentage) {
   RECT edge = c;
   DrawEdge(dc, &edge, BDR_SUNKENOUTER, BF_RECT);
   if (!look.Image) return;
-  HBRUSH pattern = CreatePatternBrush(look.Image);
+  ui::Brush pattern(CreatePatternBrush(look.Image));
   if (!pattern) return;
-  HGDIOBJ old = SelectObject(dc, pattern);
+  ui::SelectScope select(dc, pattern);
   const int r = FillEnd(percentage, 101, c.right - c.left, c.left);
   PatBlt(dc, 2, 2, r, c.bottom - 4, PATCOPY);
-  SelectObject(dc, old);
-  DeleteObject(pattern);
 }
 
 void DrawGlossy(HDC dc, const RECT& c, COLORREF color, int percentage) {
@@ -216,7 +207,7 @@ void DrawValueText(HDC dc, const RECT& client, const ProgressLook& look, int per
   const bool twoTone = look.Scrolling == kDark || look.Scrolling == kGlossy;
   const double fillX = percentage / 100.0 * client.right;
 
-  HGDIOBJ previous = SelectObject(dc, font);
+  ui::SelectScope select(dc, font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, TranslateSysColor(look.Scrolling == kDark ? RGB(192, 192, 192) : kBlack));
   RECT box{0, 0, 0, 0};
@@ -236,7 +227,6 @@ void DrawValueText(HDC dc, const RECT& client, const ProgressLook& look, int per
     r.right = Nearest(fillX);
     DrawTextW(dc, text.c_str(), -1, &r, DT_SINGLELINE);  // clipped to the covered part
   }
-  SelectObject(dc, previous);
 }
 
 }  // namespace
@@ -269,13 +259,11 @@ COLORREF MixColors(COLORREF a, COLORREF b, int weight) {
 }
 
 void DrawLine(int x, int y, int x2, int y2, HDC dc, COLORREF color) {
-  HPEN pen = CreatePen(PS_SOLID, 1, TranslateSysColor(color));
+  ui::Pen pen = ui::SolidPen(TranslateSysColor(color));
   if (!pen) return;
-  HGDIOBJ old = SelectObject(dc, pen);
+  ui::SelectScope select(dc, pen);
   MoveToEx(dc, x, y, nullptr);
   LineTo(dc, x2, y2);
-  SelectObject(dc, old);
-  DeleteObject(pen);
 }
 
 void DrawGradient(COLORREF lEndColor, COLORREF lStartcolor, int x, int y, int X2, int Y2, HDC dc, bool bH) {
@@ -331,4 +319,4 @@ void RenderProgressBar(HDC dc, const RECT& client, const ProgressLook& look, int
   if (saved) RestoreDC(dc, saved);
 }
 
-}  // namespace wizard
+}  // namespace controls

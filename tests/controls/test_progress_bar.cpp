@@ -1,8 +1,8 @@
 // The own progress bar: scale, colour rules, and pixels of every look drawn off-screen and in
 // a real window.
 #include <gtest/gtest.h>
+
 #include "ui/dib.h"
-#include "ui/fonts.h"
 
 #include <algorithm>
 #include <vector>
@@ -232,11 +232,6 @@ TEST(ProgressPaint, VerticalBarsGrowFromTheBottom) {
 TEST(ProgressPaint, ValueText) {
   Surface s(kW, kH);
   ProgressLook look = Look(kSmooth);
-  // Text drawn without smoothing: its pixels are the text colour whatever the system's settings.
-  ui::FontSpec crisp;
-  crisp.quality = NONANTIALIASED_QUALITY;
-  ui::Font font(ui::CreateFontFrom(crisp));
-  look.Font = font;
   s.Draw(look, 50);
   EXPECT_EQ(CountInCentre(s, RGB(0, 0, 0)), 0) << "no text unless asked";
 

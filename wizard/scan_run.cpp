@@ -154,6 +154,9 @@ void ScanRun::RunScan() {
   walkerFailed_ = false;
   scan.LastSearchRunning = false;
   results_.Reset();
+  rowsPending_ = false;
+  countedCategories_ = 0;
+  view_.ShowRows(results_);
   WriteScanDate();
   ui::DoEvents();
   // Drive types, token values and probed paths are read afresh for each scan and kept for it.
@@ -279,6 +282,17 @@ bool ScanRun::DisplayDue() {
 }
 
 void ScanRun::FlushDisplay() {
+  if (rowsPending_) {
+    rowsPending_ = false;
+    view_.ShowRows(results_);
+    const auto categories = ScanCategories();
+    for (std::size_t i = 0; i < categories.size() && i < 32; ++i) {
+      if (!(countedCategories_ & (1u << i))) continue;
+      const std::int32_t code = categories[i].code;
+      view_.ShowCategory(code, results_.Status(code), results_.Counter(code));
+    }
+    countedCategories_ = 0;
+  }
   if (keyPending_) view_.ShowCurrentKey(pendingKey_);
   if (keyPending_ || progressPending_) {
     view_.ShowScannedItems(results_.ScannedItems());
@@ -332,8 +346,12 @@ void ScanRun::FillBars() {
 }
 
 void ScanRun::RowAdded(std::size_t, const engine::DetectedError& row) {
+  // The lists, the caption and the category's counter follow at most once per time slice.
   view_.AddRow(row);
-  view_.ShowCategory(row.Category, results_.Status(row.Category), results_.Counter(row.Category));
+  const int index = CategoryIndex(row.Category);
+  if (index >= 0 && index < 32) countedCategories_ |= 1u << index;
+  rowsPending_ = true;
+  if (DisplayDue()) FlushDisplay();
 }
 
 void ScanRun::StatusChanged(std::int32_t category, CategoryStatus status) {

@@ -101,6 +101,9 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   ULONGLONG lastDisplay_ = 0;
   std::wstring pendingKey_;
   bool keyPending_ = false, progressPending_ = false;
+  // Rows found since the lists last caught up, and the categories whose counters they raised.
+  bool rowsPending_ = false;
+  std::uint32_t countedCategories_ = 0;
 };
 
 }  // namespace wizard

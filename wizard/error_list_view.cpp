@@ -43,6 +43,10 @@ void ErrorListView::Clear() {
   if (hwnd_) ListView_SetItemCountEx(hwnd_, 0, 0);
 }
 
+bool ErrorListView::PageFull() const {
+  return hwnd_ && shown_ > static_cast<std::size_t>(std::max(0, ListView_GetCountPerPage(hwnd_)));
+}
+
 int ErrorListView::SelectedRow() const {
   const int position = ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED);
   return position >= 0 && static_cast<std::size_t>(position) < shown_ ? position : -1;

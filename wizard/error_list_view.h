@@ -24,6 +24,8 @@ class ErrorListView {
   // No items (the rows were emptied).
   void Clear();
   std::size_t ItemCount() const { return shown_; }
+  // More lines than the list shows at once: a new one appears in the scroll bar only.
+  bool PageFull() const;
   // The row of the selected line, or -1.
   int SelectedRow() const;
 

@@ -104,6 +104,7 @@ void FixListView::Sync() {
 }
 
 void FixListView::Clear() {
+  fittedRows_ = 0;
   order_.clear();
   order_.shrink_to_fit();
   sortColumn_ = -1;
@@ -112,11 +113,14 @@ void FixListView::Clear() {
 }
 
 void FixListView::Refresh() {
+  fittedRows_ = 0;  // an outcome may have changed a text
   if (hwnd_) InvalidateRect(hwnd_, nullptr, FALSE);
 }
 
 void FixListView::FitColumns() {
   if (!hwnd_ || !session_) return;
+  if (session_->RowCount() == fittedRows_ && fittedRows_ != 0) return;  // fitted, and no text changed since
+  fittedRows_ = session_->RowCount();
   // Pixel widths of the few longest texts per column: a proportional font's widest text is
   // among them, and measuring every row of a large scan would take seconds.
   constexpr std::size_t kMeasured = 16;

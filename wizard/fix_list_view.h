@@ -60,6 +60,7 @@ class FixListView {
   int sortColumn_ = -1;
   bool sortDescending_ = false;
   std::wstring text_;
+  std::size_t fittedRows_ = 0;  // the row count the column widths were fitted to
 };
 
 }  // namespace wizard

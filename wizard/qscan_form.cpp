@@ -94,34 +94,50 @@ void DrawBox(HDC dc, const TwipRect& t) {
   DeleteObject(pen);
 }
 
-// A small icon of a picture, for the image lists of the result lists.
-HICON IconFromImage(const ui::Image32& image, int size) {
-  const BITMAPINFO bi = ui::TopDownBitmapInfo(size, size);
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP colour = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ReleaseDC(nullptr, screen);
-  if (!colour) return nullptr;
-  HDC mem = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(mem, colour);
-  image.Render(mem, 0, 0, size, size);
-  GdiFlush();
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
-  ICONINFO info{TRUE, 0, 0, mask, colour};
-  HICON icon = CreateIconIndirect(&info);
-  DeleteObject(mask);
-  DeleteObject(colour);
-  return icon;
-}
-
+// The risk icons of the result lists, on the lists' white with a one-bit mask: a list draws an
+// alpha icon through a blend per line, which costs more than the rest of the line under Wine.
 HIMAGELIST RiskImageList(const ui::Image32 (&pictures)[3]) {
-  HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32, 3, 0);
+  constexpr int size = 16;
+  HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 3, 0);
+  const BITMAPINFO bi = ui::TopDownBitmapInfo(size, size);
   for (const ui::Image32& picture : pictures) {
-    HICON icon = IconFromImage(picture, 16);
-    ImageList_AddIcon(list, icon);
-    if (icon) DestroyIcon(icon);
+    void* bits = nullptr;
+    HBITMAP colour = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!colour) continue;
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, colour);
+    picture.Render(mem, 0, 0, size, size);
+    GdiFlush();
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    // Premultiplied pixels over white where the picture shows; black under the mask elsewhere.
+    WORD maskRows[size] = {};
+    auto* pixel = static_cast<DWORD*>(bits);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        DWORD& p = pixel[y * size + x];
+        const DWORD a = p >> 24;
+        if (a < 128) {
+          p = 0;
+          maskRows[y] |= static_cast<WORD>(0x8000u >> x);
+        } else {
+          const DWORD r = std::min<DWORD>(255, ((p >> 16) & 0xFF) + 255 - a);
+          const DWORD g = std::min<DWORD>(255, ((p >> 8) & 0xFF) + 255 - a);
+          const DWORD b = std::min<DWORD>(255, (p & 0xFF) + 255 - a);
+          p = (r << 16) | (g << 8) | b;
+        }
+      }
+    }
+    // Monochrome rows are words, most significant bit first, in byte order.
+    BYTE maskBytes[size * 2];
+    for (int y = 0; y < size; ++y) {
+      maskBytes[2 * y] = static_cast<BYTE>(maskRows[y] >> 8);
+      maskBytes[2 * y + 1] = static_cast<BYTE>(maskRows[y] & 0xFF);
+    }
+    HBITMAP mask = CreateBitmap(size, size, 1, 1, maskBytes);
+    ImageList_Add(list, colour, mask);
+    DeleteObject(mask);
+    DeleteObject(colour);
   }
   return list;
 }
@@ -992,12 +1008,14 @@ void QScanForm::ShowCtl(QCtl id, bool visible) {
 
 void QScanForm::SetTextColour(HWND control, COLORREF colour) {
   if (!control) return;
+  auto known = textColour_.find(control);
+  if (known != textColour_.end() && known->second == colour) return;  // nothing to draw again
   textColour_[control] = colour;
   InvalidateRect(control, nullptr, TRUE);
 }
 
 void QScanForm::SetRowBullet(int row, Bullet bullet) {
-  if (row < 0 || row >= 13) return;
+  if (row < 0 || row >= 13 || bullets_[row] == bullet) return;
   bullets_[row] = bullet;
   InvalidateRect(RowCtl(row, 0), nullptr, FALSE);
 }
@@ -1051,7 +1069,7 @@ void QScanForm::CountEvent(wizard::CountEvent event) {
 
 void QScanForm::ShowProgress(std::int32_t percent) {
   engine::Scan().ScanPercent = percent;
-  SetWindowTextW(hwnd_, ErrorsCaption(engine::App().AppName, session_.RowCount(), percent).c_str());
+  SetCaption(ErrorsCaption(engine::App().AppName, countShown_, percent));
   engine::Shell().SetScanProgressTip();
 }
 
@@ -1154,20 +1172,37 @@ void QScanForm::ShowRowsOf(const std::vector<engine::DetectedError>* rows) {
 }
 
 void QScanForm::ClearLists() {
+  countShown_ = 0;
   errorList_.Clear();
   fixList_.Clear();
   session_.Reset();
 }
 
-void QScanForm::ShowRows(const ScanResults& results) {
-  // The lists read the rows in place: a new count is all they need.
+void QScanForm::ShowRows(const ScanResults& results, bool complete) {
+  // The lists read the rows in place: a new count is all they need. The fix list is hidden
+  // while rows come in. The error list, once its page is full, shows a new row only in its
+  // scroll bars, and redrawing them costs several time slices under Wine: they follow every
+  // two seconds. The caption and the status label say the count twice a second. At each
+  // category's end all of them catch up.
+  constexpr ULONGLONG kScrollBarSliceMs = 2000, kCountTextSliceMs = 500;
   ShowRowsOf(&results.Rows());
-  errorList_.Sync();
   fixList_.Sync();
+  const ULONGLONG now = GetTickCount64();
+  if (complete || !errorList_.PageFull() || now - errorListShownAt_ >= kScrollBarSliceMs) {
+    if (errorList_.ItemCount() != results.Count()) errorListShownAt_ = now;
+    errorList_.Sync();
+  }
   const std::size_t n = results.Count();
-  if (n == 0) return;  // a run's start keeps its "scanning" caption and status
-  SetWindowTextW(hwnd_, ErrorsCaption(engine::App().AppName, n, progress_.Percent()).c_str());
+  if (n == 0 || n == countShown_) return;  // a run's start keeps its "scanning" caption and status
+  if (!complete && now - countShownAt_ < kCountTextSliceMs) return;
+  countShown_ = n;
+  countShownAt_ = now;
+  SetCaption(ErrorsCaption(engine::App().AppName, n, progress_.Percent()));
   SetText(QCtl::lblStatus, ErrorsStatusText(n));
+}
+
+void QScanForm::SetCaption(const std::wstring& text) {
+  if (Caption() != text) SetWindowTextW(hwnd_, text.c_str());
 }
 
 void QScanForm::ShowCurrentKey(const std::wstring& text) {

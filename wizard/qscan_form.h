@@ -100,7 +100,7 @@ class QScanForm : public ScanView, public ResultListActions {
   void ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) override;
   void ShowPhase(std::int32_t category) override;
   void AddRow(const engine::DetectedError&) override {}
-  void ShowRows(const ScanResults& results) override;
+  void ShowRows(const ScanResults& results, bool complete) override;
   void ShowCurrentKey(const std::wstring& text) override;
   void ShowScannedItems(std::int64_t count) override;
   void ShowProgress(std::int32_t percent) override;
@@ -204,6 +204,7 @@ class QScanForm : public ScanView, public ResultListActions {
   void MirrorMain();
   void MirrorSub();
   void SetScannedText(const std::wstring& text);
+  void SetCaption(const std::wstring& text);
   void ShowFixPage();
   void ShowFinalReport();
   void RepairErrors(bool automatic);
@@ -240,6 +241,9 @@ class QScanForm : public ScanView, public ResultListActions {
   const std::vector<engine::DetectedError>* rows_ = nullptr;  // the shown results' rows
   FixSession session_;
   ErrorListView errorList_;
+  ULONGLONG errorListShownAt_ = 0;  // when its item count last changed
+  std::size_t countShown_ = 0;      // the count the caption and the status label say
+  ULONGLONG countShownAt_ = 0;
   FixListView fixList_;
   bool compact_ = false;
   bool selectionBlocked_ = true;

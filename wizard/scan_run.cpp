@@ -156,7 +156,7 @@ void ScanRun::RunScan() {
   results_.Reset();
   rowsPending_ = false;
   countedCategories_ = 0;
-  view_.ShowRows(results_);
+  view_.ShowRows(results_, true);
   WriteScanDate();
   ui::DoEvents();
   // Drive types, token values and probed paths are read afresh for each scan and kept for it.
@@ -172,6 +172,7 @@ void ScanRun::RunScan() {
       walkerFailed_ = false;
     }
     view_.ShowPhase(category.code);
+    endShown_ = 0;
     scan.ScanCategory = category.code;
     results_.BeginCategory(category.code);
     try {
@@ -179,7 +180,7 @@ void ScanRun::RunScan() {
     } catch (...) {
       results_.OnSearchTerminated(category.code, engine::kStopFailed);
     }
-    FlushDisplay();
+    FlushDisplay(true);
     results_.EndCategory(category.code);
     lastStarted = i + 1 == categories_.size();
   }
@@ -250,13 +251,13 @@ void ScanRun::Restart() {
 }
 
 void ScanRun::ShowScanEnded() {
-  FlushDisplay();
+  FlushDisplay(true);
   view_.ShowScanEnded();
   SaveScanStatics();
 }
 
 void ScanRun::ShowScanCompleted() {
-  FlushDisplay();
+  FlushDisplay(true);
   view_.ShowScanCompleted();
   SaveScanStatics();
 }
@@ -281,10 +282,10 @@ bool ScanRun::DisplayDue() {
   return true;
 }
 
-void ScanRun::FlushDisplay() {
-  if (rowsPending_) {
+void ScanRun::FlushDisplay(bool complete) {
+  if (rowsPending_ || complete) {
     rowsPending_ = false;
-    view_.ShowRows(results_);
+    view_.ShowRows(results_, complete);
     const auto categories = ScanCategories();
     for (std::size_t i = 0; i < categories.size() && i < 32; ++i) {
       if (!(countedCategories_ & (1u << i))) continue;
@@ -324,6 +325,9 @@ void ScanRun::OnScanFinished() {
 
 void ScanRun::OnScanTerminated(std::int16_t code, bool fromWalker) {
   if (code == 0) return;
+  // A walker reports its end at each level it unwinds: the end is shown once per category.
+  if (code == endShown_) return;
+  endShown_ = code;
   results_.OnSearchTerminated(engine::Scan().ScanCategory, code);
   if (code == engine::kStopRequested) {
     view_.ShowSearchStopped();

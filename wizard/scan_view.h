@@ -29,9 +29,10 @@ class ScanView {
   // A row was found; the results hold it. Called for every row, so a window does nothing here.
   virtual void AddRow(const engine::DetectedError& row) = 0;
   // The rows found so far: the lists' item count, the caption and the status label catch up.
-  // The run calls it at most once per time slice while a search runs, and at each category's end.
-  // A window shows the rows of results in place: they must outlive it or be shown anew.
-  virtual void ShowRows(const ScanResults& results) = 0;
+  // The run calls it at most once per time slice while a search runs, and with complete set at
+  // each category's end and the scan's; until then a window may hold back rows that would not
+  // show anyway. A window shows the rows of results in place: they must outlive it or be shown anew.
+  virtual void ShowRows(const ScanResults& results, bool complete) = 0;
   // The key being read (two lines: key, value) and the number of visited items.
   virtual void ShowCurrentKey(const std::wstring& text) = 0;
   virtual void ShowScannedItems(std::int64_t count) = 0;

@@ -79,7 +79,7 @@ class QScanFormTest : public testing::Test {
   // Rows found as a run finds them: into the results, which the window then shows in place.
   void AddRows(std::initializer_list<engine::DetectedError> rows) {
     for (const auto& row : rows) results_.AddError(row);
-    form_->ShowRows(results_);
+    form_->ShowRows(results_, true);
   }
   void AddThreeRows() {
     AddRows({Row(engine::Lang(196), L"Software\\A", L"high"), Row(engine::Lang(198), L"Software\\B", L"low"),

@@ -45,7 +45,7 @@ class RecordingView : public ScanView {
     rows.push_back(row);
     if (onRow) onRow(row);
   }
-  void ShowRows(const ScanResults& results) override { shownRows = results.Count(); }
+  void ShowRows(const ScanResults& results, bool) override { shownRows = results.Count(); }
   void ShowCurrentKey(const std::wstring&) override {}
   void ShowScannedItems(std::int64_t) override {}
   void ShowProgress(std::int32_t) override {}
@@ -193,7 +193,7 @@ TEST_F(ScanRunTest, StopDuringACategoryEndsTheRunAtTheNextTestAndCountsTheErrors
     if (view_.rows.size() == 1) run_.Stop();
   };
   run_.LoadScanCounter();
-  EXPECT_GE(view_.Count(L"search-stopped"), 1);
+  EXPECT_EQ(view_.Count(L"search-stopped"), 1) << "the walker's end, reported at each level it unwinds, shows once";
   EXPECT_EQ(view_.Count(L"completed"), 0);
   // Stopped in the last category: the bars go and the finish sound plays, but no rule and no results.
   EXPECT_EQ(view_.Count(L"hide-bars"), 1);

@@ -239,9 +239,26 @@ bool FixListView::Notify(NMHDR* hdr, LRESULT* result) {
     case LVN_GETDISPINFOW:
       FillItem(reinterpret_cast<NMLVDISPINFOW*>(hdr)->item);
       return true;
-    case LVN_ODFINDITEMW:
+    case LVN_ODFINDITEMW: {
+      // Typing jumps to the next line whose first column starts with the typed text.
+      const auto* find = reinterpret_cast<NMLVFINDITEMW*>(hdr);
       *result = -1;
+      if (!(find->lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find->lvfi.psz || !session_) return true;
+      const std::wstring typed = find->lvfi.psz;
+      const int count = static_cast<int>(order_.size());
+      for (int i = 0; i < count; ++i) {
+        const int position = (std::max(0, find->iStart) + i) % count;
+        const std::size_t row = RowAt(position);
+        const std::wstring& text = ColumnText(*session_->Row(row), row, 0);
+        if (text.size() >= typed.size() &&
+            CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.c_str(), static_cast<int>(typed.size()),
+                           typed.c_str(), static_cast<int>(typed.size())) == CSTR_EQUAL) {
+          *result = position;
+          break;
+        }
+      }
       return true;
+    }
     case LVN_ODCACHEHINT:
       return true;
     case LVN_COLUMNCLICK:

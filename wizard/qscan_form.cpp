@@ -1186,7 +1186,7 @@ void QScanForm::ShowRows(const ScanResults& results, bool complete) {
   // category's end all of them catch up.
   constexpr ULONGLONG kScrollBarSliceMs = 2000, kCountTextSliceMs = 500;
   ShowRowsOf(&results.Rows());
-  fixList_.Sync();
+  if (complete || IsWindowVisible(fixList_.hWnd())) fixList_.Sync();
   const ULONGLONG now = GetTickCount64();
   if (complete || !errorList_.PageFull() || now - errorListShownAt_ >= kScrollBarSliceMs) {
     if (errorList_.ItemCount() != results.Count()) errorListShownAt_ = now;
@@ -1225,10 +1225,7 @@ void QScanForm::ShowScanEnded() {
   aniGif2_.StopAnimate(false, true);
   ShowCtl(QCtl::HomeCB, true);
   ShowCtl(QCtl::StartScanCB, true);
-  if (!Rows().empty()) {
-    ShowCtl(QCtl::NextCB, true);
-    fixList_.FitColumns();
-  }
+  if (!Rows().empty()) ShowCtl(QCtl::NextCB, true);
   for (QCtl id : {QCtl::CurrentProcessL, QCtl::CurrentScanValueL, QCtl::StopScanCB, QCtl::PlayGameCB,
                   QCtl::ShutDownCh})
     ShowCtl(id, false);
@@ -1270,7 +1267,6 @@ bool QScanForm::AutoRepairTicked() const {
 void QScanForm::HideAutoRepairBox() { ShowCtl(QCtl::ShutDownCh, false); }
 
 void QScanForm::ShowResultsReady() {
-  fixList_.FitColumns();
   ShowCtl(QCtl::NextCB, true);
 }
 
@@ -1390,6 +1386,10 @@ void QScanForm::Destroy() {
 void QScanForm::NextClick() { ShowFixPage(); }
 
 void QScanForm::ShowFixPage() {
+  // The fix list follows the rows and fits its columns when it comes into view, not on each
+  // stop or end of a scan.
+  fixList_.Sync();
+  fixList_.FitColumns();
   for (QCtl id : {QCtl::HomeCB, QCtl::FixProblemCB, QCtl::FixLV, QCtl::CheckAllLCB, QCtl::XPButton1,
                   QCtl::UnCheckAllLCB})
     ShowCtl(id, !(id == QCtl::FixProblemCB && session_.Repaired()));

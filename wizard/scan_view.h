@@ -49,7 +49,7 @@ class ScanView {
   // The Auto Repair / Shutdown box is ticked.
   virtual bool AutoRepairTicked() const = 0;
   virtual void HideAutoRepairBox() = 0;
-  // Errors were found: the columns sized and Next offered.
+  // Errors were found: Next offered (the fix list fits its columns when it is shown).
   virtual void ShowResultsReady() = 0;
   // Nothing was found: the message, then the final report.
   virtual void ShowNoErrors() = 0;

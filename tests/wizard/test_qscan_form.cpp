@@ -251,6 +251,13 @@ TEST_F(QScanFormTest, FixListShowsTheSessionsChecksAsStateImagesAndTogglesThemBy
   EXPECT_TRUE(form_->RowChecked(2));
   SendMessageW(fix, WM_KEYDOWN, VK_SPACE, 0);
   EXPECT_FALSE(form_->RowChecked(2));
+
+  // Typing finds the next line by its first column, as in a list that holds its items.
+  const std::wstring low = engine::Lang(198).substr(0, 2);
+  LVFINDINFOW find{};
+  find.flags = LVFI_STRING | LVFI_PARTIAL;
+  find.psz = low.c_str();
+  EXPECT_EQ(ListView_FindItem(fix, -1, &find), 1);
 }
 
 TEST_F(QScanFormTest, MenusCheckUncheckAndOpenTheRegistryEditorAtTheRowsKey) {

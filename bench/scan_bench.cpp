@@ -3,18 +3,28 @@
 //   (b) the walker's DoSearch over it with the software-locations category's settings,
 //   (c) the key pre-counter over it (keys plus values),
 //   (d) a bare walk of every start key of the thirteen scan categories (the tree lies below one),
-//   (e) a whole quick scan of those categories: walker, classification and results, no window.
-// Prints keys per second for each, the ratios b/a and c/a, and the process memory around each.
+//   (e) a whole quick scan of those categories: walker, classification and results, no window,
+//   (f) the same scan with the scan window shown and its lists filling,
+//   (h) the worst time from Stop to the scan's end state, over a few stops at random points,
+//   (g) the repair of every value row found (typed backup pair, then deletes) against a bare
+//       delete of the same entries.
+// Besides the tree, HKCU's Run key gets many values naming missing files, so the scans find
+// tens of thousands of rows. Prints keys per second, the ratios, the process memory around each
+// phase and per row, and a checksum of the rows.
 // Meant for a throw-away Wine prefix: tools/run-bench.sh makes one.
 #include <windows.h>
 #include <psapi.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "bench_clock.h"
+#include "engine/app_globals.h"
+#include "engine/program_folder.h"
+#include "engine/reg_backup.h"
 #include "engine/ignore_list.h"
 #include "engine/key_counter.h"
 #include "engine/reg_key.h"
@@ -22,7 +32,10 @@
 #include "engine/scan_counters.h"
 #include "engine/scan_walker.h"
 #include "engine/system_paths.h"
+#include "ui/pump.h"
 #include "wizard/hit_classifier.h"
+#include "wizard/qscan_form.h"
+#include "wizard/repair.h"
 #include "wizard/scan_categories.h"
 #include "wizard/scan_run.h"
 
@@ -63,6 +76,21 @@ std::wstring DataPath(Lcg& rng, int v, int p, int c) {
     default:
       return L"C:\\Program Files\\Vendor" + std::to_wstring(v) + L"\\Product" + std::to_wstring(p) + L"\\missing" +
              std::to_wstring(c) + L".dll";
+  }
+}
+
+const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+// Startup values naming files that do not exist: more than 32,767 rows for the repair.
+constexpr int kStartupValues = 33000;
+
+void SeedStartup() {
+  engine::RegKey run;
+  if (run.Create(HKEY_CURRENT_USER, kRunKey, KEY_ALL_ACCESS) != ERROR_SUCCESS) return;
+  wchar_t name[32], data[96];
+  for (int i = 0; i < kStartupValues; ++i) {
+    swprintf(name, 32, L"BenchTool%05d", i);
+    swprintf(data, 96, L"\"C:\\Program Files\\Bench Gone\\tool%05d.exe\" /startup", i);
+    SetText(run.get(), name, data);
   }
 }
 
@@ -140,6 +168,18 @@ void Report(const wchar_t* label, double seconds, double keys, double values, do
                keys, values, seconds, keys / seconds, kbBefore, kbAfter);
 }
 
+void AddToDigest(std::uint64_t& digest, const engine::DetectedError& row) {
+  for (const std::wstring* text : {&row.HKEY_Root, &row.Sub_Key, &row.Value_Name, &row.Value_Data, &row.Risk_Level})
+    for (wchar_t c : *text + L'|') digest = (digest ^ static_cast<std::uint64_t>(c)) * 1099511628211ull;
+  digest = (digest ^ static_cast<std::uint64_t>(row.Category)) * 1099511628211ull;
+}
+
+std::uint64_t Digest(const std::vector<engine::DetectedError>& rows) {
+  std::uint64_t digest = 1469598103934665603ull;
+  for (const auto& row : rows) AddToDigest(digest, row);
+  return digest;
+}
+
 // The scan's display, left out: the benchmark measures the run itself.
 class NoView : public wizard::ScanView {
  public:
@@ -153,10 +193,9 @@ class NoView : public wizard::ScanView {
   void ShowPhase(std::int32_t) override {}
   void AddRow(const engine::DetectedError& row) override {
     ++rows;
-    for (const std::wstring* text : {&row.HKEY_Root, &row.Sub_Key, &row.Value_Name, &row.Value_Data, &row.Risk_Level})
-      for (wchar_t c : *text + L'|') digest = (digest ^ static_cast<std::uint64_t>(c)) * 1099511628211ull;
-    digest = (digest ^ static_cast<std::uint64_t>(row.Category)) * 1099511628211ull;
+    AddToDigest(digest, row);
   }
+  void ShowRows(const wizard::ScanResults&, bool) override {}
   void ShowCurrentKey(const std::wstring&) override {}
   void ShowScannedItems(std::int64_t) override {}
   void ShowProgress(std::int32_t) override {}
@@ -187,13 +226,72 @@ class RunWithoutCount : public wizard::ScanRun {
   }
 };
 
+HKEY RootOf(const std::wstring& name) {
+  if (name == L"HKEY_CURRENT_USER") return HKEY_CURRENT_USER;
+  if (name == L"HKEY_LOCAL_MACHINE") return HKEY_LOCAL_MACHINE;
+  if (name == L"HKEY_CLASSES_ROOT") return HKEY_CLASSES_ROOT;
+  if (name == L"HKEY_USERS") return HKEY_USERS;
+  return nullptr;
+}
+
+// One value as it was before a delete, to put it back for the next measurement.
+struct SavedValue {
+  HKEY root;
+  std::wstring subKey, name;
+  DWORD type = 0;
+  std::vector<BYTE> data;
+  bool present = false;
+};
+
+SavedValue Save(const engine::DetectedError& row) {
+  SavedValue v{RootOf(row.HKEY_Root), row.Sub_Key, row.Value_Name};
+  engine::RegKey key;
+  if (!v.root || key.Open(v.root, v.subKey, KEY_READ) != ERROR_SUCCESS) return v;
+  DWORD size = 0;
+  if (RegQueryValueExW(key.get(), v.name.c_str(), nullptr, &v.type, nullptr, &size) != ERROR_SUCCESS) return v;
+  v.data.resize(size);
+  v.present = RegQueryValueExW(key.get(), v.name.c_str(), nullptr, &v.type, v.data.data(), &size) == ERROR_SUCCESS;
+  v.data.resize(size);
+  return v;
+}
+
+void PutBack(const SavedValue& v) {
+  engine::RegKey key;
+  if (!v.present || key.Create(v.root, v.subKey, KEY_WRITE) != ERROR_SUCCESS) return;
+  RegSetValueExW(key.get(), v.name.c_str(), 0, v.type, v.data.data(), static_cast<DWORD>(v.data.size()));
+}
+
+// A Stop clicked while the scan runs: the timer fires inside the walker's message pumping.
+wizard::QScanForm* g_stopForm = nullptr;
+LARGE_INTEGER g_stopAt{};
+bool g_stopped = false;
+
+void CALLBACK StopTimer(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  g_stopAt = Now();
+  g_stopped = true;
+  if (g_stopForm) g_stopForm->StopClick();
+}
+
+// Pumps the window's messages for a while, so it is drawn and settled.
+void Settle(int ms) {
+  const ULONGLONG end = GetTickCount64() + ms;
+  while (GetTickCount64() < end) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+    ui::DoEvents();
+  }
+}
+
 }  // namespace
 
 int wmain() {
+  std::setvbuf(stdout, nullptr, _IONBF, 0);  // each line as it comes: the run takes minutes
   engine::ReplaceIgnoreLists({}, {}, {});
   LARGE_INTEGER t0 = Now();
   Seed();
-  std::wprintf(L"seeded HKEY_CURRENT_USER\\%ls in %.1f s\n", kTree, Seconds(t0, Now()));
+  SeedStartup();
+  std::wprintf(L"seeded HKEY_CURRENT_USER\\%ls and %d startup values in %.1f s\n", kTree, kStartupValues,
+               Seconds(t0, Now()));
 
   std::vector<wchar_t> name(16385);
   std::vector<BYTE> data(4096);
@@ -255,11 +353,135 @@ int wmain() {
   t0 = Now();
   run.LoadScanCounter();
   const double e = Seconds(t0, Now());
-  Report(L"(e) whole quick scan, no window", e, categoryBare.keys, categoryBare.values, m0, PrivateKb());
-  std::wprintf(L"    %zu rows (digest %016llx), %lld items visited\n", view.rows,
-               static_cast<unsigned long long>(view.digest), static_cast<long long>(run.Results().ScannedItems()));
+  double m1 = PrivateKb();
+  Report(L"(e) whole quick scan, no window", e, categoryBare.keys, categoryBare.values, m0, m1);
+  const std::vector<engine::DetectedError>& rows = run.Results().Rows();
+  std::wprintf(L"    %zu rows (digest %016llx), %lld items visited, %.2f KB per row\n", view.rows,
+               static_cast<unsigned long long>(view.digest), static_cast<long long>(run.Results().ScannedItems()),
+               (m1 - m0) / static_cast<double>(rows.size() ? rows.size() : 1));
+
+  // (f) the same scan in the scan window, shown, its lists filling (e's rows stay in memory, so
+  // what f adds is its own).
+  wchar_t exe[MAX_PATH] = {};
+  GetModuleFileNameW(nullptr, exe, MAX_PATH);
+  std::wstring dist(exe);
+  dist = dist.substr(0, dist.find_last_of(L'\\')) + L"\\..\\dist";
+  if (GetFileAttributesW((dist + L"\\Graphics").c_str()) != INVALID_FILE_ATTRIBUTES) engine::SetProgramFolder(dist);
+  wizard::QScanForm* form = wizard::QScanForm::Load();
+  if (!form) {
+    std::fwprintf(stderr, L"cannot load the scan window\n");
+    return 1;
+  }
+  form->OpenRegEdit = [](const std::wstring&) {};
+  form->Show();
+  Settle(300);
+  double f = 0, fKbPerRow = 0;
+  std::size_t fRows = 0;
+  {
+    RunWithoutCount windowRun(*form, form->Progress());
+    windowRun.total = run.total;
+    engine::Scan().ScanMode = engine::kScanQuick;
+    m0 = PrivateKb();
+    t0 = Now();
+    windowRun.LoadScanCounter();
+    f = Seconds(t0, Now());
+    m1 = PrivateKb();
+    Report(L"(f) whole quick scan, window shown", f, categoryBare.keys, categoryBare.values, m0, m1);
+    fRows = windowRun.Results().Count();
+    fKbPerRow = (m1 - m0) / static_cast<double>(fRows ? fRows : 1);
+    std::wprintf(L"    %zu rows (digest %016llx), lists %d and %d items, %.2f KB per row\n", fRows,
+                 static_cast<unsigned long long>(Digest(windowRun.Results().Rows())),
+                 ListView_GetItemCount(form->Ctl(wizard::QCtl::lvwRegErrors)),
+                 ListView_GetItemCount(form->Ctl(wizard::QCtl::FixLV)), fKbPerRow);
+    Settle(200);
+    form->ResetScanPage();  // the window lets go of this run's rows
+  }
+
+  // (h) Stop at random points of the same scan in the window: the time to its end state.
+  constexpr int kStops = 4;
+  double h = 0;
+  Lcg rng;
+  for (int i = 0; i < kStops; ++i) {
+    RunWithoutCount stopRun(*form, form->Progress());
+    stopRun.total = run.total;
+    form->StopScan = [&stopRun] { stopRun.Stop(); };
+    g_stopForm = form;
+    g_stopped = false;
+    const UINT delayMs = static_cast<UINT>(f * 1000 * (0.05 + 0.9 * (rng.Next() % 1000) / 1000.0));
+    SetTimer(nullptr, 0, delayMs, StopTimer);
+    engine::Scan().ScanMode = engine::kScanQuick;
+    stopRun.LoadScanCounter();
+    const LARGE_INTEGER end = Now();
+    if (g_stopped) {
+      const double ms = Seconds(g_stopAt, end) * 1000;
+      std::wprintf(L"(h) stop after %5u ms: %zu rows, end state %.1f ms later\n", delayMs, stopRun.Results().Count(),
+                   ms);
+      h = std::max(h, ms);
+    } else {
+      std::wprintf(L"(h) stop after %5u ms: the scan had ended\n", delayMs);
+    }
+    form->ResetScanPage();
+  }
+  g_stopForm = nullptr;
+  DestroyWindow(form->hWnd());
+  Settle(100);
+
+  // (g) the repair of every value row of e against a bare delete of the same entries.
+  std::vector<engine::DetectedError> valueRows;
+  for (const auto& row : rows)
+    if (!row.IsWholeKey()) valueRows.push_back(row);
+  std::vector<SavedValue> saved;
+  saved.reserve(valueRows.size());
+  for (const auto& row : valueRows) saved.push_back(Save(row));
+  t0 = Now();
+  for (const auto& row : valueRows)
+    RegDeleteKeyValueW(RootOf(row.HKEY_Root), row.Sub_Key.c_str(), row.Value_Name.c_str());
+  const double bareDelete = Seconds(t0, Now());
+  for (const SavedValue& v : saved) PutBack(v);
+  wchar_t temp[MAX_PATH] = {};
+  GetTempPathW(MAX_PATH, temp);
+  const std::wstring backups = std::wstring(temp) + L"SuiteBenchBackups";
+  CreateDirectoryW(backups.c_str(), nullptr);
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  t0 = Now();
+  const wizard::RepairReport report =
+      wizard::RepairRows(valueRows, std::vector<bool>(valueRows.size(), true), wizard::BackupBaseName(backups, now));
+  const double g = Seconds(t0, Now());
+  std::wprintf(L"(g) repair of %zu rows (%zu whole-key rows left out): backup %ls, %d deleted, %d failed in %.2f s\n",
+               valueRows.size(), rows.size() - valueRows.size(), report.backupWritten ? L"written" : L"NOT written",
+               report.fixed, report.failed, g);
+  std::wprintf(L"    bare delete of the same entries: %.2f s\n", bareDelete);
+
+  // Where the repair's time goes: the pair with the typed data recorded, then the deletes alone.
+  for (const SavedValue& v : saved) PutBack(v);
+  GetLocalTime(&now);
+  now.wYear = static_cast<WORD>(now.wYear + 1);  // a pair of its own
+  t0 = Now();
+  engine::RegBackUPCM writer;
+  writer.FilePath(wizard::BackupBaseName(backups, now));
+  for (const auto& row : valueRows) {
+    writer.AddNew_Risk_Level(row.Risk_Level);
+    writer.AddNew_HKEY_Root(row.HKEY_Root);
+    writer.AddNew_Sub_Key(row.Sub_Key);
+    writer.AddNew_Value_Name(row.Value_Name);
+    writer.AddNew_Value_Data(row.Value_Data);
+    writer.AddNew_Error_Description(row.Error_Description);
+    writer.RecordTypedData(false);
+  }
+  const double recorded = Seconds(t0, Now());
+  writer.DoBackUP();
+  const double written = Seconds(t0, Now()) - recorded;
+  t0 = Now();
+  for (const auto& row : valueRows) wizard::DeleteRow(row);
+  const double deleted = Seconds(t0, Now());
+  std::wprintf(L"    of a repair: typed data recorded %.2f s, pair written %.2f s, rows deleted %.2f s\n", recorded,
+               written, deleted);
 
   std::wprintf(L"ratio b/a = %.2f (target <= 1.5)\nratio c/a = %.2f (target <= 1.2)\nratio e/d = %.2f (target <= 1.5)\n",
                b / a, c / a, e / d);
+  std::wprintf(L"ratio f/e = %.2f (target <= 1.15)\nratio g/bare delete = %.2f (target <= 1.5)\n"
+               L"h = %.1f ms (target <= 50)\nmemory = %.2f KB per row with the window (target <= 1)\n",
+               f / e, g / (bareDelete > 0 ? bareDelete : 1e-9), h, fKbPerRow);
   return 0;
 }

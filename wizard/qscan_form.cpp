@@ -94,34 +94,50 @@ void DrawBox(HDC dc, const TwipRect& t) {
   DeleteObject(pen);
 }
 
-// A small icon of a picture, for the image lists of the result lists.
-HICON IconFromImage(const ui::Image32& image, int size) {
-  const BITMAPINFO bi = ui::TopDownBitmapInfo(size, size);
-  void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP colour = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ReleaseDC(nullptr, screen);
-  if (!colour) return nullptr;
-  HDC mem = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(mem, colour);
-  image.Render(mem, 0, 0, size, size);
-  GdiFlush();
-  SelectObject(mem, old);
-  DeleteDC(mem);
-  HBITMAP mask = CreateBitmap(size, size, 1, 1, nullptr);
-  ICONINFO info{TRUE, 0, 0, mask, colour};
-  HICON icon = CreateIconIndirect(&info);
-  DeleteObject(mask);
-  DeleteObject(colour);
-  return icon;
-}
-
+// The risk icons of the result lists, on the lists' white with a one-bit mask: a list draws an
+// alpha icon through a blend per line, which costs more than the rest of the line under Wine.
 HIMAGELIST RiskImageList(const ui::Image32 (&pictures)[3]) {
-  HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32, 3, 0);
+  constexpr int size = 16;
+  HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 3, 0);
+  const BITMAPINFO bi = ui::TopDownBitmapInfo(size, size);
   for (const ui::Image32& picture : pictures) {
-    HICON icon = IconFromImage(picture, 16);
-    ImageList_AddIcon(list, icon);
-    if (icon) DestroyIcon(icon);
+    void* bits = nullptr;
+    HBITMAP colour = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    if (!colour) continue;
+    HDC mem = CreateCompatibleDC(nullptr);
+    HGDIOBJ old = SelectObject(mem, colour);
+    picture.Render(mem, 0, 0, size, size);
+    GdiFlush();
+    SelectObject(mem, old);
+    DeleteDC(mem);
+    // Premultiplied pixels over white where the picture shows; black under the mask elsewhere.
+    WORD maskRows[size] = {};
+    auto* pixel = static_cast<DWORD*>(bits);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        DWORD& p = pixel[y * size + x];
+        const DWORD a = p >> 24;
+        if (a < 128) {
+          p = 0;
+          maskRows[y] |= static_cast<WORD>(0x8000u >> x);
+        } else {
+          const DWORD r = std::min<DWORD>(255, ((p >> 16) & 0xFF) + 255 - a);
+          const DWORD g = std::min<DWORD>(255, ((p >> 8) & 0xFF) + 255 - a);
+          const DWORD b = std::min<DWORD>(255, (p & 0xFF) + 255 - a);
+          p = (r << 16) | (g << 8) | b;
+        }
+      }
+    }
+    // Monochrome rows are words, most significant bit first, in byte order.
+    BYTE maskBytes[size * 2];
+    for (int y = 0; y < size; ++y) {
+      maskBytes[2 * y] = static_cast<BYTE>(maskRows[y] >> 8);
+      maskBytes[2 * y + 1] = static_cast<BYTE>(maskRows[y] & 0xFF);
+    }
+    HBITMAP mask = CreateBitmap(size, size, 1, 1, maskBytes);
+    ImageList_Add(list, colour, mask);
+    DeleteObject(mask);
+    DeleteObject(colour);
   }
   return list;
 }
@@ -176,6 +192,7 @@ QScanForm* QScanForm::Load() {
     return nullptr;
   }
   form->run_ = std::make_unique<ScanRun>(*form, form->progress_);
+  form->ShowRowsOf(&form->run_->Results().Rows());
   form->StopScan = [form] { form->run_->Stop(); };
   form->RestartScan = [form] {
     engine::BusyScope busy(engine::BusyWork::Scan);
@@ -650,29 +667,11 @@ void QScanForm::CreateRows() {
 }
 
 void QScanForm::CreateResults() {
-  HINSTANCE inst = GetModuleHandleW(nullptr);
   images1_ = RiskImageList(riskPics_);
   images2_ = RiskImageList(riskPics_);
-  HWND errors = CreateWindowExW(0, WC_LISTVIEWW, L"",
-                                WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
-                                    LVS_SHOWSELALWAYS,
-                                0, 0, 10, 10, hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::lvwRegErrors)),
-                                inst, nullptr);
-  ListView_SetExtendedListViewStyle(errors, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
-  ListView_SetImageList(errors, images1_, LVSIL_SMALL);
-  LVCOLUMNW col{};
-  col.mask = LVCF_WIDTH;
-  col.cx = 2000;
-  ListView_InsertColumn(errors, 0, &col);
-  ctl_[static_cast<int>(QCtl::lvwRegErrors)] = errors;
-
-  HWND fix = CreateWindowExW(0, WC_LISTVIEWW, L"",
-                             WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL, 0, 0, 10, 10,
-                             hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::FixLV)), inst, nullptr);
-  ListView_SetExtendedListViewStyle(fix, LVS_EX_CHECKBOXES | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES |
-                                             LVS_EX_DOUBLEBUFFER);
-  ListView_SetImageList(fix, images2_, LVSIL_SMALL);
-  ctl_[static_cast<int>(QCtl::FixLV)] = fix;
+  ctl_[static_cast<int>(QCtl::lvwRegErrors)] = errorList_.Create(hwnd_, static_cast<int>(QCtl::lvwRegErrors), images1_);
+  ctl_[static_cast<int>(QCtl::FixLV)] = fixList_.Create(hwnd_, static_cast<int>(QCtl::FixLV), images2_);
+  fixList_.Attach(&session_);
 
   counterGif_ = AniGif::Create(hwnd_, static_cast<int>(QCtl::CounterGif), 0, 0, PX(480), PY(480));
   ctl_[static_cast<int>(QCtl::CounterGif)] = counterGif_.hWnd();
@@ -1012,12 +1011,14 @@ void QScanForm::ShowCtl(QCtl id, bool visible) {
 
 void QScanForm::SetTextColour(HWND control, COLORREF colour) {
   if (!control) return;
+  auto known = textColour_.find(control);
+  if (known != textColour_.end() && known->second == colour) return;  // nothing to draw again
   textColour_[control] = colour;
   InvalidateRect(control, nullptr, TRUE);
 }
 
 void QScanForm::SetRowBullet(int row, Bullet bullet) {
-  if (row < 0 || row >= 13) return;
+  if (row < 0 || row >= 13 || bullets_[row] == bullet) return;
   bullets_[row] = bullet;
   InvalidateRect(RowCtl(row, 0), nullptr, FALSE);
 }
@@ -1071,7 +1072,7 @@ void QScanForm::CountEvent(wizard::CountEvent event) {
 
 void QScanForm::ShowProgress(std::int32_t percent) {
   engine::Scan().ScanPercent = percent;
-  SetWindowTextW(hwnd_, ErrorsCaption(engine::App().AppName, rows_.size(), percent).c_str());
+  SetCaption(ErrorsCaption(engine::App().AppName, countShown_, percent));
   engine::Shell().SetScanProgressTip();
 }
 
@@ -1119,13 +1120,7 @@ void QScanForm::BeginRun() {
   aniGif1_.PlayGif();
   aniGif2_.PlayGif();
   aniGif3_.PlayGif();
-  ListView_DeleteAllItems(Ctl(QCtl::lvwRegErrors));
-  ListView_DeleteAllItems(Ctl(QCtl::FixLV));
-  rows_.clear();
-  outcomes_.clear();
-  repaired_ = false;
-  fixed_ = ignored_ = failed_ = 0;  // every count a run shows starts from zero
-  sortColumn_ = -1;
+  ClearLists();
   SetText(QCtl::lblStatus, engine::Lang(186));
   SetText(QCtl::lblCurrentKey, L"");
   SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + engine::Lang(189) + L"...").c_str());
@@ -1166,36 +1161,51 @@ void QScanForm::ShowPhase(std::int32_t category) {
   SetText(QCtl::CurrentScanValueL, info ? engine::Lang(info->titleEntry) : std::wstring());
 }
 
-void QScanForm::AddRow(const engine::DetectedError& row) {
-  const std::size_t index = rows_.size();
-  rows_.push_back(row);
-  outcomes_.push_back(RowOutcome::None);
-  const int image = SeverityIndex(row.Risk_Level) - 1;
+const std::vector<engine::DetectedError>& QScanForm::Rows() const {
+  static const std::vector<engine::DetectedError> none;
+  return rows_ ? *rows_ : none;
+}
 
-  HWND errors = Ctl(QCtl::lvwRegErrors);
-  std::wstring text = ErrorListText(row);
-  LVITEMW item{};
-  item.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_PARAM;
-  item.iItem = ListView_GetItemCount(errors);
-  item.iImage = image;
-  item.lParam = static_cast<LPARAM>(index);
-  item.pszText = text.data();
-  ListView_InsertItem(errors, &item);
-  ListView_SetItemState(errors, 0, 0, LVIS_SELECTED | LVIS_FOCUSED);
+void QScanForm::ShowRowsOf(const std::vector<engine::DetectedError>* rows) {
+  if (rows == rows_) return;
+  rows_ = rows;
+  errorList_.Attach(rows);
+  session_.Attach(rows);
+  ClearLists();
+}
 
-  HWND fix = Ctl(QCtl::FixLV);
-  std::wstring risk = row.Risk_Level;
-  item.iItem = ListView_GetItemCount(fix);
-  item.pszText = risk.data();
-  const int position = ListView_InsertItem(fix, &item);
-  const std::wstring* fields[] = {&row.HKEY_Root, &row.Sub_Key, &row.Value_Name, &row.Value_Data,
-                                  &row.Error_Description};
-  for (int i = 0; i < 5; ++i) {
-    std::wstring field = *fields[i];
-    ListView_SetItemText(fix, position, i + 1, field.data());
+void QScanForm::ClearLists() {
+  countShown_ = 0;
+  errorList_.Clear();
+  fixList_.Clear();
+  session_.Reset();
+}
+
+void QScanForm::ShowRows(const ScanResults& results, bool complete) {
+  // The lists read the rows in place: a new count is all they need. The fix list is hidden
+  // while rows come in. The error list, once its page is full, shows a new row only in its
+  // scroll bars, and redrawing them costs several time slices under Wine: they follow every
+  // two seconds. The caption and the status label say the count twice a second. At each
+  // category's end all of them catch up.
+  constexpr ULONGLONG kScrollBarSliceMs = 2000, kCountTextSliceMs = 500;
+  ShowRowsOf(&results.Rows());
+  if (complete || IsWindowVisible(fixList_.hWnd())) fixList_.Sync();
+  const ULONGLONG now = GetTickCount64();
+  if (complete || !errorList_.PageFull() || now - errorListShownAt_ >= kScrollBarSliceMs) {
+    if (errorList_.ItemCount() != results.Count()) errorListShownAt_ = now;
+    errorList_.Sync();
   }
-  SetWindowTextW(hwnd_, ErrorsCaption(engine::App().AppName, rows_.size(), progress_.Percent()).c_str());
-  SetText(QCtl::lblStatus, ErrorsStatusText(rows_.size()));
+  const std::size_t n = results.Count();
+  if (n == 0 || n == countShown_) return;  // a run's start keeps its "scanning" caption and status
+  if (!complete && now - countShownAt_ < kCountTextSliceMs) return;
+  countShown_ = n;
+  countShownAt_ = now;
+  SetCaption(ErrorsCaption(engine::App().AppName, n, progress_.Percent()));
+  SetText(QCtl::lblStatus, ErrorsStatusText(n));
+}
+
+void QScanForm::SetCaption(const std::wstring& text) {
+  if (Caption() != text) SetWindowTextW(hwnd_, text.c_str());
 }
 
 void QScanForm::ShowCurrentKey(const std::wstring& text) {
@@ -1218,17 +1228,14 @@ void QScanForm::ShowScanEnded() {
   aniGif2_.StopAnimate(false, true);
   ShowCtl(QCtl::HomeCB, true);
   ShowCtl(QCtl::StartScanCB, true);
-  if (!rows_.empty()) {
-    ShowCtl(QCtl::NextCB, true);
-    engine::AutoSizeColumns(Ctl(QCtl::FixLV));
-  }
+  if (!Rows().empty()) ShowCtl(QCtl::NextCB, true);
   for (QCtl id : {QCtl::CurrentProcessL, QCtl::CurrentScanValueL, QCtl::StopScanCB, QCtl::PlayGameCB,
                   QCtl::ShutDownCh})
     ShowCtl(id, false);
 }
 
 void QScanForm::ShowScanCompleted() {
-  const std::wstring n = std::to_wstring(rows_.size());
+  const std::wstring n = std::to_wstring(Rows().size());
   aniGif1_.StopAnimate(true, true);
   aniGif2_.StopAnimate(true, true);
   SetText(QCtl::lblCurrentKey, engine::Lang(185));
@@ -1245,7 +1252,7 @@ void QScanForm::ShowScanCompleted() {
   ShowCtl(QCtl::CurrentProcessL, false);
   ShowCtl(QCtl::CurrentScanValueL, false);
   ShowCtl(QCtl::StartScanCB, true);
-  if (!rows_.empty()) ShowCtl(QCtl::NextCB, true);
+  if (!Rows().empty()) ShowCtl(QCtl::NextCB, true);
   ShowCtl(QCtl::StopScanCB, false);
   ShowCtl(QCtl::PlayGameCB, false);
   ShowCtl(QCtl::ShutDownCh, false);
@@ -1263,7 +1270,6 @@ bool QScanForm::AutoRepairTicked() const {
 void QScanForm::HideAutoRepairBox() { ShowCtl(QCtl::ShutDownCh, false); }
 
 void QScanForm::ShowResultsReady() {
-  engine::AutoSizeColumns(Ctl(QCtl::FixLV));
   ShowCtl(QCtl::NextCB, true);
 }
 
@@ -1285,11 +1291,10 @@ void QScanForm::RunAutoRepair() {
 
 void QScanForm::ResetScanPage() {
   progress_.Reset();
-  ListView_DeleteAllItems(Ctl(QCtl::lvwRegErrors));
+  // Back to this window's own run: rows another run showed here may be gone.
+  ShowRowsOf(run_ ? &run_->Results().Rows() : nullptr);
+  ClearLists();
   RedrawWindow(Ctl(QCtl::lvwRegErrors), nullptr, nullptr, RDW_INVALIDATE);
-  ListView_DeleteAllItems(Ctl(QCtl::FixLV));
-  rows_.clear();
-  outcomes_.clear();
   SetScannedText(L"0");
   showScanStatus_ = showReportShape_ = true;
   for (QCtl id : {QCtl::RScanStatusFrame, QCtl::MScanStatusFrame, QCtl::LScanStatusFrame, QCtl::lvwRegErrors,
@@ -1356,7 +1361,7 @@ void QScanForm::RequestUnload() {
     if (!engine::Scan().StopScanRequest) StopClick();
     return;
   }
-  if (repairing_) {
+  if (session_.Repairing()) {
     unloadPending_ = true;
     return;
   }
@@ -1386,61 +1391,25 @@ void QScanForm::Destroy() {
 void QScanForm::NextClick() { ShowFixPage(); }
 
 void QScanForm::ShowFixPage() {
+  // The fix list follows the rows and fits its columns when it comes into view, not on each
+  // stop or end of a scan.
+  fixList_.Sync();
+  fixList_.FitColumns();
   for (QCtl id : {QCtl::HomeCB, QCtl::FixProblemCB, QCtl::FixLV, QCtl::CheckAllLCB, QCtl::XPButton1,
                   QCtl::UnCheckAllLCB})
-    ShowCtl(id, !(id == QCtl::FixProblemCB && repaired_));
+    ShowCtl(id, !(id == QCtl::FixProblemCB && session_.Repaired()));
   for (QCtl id : {QCtl::NextCB, QCtl::ShutDownCh, QCtl::lvwRegErrors, QCtl::CurrentProcessL, QCtl::CurrentScanValueL,
                   QCtl::ScannedItemsL, QCtl::ScannedItemsValL})
     ShowCtl(id, false);
 }
 
-int QScanForm::FixPositionOf(std::size_t row) const {
-  LVFINDINFOW find{};
-  find.flags = LVFI_PARAM;
-  find.lParam = static_cast<LPARAM>(row);
-  return ListView_FindItem(Ctl(QCtl::FixLV), -1, &find);
-}
-
-std::size_t QScanForm::FixRowAt(int position) const {
-  LVITEMW item{};
-  item.mask = LVIF_PARAM;
-  item.iItem = position;
-  if (!ListView_GetItem(Ctl(QCtl::FixLV), &item)) return static_cast<std::size_t>(-1);
-  return static_cast<std::size_t>(item.lParam);
-}
-
-bool QScanForm::RowChecked(std::size_t row) const {
-  const int position = FixPositionOf(row);
-  return position >= 0 && ListView_GetCheckState(Ctl(QCtl::FixLV), position);
-}
-
 void QScanForm::SetRowChecked(std::size_t row, bool checked) {
-  const int position = FixPositionOf(row);
-  if (position >= 0) ListView_SetCheckState(Ctl(QCtl::FixLV), position, checked);
-}
-
-bool QScanForm::AnyRowChecked() const {
-  for (std::size_t row = 0; row < rows_.size(); ++row)
-    if (RowChecked(row)) return true;
-  return false;
-}
-
-RowOutcome QScanForm::Outcome(std::size_t row) const {
-  return row < outcomes_.size() ? outcomes_[row] : RowOutcome::None;
-}
-
-void QScanForm::SetOutcome(std::size_t row, RowOutcome outcome) {
-  if (row >= outcomes_.size()) return;
-  outcomes_[row] = outcome;
-  const int entry = OutcomeTextEntry(outcome);
-  if (entry == 0) return;
-  std::wstring text = engine::Lang(entry);
-  const int position = FixPositionOf(row);
-  if (position >= 0) ListView_SetItemText(Ctl(QCtl::FixLV), position, 0, text.data());
+  session_.SetChecked(row, checked);
+  fixList_.Refresh();
 }
 
 void QScanForm::FixErrorsClick() {
-  if (repaired_ || repairing_) return;  // the rows of one scan are repaired once
+  if (!session_.CanRepair()) return;  // the rows of one scan are repaired once
   if (engine::IsBusy()) return;          // another scan, backup or restore runs
   if (!AnyRowChecked()) {
     ui::Services().ShowMessage(hwnd_, engine::Lang(132), engine::App().AppTitle, MB_OK | MB_ICONERROR);
@@ -1448,42 +1417,35 @@ void QScanForm::FixErrorsClick() {
   }
   ShowCtl(QCtl::FixProblemCB, false);
   RepairErrors(false);
-  if (!repaired_) {
+  if (!session_.Repaired()) {
     ShowCtl(QCtl::FixProblemCB, true);
     return;
   }
-  ui::Services().ShowMessage(hwnd_, std::to_wstring(fixed_) + L"  " + engine::Lang(133), engine::App().AppTitle,
-                             MB_OK | MB_ICONINFORMATION);
-  engine::AutoSizeColumns(Ctl(QCtl::FixLV));
+  ui::Services().ShowMessage(hwnd_, std::to_wstring(session_.Fixed()) + L"  " + engine::Lang(133),
+                             engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
+  fixList_.FitColumns();
   for (QCtl id : {QCtl::CheckAllLCB, QCtl::XPButton1, QCtl::UnCheckAllLCB, QCtl::ShutDownCh}) ShowCtl(id, false);
   ShowCtl(QCtl::FinishLCB, true);
   ShowCtl(QCtl::FinishCB, true);
 }
 
 void QScanForm::RepairErrors(bool automatic) {
-  if (repaired_ || repairing_) return;
+  if (!session_.BeginRepair()) return;
   engine::BusyScope busy(engine::BusyWork::Repair);
-  repairing_ = true;
   SetText(QCtl::lblCurrentKey, L"");
   const engine::AppGlobals& app = engine::App();
   const std::wstring base = BackupBaseName(app.RegBackupsPath, ui::Services().LocalTime());
   if (!automatic)
     ui::Services().ShowMessage(hwnd_, app.AppTitle + L" " + engine::Lang(134) + L"\r\n<< " + base + L" >>",
                                app.AppTitle, MB_OK);
-  std::vector<bool> checked(rows_.size());
-  for (std::size_t row = 0; row < rows_.size(); ++row) checked[row] = RowChecked(row);
-  const RepairReport report = RepairRows(rows_, checked, base);
-  repairing_ = false;
+  const RepairReport report = RepairRows(Rows(), session_.CheckedRows(), base);
+  session_.EndRepair(report);
   if (!report.backupWritten) {
     // Nothing was deleted: without the pair there would be no way back.
     ui::Services().ShowMessage(hwnd_, engine::Lang(1822) + L"\r\n<< " + base + L" >>", app.AppTitle,
                                MB_OK | MB_ICONERROR);
   } else {
-    repaired_ = true;
-    for (std::size_t row = 0; row < rows_.size(); ++row) SetOutcome(row, report.outcomes[row]);
-    fixed_ += report.fixed;
-    ignored_ += report.ignored;
-    failed_ += report.failed;
+    fixList_.Refresh();
     if (app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
       for (QCtl id : {QCtl::PlayGameCB, QCtl::StopScanCB, QCtl::ShutDownCh, QCtl::NextCB, QCtl::FinishCB,
                       QCtl::FixProblemCB})
@@ -1501,14 +1463,14 @@ void QScanForm::ShowFinalReport() {
   for (QCtl id : {QCtl::LScanStatusFrame, QCtl::MScanStatusFrame, QCtl::RScanStatusFrame, QCtl::FixLV})
     ShowCtl(id, false);
   ShowCtl(QCtl::FinalReport_Frame, true);
-  ShowCtl(QCtl::NFNoteL, failed_ > 0);
-  const std::int64_t total = static_cast<std::int64_t>(rows_.size());
+  const FixReportNumbers report = session_.Report();
+  ShowCtl(QCtl::NFNoteL, report.failed > 0);
   SetText(QCtl::TotalScanRL, Text(QCtl::ScannedItemsValL));
-  SetText(QCtl::TotalErrorsRL, std::to_wstring(total));
-  SetText(QCtl::IrnoredErrorsRL, std::to_wstring(ignored_));
-  SetText(QCtl::FailFixedRL, std::to_wstring(failed_));
-  SetText(QCtl::FixedErrorsRL, std::to_wstring(fixed_));
-  SetText(QCtl::NotFixedErrorsRL, std::to_wstring(total - fixed_));
+  SetText(QCtl::TotalErrorsRL, std::to_wstring(report.total));
+  SetText(QCtl::IrnoredErrorsRL, std::to_wstring(report.ignored));
+  SetText(QCtl::FailFixedRL, std::to_wstring(report.failed));
+  SetText(QCtl::FixedErrorsRL, std::to_wstring(report.fixed));
+  SetText(QCtl::NotFixedErrorsRL, std::to_wstring(report.notFixed));
   for (QCtl id : {QCtl::CheckAllLCB, QCtl::XPButton1, QCtl::UnCheckAllLCB, QCtl::lblStatus, QCtl::FixProblemCB,
                   QCtl::FinishLCB, QCtl::FinishCB, QCtl::NextCB})
     ShowCtl(id, false);
@@ -1518,48 +1480,12 @@ void QScanForm::ShowFinalReport() {
 // ---------------------------------------------------------------------------------------------
 // The two lists: notifications, sorting, menus
 
-namespace {
-struct SortContext {
-  const std::vector<engine::DetectedError>* rows;
-  int column;
-  bool descending;
-};
-
-int CALLBACK CompareRows(LPARAM a, LPARAM b, LPARAM context) {
-  const auto* c = reinterpret_cast<const SortContext*>(context);
-  const engine::DetectedError& x = (*c->rows)[static_cast<size_t>(a)];
-  const engine::DetectedError& y = (*c->rows)[static_cast<size_t>(b)];
-  int result = 0;
-  if (c->column == 0) {
-    result = SeverityIndex(x.Risk_Level) - SeverityIndex(y.Risk_Level);
-  } else {
-    const std::wstring* fx[] = {&x.HKEY_Root, &x.Sub_Key, &x.Value_Name, &x.Value_Data, &x.Error_Description};
-    const std::wstring* fy[] = {&y.HKEY_Root, &y.Sub_Key, &y.Value_Name, &y.Value_Data, &y.Error_Description};
-    result = CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, fx[c->column - 1]->c_str(), -1,
-                            fy[c->column - 1]->c_str(), -1) - CSTR_EQUAL;
-  }
-  if (result == 0) result = a < b ? -1 : a > b ? 1 : 0;  // equal rows keep the order they were found in
-  return c->descending ? -result : result;
-}
-}  // namespace
-
-void QScanForm::SortFixLV(int column) {
-  if (column < 0 || column > 5) return;
-  sortDescending_ = column == sortColumn_ ? !sortDescending_ : false;
-  sortColumn_ = column;
-  SortContext context{&rows_, column, sortDescending_};
-  ListView_SortItems(Ctl(QCtl::FixLV), CompareRows, reinterpret_cast<LPARAM>(&context));
-}
-
 LRESULT QScanForm::ListNotify(NMHDR* hdr) {
   if (!hdr) return 0;
-  const bool isFix = hdr->hwndFrom == Ctl(QCtl::FixLV);
-  const bool isErrors = hdr->hwndFrom == Ctl(QCtl::lvwRegErrors);
+  const bool isFix = hdr->hwndFrom == fixList_.hWnd();
+  const bool isErrors = hdr->hwndFrom == errorList_.hWnd();
   if (!isFix && !isErrors) return 0;
   switch (hdr->code) {
-    case LVN_COLUMNCLICK:
-      if (isFix) SortFixLV(reinterpret_cast<NMLISTVIEW*>(hdr)->iSubItem);
-      return 0;
     case LVN_ITEMCHANGED: {
       // Until the scan has ended with errors the list cannot be selected.
       auto* change = reinterpret_cast<NMLISTVIEW*>(hdr);
@@ -1574,18 +1500,11 @@ LRESULT QScanForm::ListNotify(NMHDR* hdr) {
       if (isErrors && Visible(QCtl::NextCB) && ListView_GetItemCount(hdr->hwndFrom) > 0) ShowErrorsMenu(p);
       return 0;
     }
-    case NM_CUSTOMDRAW: {
-      if (!isFix) return CDRF_DODEFAULT;
-      auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);
-      if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) return CDRF_NOTIFYITEMDRAW;
-      if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-        const RowOutcome outcome = Outcome(static_cast<std::size_t>(draw->nmcd.lItemlParam));
-        if (outcome != RowOutcome::None) draw->clrText = OutcomeColour(outcome);
-      }
-      return CDRF_DODEFAULT;
-    }
-    default: return 0;
+    default: break;
   }
+  LRESULT result = 0;
+  if (isFix ? fixList_.Notify(hdr, &result) : errorList_.Notify(hdr, &result)) return result;
+  return 0;
 }
 
 void QScanForm::ShowFixMenu(POINT screen) {
@@ -1598,39 +1517,29 @@ void QScanForm::ShowErrorsMenu(POINT screen) {
   MenuForm::Run(MenuForm::Track(menus.JumpRegEditMC(), hwnd_, screen), *this);
 }
 
-int QScanForm::SelectedFixRow() const {
-  const int position = ListView_GetNextItem(Ctl(QCtl::FixLV), -1, LVNI_SELECTED);
-  return position < 0 ? -1 : static_cast<int>(FixRowAt(position));
-}
-
 void QScanForm::SetSelectedChecked(bool checked) {
-  const int position = ListView_GetNextItem(Ctl(QCtl::FixLV), -1, LVNI_SELECTED);
-  if (position >= 0) ListView_SetCheckState(Ctl(QCtl::FixLV), position, checked);
+  const int row = fixList_.SelectedRow();
+  if (row < 0) return;
+  session_.SetChecked(static_cast<std::size_t>(row), checked);
+  fixList_.Refresh();
 }
 
 void QScanForm::SetAllChecked(bool checked) {
-  HWND fix = Ctl(QCtl::FixLV);
-  const int count = ListView_GetItemCount(fix);
-  for (int position = 0; position < count; ++position) ListView_SetCheckState(fix, position, checked);
+  session_.SetAllChecked(checked);
+  fixList_.Refresh();
 }
 
 void QScanForm::OpenSelectedFixRow() {
-  const int row = SelectedFixRow();
-  if (row < 0 || static_cast<std::size_t>(row) >= rows_.size()) return;
-  if (OpenRegEdit) OpenRegEdit(rows_[row].HKEY_Root + L"\\" + rows_[row].Sub_Key);
+  const int row = fixList_.SelectedRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= Rows().size()) return;
+  if (OpenRegEdit) OpenRegEdit(Rows()[row].HKEY_Root + L"\\" + Rows()[row].Sub_Key);
 }
 
 void QScanForm::OpenSelectedError() {
-  HWND errors = Ctl(QCtl::lvwRegErrors);
-  const int position = ListView_GetNextItem(errors, -1, LVNI_SELECTED);
-  if (position < 0) return;
-  LVITEMW item{};
-  item.mask = LVIF_PARAM;
-  item.iItem = position;
-  if (!ListView_GetItem(errors, &item)) return;
-  // The item's text holds no key; the fix list's row of the same error does.
-  const std::size_t row = static_cast<std::size_t>(item.lParam);
-  if (row < rows_.size() && OpenRegEdit) OpenRegEdit(rows_[row].HKEY_Root + L"\\" + rows_[row].Sub_Key);
+  // The line's text holds no key; the row it shows does.
+  const int row = errorList_.SelectedRow();
+  if (row < 0 || static_cast<std::size_t>(row) >= Rows().size()) return;
+  if (OpenRegEdit) OpenRegEdit(Rows()[row].HKEY_Root + L"\\" + Rows()[row].Sub_Key);
 }
 
 }  // namespace wizard

@@ -18,11 +18,14 @@
 #include "controls/styler_button.h"
 #include "engine/detected_error.h"
 #include "ui/image32.h"
-#include "wizard/scan_window_controls.h"
+#include "wizard/error_list_view.h"
+#include "wizard/fix_list_view.h"
+#include "wizard/fix_session.h"
 #include "wizard/qscan_layout.h"
 #include "wizard/repair.h"
 #include "wizard/result_menus.h"
 #include "wizard/scan_progress.h"
+#include "wizard/scan_window_controls.h"
 #include "wizard/scan_run.h"
 #include "wizard/scan_view.h"
 
@@ -95,7 +98,8 @@ class QScanForm : public ScanView, public ResultListActions {
   void BeginRun() override;
   void ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) override;
   void ShowPhase(std::int32_t category) override;
-  void AddRow(const engine::DetectedError& row) override;
+  void AddRow(const engine::DetectedError&) override {}
+  void ShowRows(const ScanResults& results, bool complete) override;
   void ShowCurrentKey(const std::wstring& text) override;
   void ShowScannedItems(std::int64_t count) override;
   void ShowProgress(std::int32_t percent) override;
@@ -110,7 +114,7 @@ class QScanForm : public ScanView, public ResultListActions {
   void ShowNoErrors() override;
   void RunAutoRepair() override;
   void ResetScanPage() override;
-  std::size_t ErrorCount() const override { return rows_.size(); }
+  std::size_t ErrorCount() const override { return session_.RowCount(); }
 
   // ---- Commands ----
   void StopClick();
@@ -126,19 +130,20 @@ class QScanForm : public ScanView, public ResultListActions {
   // Close box or Home: while a scan runs this stops it, and the window goes once it has unwound.
   void RequestUnload();
 
-  // ---- The fix page's rows ----
-  const std::vector<engine::DetectedError>& Rows() const { return rows_; }
-  bool RowChecked(std::size_t row) const;
+  // ---- The fix page's rows: the shown results' rows, the session's checks and outcomes ----
+  const std::vector<engine::DetectedError>& Rows() const;
+  const FixSession& Session() const { return session_; }
+  bool RowChecked(std::size_t row) const { return session_.Checked(row); }
   void SetRowChecked(std::size_t row, bool checked);
-  RowOutcome Outcome(std::size_t row) const;
-  bool AnyRowChecked() const;
+  RowOutcome Outcome(std::size_t row) const { return session_.Outcome(row); }
+  bool AnyRowChecked() const { return session_.AnyChecked(); }
   // The row shown at a position of FixLV (sorting moves rows).
-  std::size_t FixRowAt(int position) const;
-  void SortFixLV(int column);
-  bool Repaired() const { return repaired_; }
-  std::int32_t FixedCount() const { return fixed_; }
-  std::int32_t IgnoredCount() const { return ignored_; }
-  std::int32_t FailedCount() const { return failed_; }
+  std::size_t FixRowAt(int position) const { return fixList_.RowAt(position); }
+  void SortFixLV(int column) { fixList_.Sort(column); }
+  bool Repaired() const { return session_.Repaired(); }
+  std::int32_t FixedCount() const { return session_.Fixed(); }
+  std::int32_t IgnoredCount() const { return session_.Ignored(); }
+  std::int32_t FailedCount() const { return session_.Failed(); }
 
   // ---- The menus over the two lists ----
   void ShowFixMenu(POINT screen);
@@ -198,12 +203,13 @@ class QScanForm : public ScanView, public ResultListActions {
   void MirrorMain();
   void MirrorSub();
   void SetScannedText(const std::wstring& text);
+  void SetCaption(const std::wstring& text);
   void ShowFixPage();
   void ShowFinalReport();
   void RepairErrors(bool automatic);
-  void SetOutcome(std::size_t row, RowOutcome outcome);
-  int FixPositionOf(std::size_t row) const;
-  int SelectedFixRow() const;
+  // The lists and the session read these rows in place from now on.
+  void ShowRowsOf(const std::vector<engine::DetectedError>* rows);
+  void ClearLists();
   void SetSelectionBlocked(bool blocked) { selectionBlocked_ = blocked; }
   void FinishUnload();
   void Destroy();
@@ -231,13 +237,13 @@ class QScanForm : public ScanView, public ResultListActions {
   int scanWork_ = 0;
   std::unique_ptr<ScanRun> run_;
   std::array<std::int32_t, 2> mainShown_{-1, -1}, subShown_{-1, -1};  // value and maximum last painted
-  std::vector<engine::DetectedError> rows_;
-  std::vector<RowOutcome> outcomes_;
-  int sortColumn_ = -1;
-  bool sortDescending_ = false;
-  bool repaired_ = false;
-  bool repairing_ = false;
-  std::int32_t fixed_ = 0, ignored_ = 0, failed_ = 0;
+  const std::vector<engine::DetectedError>* rows_ = nullptr;  // the shown results' rows
+  FixSession session_;
+  ErrorListView errorList_;
+  ULONGLONG errorListShownAt_ = 0;  // when its item count last changed
+  std::size_t countShown_ = 0;      // the count the caption and the status label say
+  ULONGLONG countShownAt_ = 0;
+  FixListView fixList_;
   bool compact_ = false;
   bool selectionBlocked_ = true;
   bool unloadPending_ = false;

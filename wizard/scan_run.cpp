@@ -160,6 +160,9 @@ void ScanRun::RunScan() {
   walkerFailed_ = false;
   scan.LastSearchRunning = false;
   results_.Reset();
+  rowsPending_ = false;
+  countedCategories_ = 0;
+  view_.ShowRows(results_, true);
   WriteScanDate();
   ui::DoEvents();
   // Drive types, token values and probed paths are read afresh for each scan and kept for it.
@@ -175,6 +178,7 @@ void ScanRun::RunScan() {
       walkerFailed_ = false;
     }
     view_.ShowPhase(category.code);
+    endShown_ = 0;
     scan.ScanCategory = category.code;
     results_.BeginCategory(category.code);
     try {
@@ -182,7 +186,7 @@ void ScanRun::RunScan() {
     } catch (...) {
       results_.OnSearchTerminated(category.code, engine::kStopFailed);
     }
-    FlushDisplay();
+    FlushDisplay(true);
     results_.EndCategory(category.code);
     lastStarted = i + 1 == categories_.size();
   }
@@ -255,13 +259,13 @@ void ScanRun::Restart() {
 }
 
 void ScanRun::ShowScanEnded() {
-  FlushDisplay();
+  FlushDisplay(true);
   view_.ShowScanEnded();
   SaveScanStatics();
 }
 
 void ScanRun::ShowScanCompleted() {
-  FlushDisplay();
+  FlushDisplay(true);
   view_.ShowScanCompleted();
   SaveScanStatics();
 }
@@ -286,7 +290,18 @@ bool ScanRun::DisplayDue() {
   return true;
 }
 
-void ScanRun::FlushDisplay() {
+void ScanRun::FlushDisplay(bool complete) {
+  if (rowsPending_ || complete) {
+    rowsPending_ = false;
+    view_.ShowRows(results_, complete);
+    const auto categories = ScanCategories();
+    for (std::size_t i = 0; i < categories.size() && i < 32; ++i) {
+      if (!(countedCategories_ & (1u << i))) continue;
+      const std::int32_t code = categories[i].code;
+      view_.ShowCategory(code, results_.Status(code), results_.Counter(code));
+    }
+    countedCategories_ = 0;
+  }
   if (keyPending_) view_.ShowCurrentKey(pendingKey_);
   if (keyPending_ || progressPending_) {
     view_.ShowScannedItems(results_.ScannedItems());
@@ -318,6 +333,9 @@ void ScanRun::OnScanFinished() {
 
 void ScanRun::OnScanTerminated(std::int16_t code, bool fromWalker) {
   if (code == 0) return;
+  // A walker reports its end at each level it unwinds: the end is shown once per category.
+  if (code == endShown_) return;
+  endShown_ = code;
   results_.OnSearchTerminated(engine::Scan().ScanCategory, code);
   if (code == engine::kStopRequested) {
     view_.ShowSearchStopped();
@@ -340,8 +358,12 @@ void ScanRun::FillBars() {
 }
 
 void ScanRun::RowAdded(std::size_t, const engine::DetectedError& row) {
+  // The lists, the caption and the category's counter follow at most once per time slice.
   view_.AddRow(row);
-  view_.ShowCategory(row.Category, results_.Status(row.Category), results_.Counter(row.Category));
+  const int index = CategoryIndex(row.Category);
+  if (index >= 0 && index < 32) countedCategories_ |= 1u << index;
+  rowsPending_ = true;
+  if (DisplayDue()) FlushDisplay();
 }
 
 void ScanRun::StatusChanged(std::int32_t category, CategoryStatus status) {

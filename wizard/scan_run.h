@@ -64,7 +64,8 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   void ShowScanCompleted();
   void SaveScanStatics();
   void WriteScanDate();
-  void FlushDisplay();
+  // complete: a category or the scan ends, every row is shown now.
+  void FlushDisplay(bool complete = false);
   bool DisplayDue();
 
   // Walker and scanner events.
@@ -96,11 +97,15 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   std::unique_ptr<engine::RegVelmora_ScanEngCM> walker_;  // RegFind
   engine::RegVelmora_FileExtCM* fileExt_ = nullptr;      // RegFileExt, while category 5 runs
   bool walkerFailed_ = false;
+  std::int16_t endShown_ = 0;  // the stop code whose end the running category has shown
   std::int32_t totalAtStart_ = 0;
   // Visited-key display, at most once per time slice.
   ULONGLONG lastDisplay_ = 0;
   std::wstring pendingKey_;
   bool keyPending_ = false, progressPending_ = false;
+  // Rows found since the lists last caught up, and the categories whose counters they raised.
+  bool rowsPending_ = false;
+  std::uint32_t countedCategories_ = 0;
 };
 
 }  // namespace wizard

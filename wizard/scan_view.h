@@ -26,7 +26,13 @@ class ScanView {
   virtual void ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) = 0;
   // The running category's title in the status strip.
   virtual void ShowPhase(std::int32_t category) = 0;
+  // A row was found; the results hold it. Called for every row, so a window does nothing here.
   virtual void AddRow(const engine::DetectedError& row) = 0;
+  // The rows found so far: the lists' item count, the caption and the status label catch up.
+  // The run calls it at most once per time slice while a search runs, and with complete set at
+  // each category's end and the scan's; until then a window may hold back rows that would not
+  // show anyway. A window shows the rows of results in place: they must outlive it or be shown anew.
+  virtual void ShowRows(const ScanResults& results, bool complete) = 0;
   // The key being read (two lines: key, value) and the number of visited items.
   virtual void ShowCurrentKey(const std::wstring& text) = 0;
   virtual void ShowScannedItems(std::int64_t count) = 0;
@@ -43,7 +49,7 @@ class ScanView {
   // The Auto Repair / Shutdown box is ticked.
   virtual bool AutoRepairTicked() const = 0;
   virtual void HideAutoRepairBox() = 0;
-  // Errors were found: the columns sized and Next offered.
+  // Errors were found: Next offered (the fix list fits its columns when it is shown).
   virtual void ShowResultsReady() = 0;
   // Nothing was found: the message, then the final report.
   virtual void ShowNoErrors() = 0;

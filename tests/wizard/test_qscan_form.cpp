@@ -16,6 +16,7 @@
 #include "wizard/hit_classifier.h"
 #include "wizard/qscan_form.h"
 #include "wizard/scan_categories.h"
+#include "wizard/scan_results.h"
 
 using namespace wizard;
 
@@ -76,12 +77,17 @@ class QScanFormTest : public testing::Test {
     if (QScanForm::Instance()) DestroyWindow(QScanForm::Instance()->hWnd());
     ui::DoEvents();
   }
+  // Rows found as a run finds them: into the results, which the window then shows in place.
+  void AddRows(std::initializer_list<engine::DetectedError> rows) {
+    for (const auto& row : rows) results_.AddError(row);
+    form_->ShowRows(results_, true);
+  }
   void AddThreeRows() {
-    form_->AddRow(Row(engine::Lang(196), L"Software\\A", L"high"));
-    form_->AddRow(Row(engine::Lang(198), L"Software\\B", L"low"));
-    form_->AddRow(Row(engine::Lang(197), L"Software\\C", L"medium"));
+    AddRows({Row(engine::Lang(196), L"Software\\A", L"high"), Row(engine::Lang(198), L"Software\\B", L"low"),
+             Row(engine::Lang(197), L"Software\\C", L"medium")});
   }
 
+  ScanResults results_;  // the rows the window shows; it goes in TearDown, before them
   QScanForm* form_ = nullptr;
   std::vector<std::wstring> opened_;
 };
@@ -205,6 +211,54 @@ TEST_F(QScanFormTest, RowsGoIntoBothListsWithRiskIconsAndTheFixListSorts) {
   form_->SortFixLV(2);
   EXPECT_TRUE(form_->RowChecked(2));
   EXPECT_FALSE(form_->RowChecked(0));
+}
+
+TEST_F(QScanFormTest, FixListShowsTheSessionsChecksAsStateImagesAndTogglesThemByClickAndSpace) {
+  AddThreeRows();
+  form_->ShowScanEnded();
+  form_->NextClick();
+  HWND fix = form_->Ctl(QCtl::FixLV);
+  EXPECT_TRUE(GetWindowLongPtrW(fix, GWL_STYLE) & LVS_OWNERDATA) << "the list copies no row";
+  auto stateImage = [&](int position) { return ListView_GetItemState(fix, position, LVIS_STATEIMAGEMASK) >> 12; };
+  form_->SetRowChecked(1, true);
+  EXPECT_EQ(stateImage(0), 1u);
+  EXPECT_EQ(stateImage(1), 2u);
+
+  // A click on the box of the first line turns its check over; a click on its text does not.
+  RECT icon{};
+  ListView_GetItemRect(fix, 0, &icon, LVIR_ICON);
+  POINT box{-1, (icon.top + icon.bottom) / 2};
+  for (int x = 0; x < icon.left && box.x < 0; ++x) {
+    LVHITTESTINFO hit{};
+    hit.pt = {x, box.y};
+    if (ListView_HitTest(fix, &hit) == 0 && (hit.flags & LVHT_ONITEMSTATEICON)) box.x = x + 2;
+  }
+  ASSERT_GE(box.x, 0) << "the line has a state image to click";
+  const LPARAM at = MAKELPARAM(box.x, box.y);
+  SendMessageW(fix, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(fix, WM_LBUTTONUP, 0, at);
+  EXPECT_TRUE(form_->RowChecked(0));
+  EXPECT_EQ(stateImage(0), 2u);
+  RECT label{};
+  ListView_GetItemRect(fix, 0, &label, LVIR_LABEL);
+  const LPARAM text = MAKELPARAM(label.left + 4, box.y);
+  SendMessageW(fix, WM_LBUTTONDOWN, MK_LBUTTON, text);
+  SendMessageW(fix, WM_LBUTTONUP, 0, text);
+  EXPECT_TRUE(form_->RowChecked(0));
+
+  // The space bar turns over the selected line's check.
+  ListView_SetItemState(fix, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+  SendMessageW(fix, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_TRUE(form_->RowChecked(2));
+  SendMessageW(fix, WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_FALSE(form_->RowChecked(2));
+
+  // Typing finds the next line by its first column, as in a list that holds its items.
+  const std::wstring low = engine::Lang(198).substr(0, 2);
+  LVFINDINFOW find{};
+  find.flags = LVFI_STRING | LVFI_PARTIAL;
+  find.psz = low.c_str();
+  EXPECT_EQ(ListView_FindItem(fix, -1, &find), 1);
 }
 
 TEST_F(QScanFormTest, MenusCheckUncheckAndOpenTheRegistryEditorAtTheRowsKey) {
@@ -351,9 +405,8 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormBackups" + std::to_wstring(GetCurrentProcessId());
-  form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"gone"));
-  form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"kept"));
-  form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"vanished"));  // gone before the repair
+  AddRows({Row(engine::Lang(196), key.SubKey(), L"gone"), Row(engine::Lang(196), key.SubKey(), L"kept"),
+           Row(engine::Lang(196), key.SubKey(), L"vanished")});  // the last is gone before the repair
   form_->ShowScanEnded();
   form_->NextClick();
 
@@ -431,7 +484,7 @@ TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormRescan" + std::to_wstring(GetCurrentProcessId());
-  form_->AddRow(Row(engine::Lang(196), key.SubKey(), L"gone"));
+  AddRows({Row(engine::Lang(196), key.SubKey(), L"gone")});
   form_->ShowScanEnded();
   form_->NextClick();
   form_->SetRowChecked(0, true);
@@ -473,10 +526,10 @@ TEST_F(QScanFormTest, ScanPageWithRowsDrawsItsBulletsAndBars) {
                         i == 0 ? 2 : i == 4 ? 1 : 0);
   form_->ShowCategory(categories[7].code, CategoryStatus::Running, 0);
   form_->ShowPhase(categories[7].code);
-  form_->AddRow(Row(engine::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Updater"));
-  form_->AddRow(Row(engine::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"OldTool"));
-  form_->AddRow(Row(engine::Lang(197), L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.abc\\OpenWithList",
-                    L"", kCatFileExt));
+  AddRows({Row(engine::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Updater"),
+           Row(engine::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"OldTool"),
+           Row(engine::Lang(197), L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.abc\\OpenWithList",
+               L"", kCatFileExt)});
   form_->ShowCurrentKey(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\tool.exe\r\nPath");
   form_->ShowScannedItems(1234);
   UpdateWindow(form_->hWnd());

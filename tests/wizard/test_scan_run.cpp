@@ -45,6 +45,7 @@ class RecordingView : public ScanView {
     rows.push_back(row);
     if (onRow) onRow(row);
   }
+  void ShowRows(const ScanResults& results, bool) override { shownRows = results.Count(); }
   void ShowCurrentKey(const std::wstring&) override {}
   void ShowScannedItems(std::int64_t) override {}
   void ShowProgress(std::int32_t) override {}
@@ -68,6 +69,7 @@ class RecordingView : public ScanView {
 
   std::vector<std::wstring> log;
   std::vector<engine::DetectedError> rows;
+  std::size_t shownRows = 0;
   std::map<std::int32_t, CategoryStatus> statuses;
   std::map<std::int32_t, std::int64_t> counts;
   std::function<void(const engine::DetectedError&)> onRow;
@@ -150,6 +152,7 @@ TEST_F(ScanRunTest, ACompleteRunGoesThroughEveryCategoryInOrderAndWritesTheStati
                                               L"phase 14", L"completed", L"hide-bars", L"hide-auto-box", L"results"};
   EXPECT_EQ(view_.log, expected);
   EXPECT_EQ(view_.rows.size(), 4u);
+  EXPECT_EQ(view_.shownRows, 4u) << "the lists catch up at the category's end";
   EXPECT_EQ(view_.statuses[kCatStartup], CategoryStatus::Clean);
   EXPECT_EQ(view_.statuses[kCatSoftLoc], CategoryStatus::Errors);
   EXPECT_EQ(view_.counts[kCatSoftLoc], 4);
@@ -194,7 +197,7 @@ TEST_F(ScanRunTest, StopDuringACategoryEndsTheRunAtTheNextTestAndCountsTheErrors
     if (view_.rows.size() == 1) run_.Stop();
   };
   run_.LoadScanCounter();
-  EXPECT_GE(view_.Count(L"search-stopped"), 1);
+  EXPECT_EQ(view_.Count(L"search-stopped"), 1) << "the walker's end, reported at each level it unwinds, shows once";
   EXPECT_EQ(view_.Count(L"completed"), 0);
   // Stopped in the last category: the bars go and the finish sound plays, but no rule and no results.
   EXPECT_EQ(view_.Count(L"hide-bars"), 1);

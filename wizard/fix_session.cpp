@@ -1,0 +1,74 @@
+#include "wizard/fix_session.h"
+
+#include <algorithm>
+
+namespace wizard {
+
+void FixSession::Attach(const std::vector<engine::DetectedError>* rows) { rows_ = rows; }
+
+void FixSession::Reset() {
+  checks_.clear();
+  outcomes_.clear();
+  repaired_ = repairing_ = false;
+  fixed_ = ignored_ = failed_ = 0;
+}
+
+const engine::DetectedError* FixSession::Row(std::size_t row) const {
+  return rows_ && row < rows_->size() ? &(*rows_)[row] : nullptr;
+}
+
+void FixSession::SetChecked(std::size_t row, bool checked) {
+  if (row >= RowCount()) return;
+  if (checks_.size() < RowCount()) checks_.resize(RowCount(), 0);
+  checks_[row] = checked ? 1 : 0;
+}
+
+void FixSession::SetAllChecked(bool checked) { checks_.assign(RowCount(), checked ? 1 : 0); }
+
+void FixSession::SetCheckedByRisk(Risk risk, bool checked) {
+  const int severity = static_cast<int>(risk) + 1;
+  for (std::size_t row = 0; row < RowCount(); ++row)
+    if (SeverityIndex((*rows_)[row].Risk_Level) == severity) SetChecked(row, checked);
+}
+
+bool FixSession::AnyChecked() const {
+  const std::size_t n = std::min(checks_.size(), RowCount());
+  return std::any_of(checks_.begin(), checks_.begin() + static_cast<std::ptrdiff_t>(n),
+                     [](std::uint8_t c) { return c != 0; });
+}
+
+std::vector<bool> FixSession::CheckedRows() const {
+  std::vector<bool> checked(RowCount());
+  for (std::size_t row = 0; row < checked.size(); ++row) checked[row] = Checked(row);
+  return checked;
+}
+
+bool FixSession::BeginRepair() {
+  if (!CanRepair()) return false;
+  repairing_ = true;
+  return true;
+}
+
+void FixSession::EndRepair(const RepairReport& report) {
+  repairing_ = false;
+  if (!report.backupWritten) return;
+  repaired_ = true;
+  outcomes_.assign(RowCount(), static_cast<std::uint8_t>(RowOutcome::None));
+  const std::size_t n = std::min(outcomes_.size(), report.outcomes.size());
+  for (std::size_t row = 0; row < n; ++row) outcomes_[row] = static_cast<std::uint8_t>(report.outcomes[row]);
+  fixed_ += report.fixed;
+  ignored_ += report.ignored;
+  failed_ += report.failed;
+}
+
+FixReportNumbers FixSession::Report() const {
+  FixReportNumbers n;
+  n.total = static_cast<std::int64_t>(RowCount());
+  n.fixed = fixed_;
+  n.ignored = ignored_;
+  n.failed = failed_;
+  n.notFixed = n.total - fixed_;
+  return n;
+}
+
+}  // namespace wizard

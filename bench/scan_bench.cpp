@@ -17,11 +17,11 @@
 #include "bench_clock.h"
 #include "engine/ignore_list.h"
 #include "engine/key_counter.h"
-#include "engine/reg_key.h"
-#include "engine/scan_state.h"
 #include "engine/scan_counters.h"
+#include "engine/scan_state.h"
 #include "engine/scan_walker.h"
 #include "engine/system_paths.h"
+#include "platform/reg_key.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_categories.h"
 #include "wizard/scan_run.h"
@@ -67,21 +67,21 @@ std::wstring DataPath(Lcg& rng, int v, int p, int c) {
 }
 
 void Seed() {
-  engine::RegKey tree;
+  platform::RegKey tree;
   if (tree.Create(HKEY_CURRENT_USER, kTree, KEY_ALL_ACCESS) != ERROR_SUCCESS) {
     std::fwprintf(stderr, L"cannot create the tree\n");
     return;
   }
   Lcg rng;
   for (int v = 0; v < kVendors; ++v) {
-    engine::RegKey vendor(CreateChild(tree.get(), L"Vendor" + std::to_wstring(v)));
+    platform::RegKey vendor(CreateChild(tree.get(), L"Vendor" + std::to_wstring(v)));
     for (int p = 0; p < kProducts; ++p) {
-      engine::RegKey product(CreateChild(vendor.get(), L"Product" + std::to_wstring(p)));
+      platform::RegKey product(CreateChild(vendor.get(), L"Product" + std::to_wstring(p)));
       SetText(product.get(), L"DisplayName", L"Product " + std::to_wstring(p) + L" of vendor " + std::to_wstring(v));
       SetText(product.get(), L"InstallLocation", DataPath(rng, v, p, 0));
       SetText(product.get(), L"UninstallString", DataPath(rng, v, p, 1));
       for (int c = 0; c < kComponents; ++c) {
-        engine::RegKey component(CreateChild(product.get(), L"Component" + std::to_wstring(c)));
+        platform::RegKey component(CreateChild(product.get(), L"Component" + std::to_wstring(c)));
         SetText(component.get(), L"Path", DataPath(rng, v, p, c));
         const DWORD version = rng.Next();
         RegSetValueExW(component.get(), L"Version", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&version), 4);
@@ -111,7 +111,7 @@ void BareWalk(HKEY key, Tally& tally, std::vector<wchar_t>& name, std::vector<BY
     DWORD nameLen = static_cast<DWORD>(name.size());
     if (RegEnumKeyExW(key, i, name.data(), &nameLen, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
     ++tally.keys;
-    engine::RegKey child;
+    platform::RegKey child;
     if (child.Open(key, std::wstring(name.data(), nameLen), KEY_READ) == ERROR_SUCCESS)
       BareWalk(child.get(), tally, name, data);
   }
@@ -197,7 +197,7 @@ int wmain() {
 
   std::vector<wchar_t> name(16385);
   std::vector<BYTE> data(4096);
-  engine::RegKey tree;
+  platform::RegKey tree;
   if (tree.Open(HKEY_CURRENT_USER, kTree, KEY_READ) != ERROR_SUCCESS) return 1;
 
   // (a) bare walk
@@ -239,7 +239,7 @@ int wmain() {
   t0 = Now();
   for (const auto& category : wizard::ScanCategories())
     for (const auto& search : category.searches) {
-      engine::RegKey start;
+      platform::RegKey start;
       if (start.Open(search.root, search.subKey, KEY_READ) == ERROR_SUCCESS)
         BareWalk(start.get(), categoryBare, name, data);
     }

@@ -8,10 +8,10 @@
 
 #include "bench_clock.h"
 #include "engine/path_rules.h"
-#include "engine/pstring.h"
 #include "engine/system_paths.h"
-#include "engine/text_case.h"
-#include "engine/check_path.h"
+#include "platform/check_path.h"
+#include "platform/pstring.h"
+#include "platform/text_case.h"
 #include "wizard/hit_classifier.h"
 
 namespace {
@@ -32,7 +32,7 @@ int wmain() {
   Time(L"GetFileAttributesW existing", 2000, [&] { sink = sink + GetFileAttributesW(L"C:\\windows\\notepad.exe"); });
   Time(L"GetFileAttributesW missing", 2000, [&] { sink = sink + GetFileAttributesW(L"C:\\Program Files\\Vendor1\\x.dll"); });
   Time(L"SetErrorMode x2", 2000, [&] { UINT o = SetErrorMode(SEM_FAILCRITICALERRORS); SetErrorMode(o); });
-  Time(L"CheckPathExist missing", 2000, [&] { sink = sink + engine::CheckPathExist(L"C:\\Program Files\\Vendor1\\x.dll"); });
+  Time(L"CheckPathExist missing", 2000, [&] { sink = sink + platform::CheckPathExist(L"C:\\Program Files\\Vendor1\\x.dll"); });
   wchar_t buf[512];
   Time(L"GetEnvironmentVariableW", 2000, [&] { sink = sink + GetEnvironmentVariableW(L"ProgramFiles", buf, 512); });
   Time(L"ExpandEnvironmentStringsW", 2000, [&] { sink = sink + ExpandEnvironmentStringsW(L"%ProgramFiles%\\x", buf, 512); });

@@ -23,15 +23,15 @@
 
 #include "bench_clock.h"
 #include "engine/app_globals.h"
-#include "engine/program_folder.h"
-#include "engine/reg_backup.h"
 #include "engine/ignore_list.h"
 #include "engine/key_counter.h"
-#include "engine/reg_key.h"
-#include "engine/scan_state.h"
+#include "engine/reg_backup.h"
 #include "engine/scan_counters.h"
+#include "engine/scan_state.h"
 #include "engine/scan_walker.h"
 #include "engine/system_paths.h"
+#include "platform/program_folder.h"
+#include "platform/reg_key.h"
 #include "ui/pump.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/qscan_form.h"
@@ -84,7 +84,7 @@ const wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 constexpr int kStartupValues = 33000;
 
 void SeedStartup() {
-  engine::RegKey run;
+  platform::RegKey run;
   if (run.Create(HKEY_CURRENT_USER, kRunKey, KEY_ALL_ACCESS) != ERROR_SUCCESS) return;
   wchar_t name[32], data[96];
   for (int i = 0; i < kStartupValues; ++i) {
@@ -95,21 +95,21 @@ void SeedStartup() {
 }
 
 void Seed() {
-  engine::RegKey tree;
+  platform::RegKey tree;
   if (tree.Create(HKEY_CURRENT_USER, kTree, KEY_ALL_ACCESS) != ERROR_SUCCESS) {
     std::fwprintf(stderr, L"cannot create the tree\n");
     return;
   }
   Lcg rng;
   for (int v = 0; v < kVendors; ++v) {
-    engine::RegKey vendor(CreateChild(tree.get(), L"Vendor" + std::to_wstring(v)));
+    platform::RegKey vendor(CreateChild(tree.get(), L"Vendor" + std::to_wstring(v)));
     for (int p = 0; p < kProducts; ++p) {
-      engine::RegKey product(CreateChild(vendor.get(), L"Product" + std::to_wstring(p)));
+      platform::RegKey product(CreateChild(vendor.get(), L"Product" + std::to_wstring(p)));
       SetText(product.get(), L"DisplayName", L"Product " + std::to_wstring(p) + L" of vendor " + std::to_wstring(v));
       SetText(product.get(), L"InstallLocation", DataPath(rng, v, p, 0));
       SetText(product.get(), L"UninstallString", DataPath(rng, v, p, 1));
       for (int c = 0; c < kComponents; ++c) {
-        engine::RegKey component(CreateChild(product.get(), L"Component" + std::to_wstring(c)));
+        platform::RegKey component(CreateChild(product.get(), L"Component" + std::to_wstring(c)));
         SetText(component.get(), L"Path", DataPath(rng, v, p, c));
         const DWORD version = rng.Next();
         RegSetValueExW(component.get(), L"Version", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&version), 4);
@@ -139,7 +139,7 @@ void BareWalk(HKEY key, Tally& tally, std::vector<wchar_t>& name, std::vector<BY
     DWORD nameLen = static_cast<DWORD>(name.size());
     if (RegEnumKeyExW(key, i, name.data(), &nameLen, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) break;
     ++tally.keys;
-    engine::RegKey child;
+    platform::RegKey child;
     if (child.Open(key, std::wstring(name.data(), nameLen), KEY_READ) == ERROR_SUCCESS)
       BareWalk(child.get(), tally, name, data);
   }
@@ -245,7 +245,7 @@ struct SavedValue {
 
 SavedValue Save(const engine::DetectedError& row) {
   SavedValue v{RootOf(row.HKEY_Root), row.Sub_Key, row.Value_Name};
-  engine::RegKey key;
+  platform::RegKey key;
   if (!v.root || key.Open(v.root, v.subKey, KEY_READ) != ERROR_SUCCESS) return v;
   DWORD size = 0;
   if (RegQueryValueExW(key.get(), v.name.c_str(), nullptr, &v.type, nullptr, &size) != ERROR_SUCCESS) return v;
@@ -256,7 +256,7 @@ SavedValue Save(const engine::DetectedError& row) {
 }
 
 void PutBack(const SavedValue& v) {
-  engine::RegKey key;
+  platform::RegKey key;
   if (!v.present || key.Create(v.root, v.subKey, KEY_WRITE) != ERROR_SUCCESS) return;
   RegSetValueExW(key.get(), v.name.c_str(), 0, v.type, v.data.data(), static_cast<DWORD>(v.data.size()));
 }
@@ -295,7 +295,7 @@ int wmain() {
 
   std::vector<wchar_t> name(16385);
   std::vector<BYTE> data(4096);
-  engine::RegKey tree;
+  platform::RegKey tree;
   if (tree.Open(HKEY_CURRENT_USER, kTree, KEY_READ) != ERROR_SUCCESS) return 1;
 
   // (a) bare walk
@@ -337,7 +337,7 @@ int wmain() {
   t0 = Now();
   for (const auto& category : wizard::ScanCategories())
     for (const auto& search : category.searches) {
-      engine::RegKey start;
+      platform::RegKey start;
       if (start.Open(search.root, search.subKey, KEY_READ) == ERROR_SUCCESS)
         BareWalk(start.get(), categoryBare, name, data);
     }
@@ -366,7 +366,7 @@ int wmain() {
   GetModuleFileNameW(nullptr, exe, MAX_PATH);
   std::wstring dist(exe);
   dist = dist.substr(0, dist.find_last_of(L'\\')) + L"\\..\\dist";
-  if (GetFileAttributesW((dist + L"\\Graphics").c_str()) != INVALID_FILE_ATTRIBUTES) engine::SetProgramFolder(dist);
+  if (GetFileAttributesW((dist + L"\\Graphics").c_str()) != INVALID_FILE_ATTRIBUTES) platform::SetProgramFolder(dist);
   wizard::QScanForm* form = wizard::QScanForm::Load();
   if (!form) {
     std::fwprintf(stderr, L"cannot load the scan window\n");

@@ -3,12 +3,12 @@
 #include <windows.h>
 
 #include "engine/app_globals.h"
-#include "engine/pstring.h"
+#include "platform/pstring.h"
 
 namespace cleaner {
 
 namespace {
-bool Has(const std::wstring& cmdLine, const wchar_t* sw) { return engine::PContains(sw, cmdLine, false); }
+bool Has(const std::wstring& cmdLine, const wchar_t* sw) { return platform::PContains(sw, cmdLine, false); }
 
 // A switch as a word of its own: after the start, a blank or a closing quote (the autostart
 // command's "...\Clerovan.exe"/T), and before the end, a blank or a quote. "C:/temp" is no "/t".

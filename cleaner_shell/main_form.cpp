@@ -7,21 +7,21 @@
 #include "cleaner_shell/main_settings.h"
 #include "cleaner_shell/scan_window_host.h"
 #include "cleaner_shell/shell_util.h"
-#include "engine/sounds.h"
-#include "engine/window_utils.h"
 #include "cleaner_shell/start_application.h"
 #include "cleaner_shell/startup.h"
 #include "cleaner_shell/tray.h"
-#include "engine/advanced_registry.h"
 #include "engine/app_exit.h"
 #include "engine/app_globals.h"
 #include "engine/busy_guard.h"
-#include "engine/language.h"
-#include "engine/program_folder.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
-#include "engine/shell_utils.h"
-#include "ui/services.h"
+#include "platform/advanced_registry.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/shell_utils.h"
+#include "platform/sounds.h"
+#include "platform/window_utils.h"
 #include "ui/twips.h"
 
 namespace cleaner {
@@ -85,7 +85,7 @@ MainForm* MainForm::Load() {
   StartAutoScan();
   if (instance && Dialogs().ScheduleEnabled()) TrayWindow();
   if (instance) {
-    engine::SetWindowAlpha(instance->hwnd_, 250);
+    platform::SetWindowAlpha(instance->hwnd_, 250);
     SetWindowTextW(instance->hwnd_, (engine::App().CompanyName + L" " + engine::App().AppName).c_str());
   }
   return instance;
@@ -109,7 +109,7 @@ void MainForm::BringToFront() {
 void MainForm::Close() { SendMessageW(hwnd_, WM_CLOSE, 0, 0); }
 
 void MainForm::MainWindow() {
-  engine::PlayClickSound();
+  platform::PlayClickSound();
   for (int id : {kStartScanCB, kLabel8scan, kOptSpeedCB, kLabel2op, kBtnAdvTools, kLabel6in})
     ShowWindow(Control(id), SW_SHOW);
 }
@@ -118,14 +118,14 @@ void MainForm::RegScan() { StartQuickScan(false); }
 
 void MainForm::LoadRestoreForm() {
   if (!ScanCommandsAllowed()) return;
-  engine::PlayFormLoadSound();
+  platform::PlayFormLoadSound();
   Dialogs().ShowRestoreList(hwnd_);
 }
 
 void MainForm::ResetCounter() {
-  engine::AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   engine::ScanStatics& s = engine::Statics();
-  s.LastScanOperation = engine::Lang(22);
+  s.LastScanOperation = platform::Lang(22);
   s.LastDetectedErrors = 0;
   s.TotalDetectedErrors = 0;
   const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
@@ -137,7 +137,7 @@ void MainForm::ResetCounter() {
 }
 
 void MainForm::OnCommand(int id) {
-  const std::wstring folder = engine::ProgramFolder();
+  const std::wstring folder = platform::ProgramFolder();
   switch (id) {
     case kStartScanCB:
       if (engine::Scan().ScanMode == engine::kScanQuick)
@@ -154,11 +154,11 @@ void MainForm::OnCommand(int id) {
       break;
     case kShowIgnoresListCB:
       if (!ScanCommandsAllowed()) break;
-      engine::PlayClickSound();
+      platform::PlayClickSound();
       Dialogs().ShowIgnoreList(hwnd_);
       break;
     case kBtnAbout:
-      engine::PlayFormLoadSound();
+      platform::PlayFormLoadSound();
       Dialogs().ShowAbout(hwnd_);
       break;
     case kBtnSettings:
@@ -168,18 +168,18 @@ void MainForm::OnCommand(int id) {
       Dialogs().ShowSchedule(hwnd_);
       break;
     case kBtnAdvTools:
-      ui::Services().ShellOpen(hwnd_, L"open", folder + L"\\Hubrane.exe", L"", folder, SW_SHOWMINIMIZED);
+      platform::Services().ShellOpen(hwnd_, L"open", folder + L"\\Hubrane.exe", L"", folder, SW_SHOWMINIMIZED);
       break;
     case kHelpLCB:
-      engine::PlayFormLoadSound();
-      engine::ShellOpen(folder + L"\\Help\\" + Globals().LangName + L".chm", L"");
+      platform::PlayFormLoadSound();
+      platform::ShellOpen(folder + L"\\Help\\" + Globals().LangName + L".chm", L"");
       break;
     case kResetCounterL:
-      engine::PlayClickSound();
+      platform::PlayClickSound();
       ResetCounter();
       break;
     case kLangCB:
-      engine::PlayFormLoadSound();
+      platform::PlayFormLoadSound();
       Dialogs().ShowLanguageChooser(hwnd_);
       break;
     case kBtnCloseForm:
@@ -198,7 +198,7 @@ void MainForm::OnCommand(int id) {
       MainWindow();
       break;
     case kBarURLLCB:
-      engine::ShellOpen(engine::App().CompanyWebSite, L"");
+      platform::ShellOpen(engine::App().CompanyWebSite, L"");
       break;
     default:  // Custom Scan, the speed-up button, Check for updates, full and custom scan: nothing
       break;

@@ -4,19 +4,19 @@
 #include <commctrl.h>
 
 #include "controls/styler_button.h"
-#include "engine/check_path.h"
-#include "engine/program_folder.h"
 #include "engine/app_globals.h"
-#include "engine/language.h"
 #include "engine/risk_levels.h"
 #include "engine/scan_settings.h"
+#include "platform/check_path.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
 #include "ui/twips.h"
 
 namespace cleaner {
 
 namespace {
 
-using engine::Lang;
+using platform::Lang;
 
 enum class Kind { Button, Label, LinkLabel };
 
@@ -145,7 +145,7 @@ void ApplyLook(controls::StylerButton* b, int id) {
     const std::wstring picture = std::wstring(L"Graphics\\") + look.picture;
     b->SetIconSource(picture);
     // A picture that is not installed leaves the button without one.
-    b->SetIcon(engine::CheckPathExist(engine::ProgramFolder() + L"\\" + picture));
+    b->SetIcon(platform::CheckPathExist(platform::ProgramFolder() + L"\\" + picture));
     return;
   }
 }
@@ -228,11 +228,11 @@ COLORREF MainForm::TextColor(int id) const {
 void MainForm::LangMainForm() {
   engine::LoadRiskLevelTexts();
   for (const TextSpec& t : kTexts) {
-    if (t.text) SetText(t.id, Lang(t.text));
-    if (t.tip) SetTip(t.id, Lang(t.tip));
+    if (t.text) SetText(t.id, platform::Lang(t.text));
+    if (t.tip) SetTip(t.id, platform::Lang(t.tip));
   }
   // The German caption of Custom Scan leaves room for the button's picture.
-  SetText(kOptionsPicCB, (engine::App().LangFileName == L"German.lng" ? L"      " : L"") + Lang(11));
+  SetText(kOptionsPicCB, (engine::App().LangFileName == L"German.lng" ? L"      " : L"") + platform::Lang(11));
   SetText(kCheckUpdatesLCB, L"        " + Lang(27));
   SetText(kLabel6in, L"* " + Lang(180));
 }
@@ -256,7 +256,7 @@ void MainForm::PutStatic() {
   const engine::ScanStatics& s = engine::Statics();
   constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 128, 0);
   if (s.LastScanOperation.empty() || s.LastScanOperation == L"Error") {
-    SetText(kLastScanRL, Lang(22));
+    SetText(kLastScanRL, platform::Lang(22));
     SetColor(kLastScanRL, kRed);
   } else {
     SetText(kLastScanRL, s.LastScanOperation);

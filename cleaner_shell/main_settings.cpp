@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "engine/advanced_registry.h"
 #include "engine/app_globals.h"
-#include "engine/program_folder.h"
-#include "engine/settings_text.h"
+#include "platform/advanced_registry.h"
+#include "platform/program_folder.h"
+#include "platform/settings_text.h"
 
 namespace cleaner {
 
@@ -55,18 +55,18 @@ AutostartLocation& Autostart() {
 }
 
 std::wstring AutostartCommand() {
-  return L"\"" + engine::ProgramFolder() + L"\\" + ProgramFileStem() + L".exe\"/T";
+  return L"\"" + platform::ProgramFolder() + L"\\" + ProgramFileStem() + L".exe\"/T";
 }
 
 void LoadMainSettings() {
-  engine::AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   const std::wstring key = engine::SettingsKeyPath(kMainSettingsSection);
   for (const SettingRow& row : kRows)
-    if (const auto value = engine::TextToBool(reg.GetStringValue(key, row.name))) *row.variable() = *value;
+    if (const auto value = platform::TextToBool(reg.GetStringValue(key, row.name))) *row.variable() = *value;
 }
 
 void SaveMainSettings() {
-  engine::AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   const std::wstring key = engine::SettingsKeyPath(kMainSettingsSection);
   reg.CreateKey(key);
   for (const SettingRow& row : kRows) reg.SetStringValue(key, row.name, *row.variable() ? L"True" : L"False");
@@ -78,7 +78,7 @@ void SaveMainSettings() {
 }
 
 void CheckStartUP() {
-  engine::AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   const AutostartLocation& run = Autostart();
   const std::wstring stored = reg.GetStringValue(run.KeyPath, run.ValueName);
   const std::wstring wanted = AutostartCommand();

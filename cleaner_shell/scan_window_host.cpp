@@ -4,10 +4,10 @@
 #include "cleaner_shell/dialog_host.h"
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/shell_util.h"
-#include "engine/sounds.h"
-#include "engine/window_utils.h"
 #include "engine/busy_guard.h"
 #include "engine/scan_state.h"
+#include "platform/sounds.h"
+#include "platform/window_utils.h"
 
 namespace cleaner {
 
@@ -36,7 +36,7 @@ bool ScanCommandsAllowed() { return engine::Scan().ScanMode == engine::kScanNone
 bool StartQuickScan(bool hidden) {
   if (!ScanCommandsAllowed()) return false;
   engine::BusyScope busy(engine::BusyWork::Scan);
-  engine::PlayFormLoadSound();
+  platform::PlayFormLoadSound();
   engine::Scan().ScanMode = engine::kScanQuick;
   if (MainForm* main = MainForm::Instance()) main->SetVisible(false);
   ScanWindow().ShowAndScan(hidden);

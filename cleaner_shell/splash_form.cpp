@@ -5,11 +5,11 @@
 #include "cleaner_shell/command_line.h"
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/shell_util.h"
-#include "engine/sounds.h"
-#include "engine/window_utils.h"
 #include "cleaner_shell/start_application.h"
 #include "engine/app_globals.h"
-#include "engine/language.h"
+#include "platform/language.h"
+#include "platform/sounds.h"
+#include "platform/window_utils.h"
 #include "ui/fonts.h"
 #include "ui/gdi.h"
 #include "ui/window.h"
@@ -86,7 +86,7 @@ class SplashForm : public ui::Window<SplashForm> {
     ui::SelectScope small(dc, fonts_.Get(Font(9, false)));
     SetTextColor(dc, RGB(255, 255, 255));
     RECT tagline{88, 96, r.right - 16, 150};
-    DrawTextW(dc, engine::Lang(1426).c_str(), -1, &tagline, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    DrawTextW(dc, platform::Lang(1426).c_str(), -1, &tagline, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     SetTextColor(dc, RGB(64, 64, 64));
     RECT maker{16, band.top, r.right - 16, band.bottom};
     DrawTextW(dc, engine::App().CompanyName.c_str(), -1, &maker, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -120,8 +120,8 @@ HWND ShowSplash() {
   splash = form->hwnd();
   HWND self = splash;
   SetTimer(self, kTimer1, kSplashTickMs, nullptr);
-  engine::SetWindowAlpha(self, 230);
-  engine::SetFormOnTop(self, true);
+  platform::SetWindowAlpha(self, 230);
+  platform::SetFormOnTop(self, true);
   MainForm::Load();  // hidden; an automatic scan runs inside
   if (IsWindow(self)) {
     ShowWindow(self, SW_SHOWNORMAL);

@@ -8,17 +8,17 @@
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/main_settings.h"
 #include "cleaner_shell/start_application.h"
-#include "engine/advanced_registry.h"
 #include "engine/app_globals.h"
-#include "engine/check_path.h"
 #include "engine/ignore_list.h"
-#include "engine/language.h"
-#include "engine/program_folder.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
-#include "engine/sounds.h"
 #include "engine/system_paths.h"
-#include "ui/program_title.h"
+#include "platform/advanced_registry.h"
+#include "platform/check_path.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
+#include "platform/program_title.h"
+#include "platform/sounds.h"
 
 namespace cleaner {
 
@@ -81,19 +81,19 @@ bool BringRunningInstanceToFront() {
 void InitGlobals() {
   Globals().LangName = L"English";
   engine::SetProductConstants();
-  ui::SetProgramTitle(engine::App().AppTitle);
-  Globals().SnapshotFilePath = engine::ProgramFolder() + L"\\SupOrgKeys.dat";
+  platform::SetProgramTitle(engine::App().AppTitle);
+  Globals().SnapshotFilePath = platform::ProgramFolder() + L"\\SupOrgKeys.dat";
   engine::LoadCustomScanSettings();
   engine::LoadSystemPaths();
   LoadMainSettings();
   Run(Steps().LoadSchScanSettings);
-  if (!engine::CheckPathExist(Globals().SnapshotFilePath)) Run(Steps().TakeStartupSnapshot);
+  if (!platform::CheckPathExist(Globals().SnapshotFilePath)) Run(Steps().TakeStartupSnapshot);
   Globals().MonitorActive = Settings().AutoStartMonitor;
   engine::Scan().ScanMode = engine::kScanNone;
 }
 
 void CheckFirstRun() {
-  engine::AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   const std::wstring text = reg.GetStringValue(HiddenUserKey(), kFirstRunValue);
   // Only a number equal to 1 marks the first run as done.
   wchar_t* end = nullptr;
@@ -103,7 +103,7 @@ void CheckFirstRun() {
 }
 
 void SetFirstRunDone() {
-  engine::AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   reg.CreateKey(HiddenUserKey());
   reg.SetStringValue(HiddenUserKey(), kFirstRunValue, L"1");
 }
@@ -130,21 +130,21 @@ void SetFirstRunDefaults() {
 }
 
 void LoadStartLanguage() {
-  engine::AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   if (reg.GetStringValue(kMachineLanguageKey, L"Language").empty())
     reg.SetStringValue(kMachineLanguageKey, L"Language", L"German.lng");
-  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+  platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
 }
 
 void PrepareProgram() {
   InitGlobals();
   CheckFirstRun();
   engine::LoadScanStatics();
-  engine::LoadSoundPaths();
+  platform::LoadSoundPaths();
   LoadStartLanguage();
   engine::LoadIgnoreList();
   const std::wstring& backups = engine::App().RegBackupsPath;
-  if (!engine::CheckPathExist(backups)) CreateDirectoryW(backups.c_str(), nullptr);
+  if (!platform::CheckPathExist(backups)) CreateDirectoryW(backups.c_str(), nullptr);
   if (Globals().FirstRun) SetFirstRunDefaults();
 }
 

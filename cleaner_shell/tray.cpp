@@ -6,8 +6,8 @@
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/shell_util.h"
 #include "engine/app_globals.h"
-#include "engine/language.h"
 #include "engine/scan_state.h"
+#include "platform/language.h"
 #include "ui/window.h"
 
 namespace cleaner {
@@ -130,7 +130,7 @@ std::wstring ScanProgressTip(const std::wstring& entry, int percent) {
 
 void SetScanProgressTip() {
   if (!TrayIconAdded()) return;
-  ModifyTrayTip(ProgramIcon(true), ScanProgressTip(engine::Lang(189), engine::Scan().ScanPercent), TrayWindow());
+  ModifyTrayTip(ProgramIcon(true), ScanProgressTip(platform::Lang(189), engine::Scan().ScanPercent), TrayWindow());
 }
 
 void UpdateCursorPos() { GetCursorPos(&cursorPos); }

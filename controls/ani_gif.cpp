@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "ui/dib.h"
+#include "platform/dib.h"
 #include "ui/gdi.h"
 #include "ui/window.h"
 
@@ -58,7 +58,7 @@ void GifWindow::OnPaint(HDC target) {
   ui::SelectScope buffer(bmp ? mem.get() : nullptr, bmp);
   if (ui::Brush back = ui::SolidBrush(canvas.BackColor())) FillRect(dc, &rc, back);
   if (canvas.Width() > 0 && canvas.Height() > 0) {
-    BITMAPINFO bi = ui::TopDownBitmapInfo(canvas.Width(), canvas.Height());
+    BITMAPINFO bi = platform::TopDownBitmapInfo(canvas.Width(), canvas.Height());
     SetDIBitsToDevice(dc, 0, 0, canvas.Width(), canvas.Height(), 0, 0, 0, canvas.Height(), canvas.Pixels().data(),
                       &bi, DIB_RGB_COLORS);
   }

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "controls/button_surface.h"
-#include "engine/program_folder.h"
+#include "platform/program_folder.h"
 #include "ui/gdi.h"
 #include "ui/image32.h"
 
@@ -47,7 +47,7 @@ FaceState StateOf(const FaceModel& m) {
 
 std::wstring ResolveIconPath(const std::wstring& iconSource) {
   if (iconSource.empty() || !PathIsRelativeW(iconSource.c_str())) return iconSource;
-  return engine::ProgramFolder() + L"\\" + iconSource;
+  return platform::ProgramFolder() + L"\\" + iconSource;
 }
 
 HRGN CreateButtonRegion(int width, int height, int roundedValue) {

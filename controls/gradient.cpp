@@ -1,5 +1,5 @@
 #include "controls/gradient.h"
-#include "ui/dib.h"
+#include "platform/dib.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,7 +76,7 @@ bool DrawGradientFourColour(HDC dc, int left, int top, int width, int height, CO
       out[j * 3 + 2] = row[j].Red;
     }
   }
-  BITMAPINFO bi = ui::TopDownBitmapInfo(width, height, 24);
+  BITMAPINFO bi = platform::TopDownBitmapInfo(width, height, 24);
   SetDIBitsToDevice(dc, left, top, static_cast<DWORD>(width), static_cast<DWORD>(height), 0, 0, 0,
                     static_cast<UINT>(height), pixels.data(), &bi, DIB_RGB_COLORS);
   return true;

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "controls/gradient.h"
-#include "ui/services.h"
+#include "platform/services.h"
 
 namespace controls {
 
@@ -417,7 +417,7 @@ void StylerButton::SetIcon(bool v) {
           (n == 0 ? L"Plaese Enter Icon Image Source in IconSource." : L"Plaese Enter Correct Source in IconSource.") +
           L"\r\nIcon Image Extention is: \r\n*.bmp / *.gif / *.jpg / *.ico / *.png / *.wmf / *.emf / *.cur / *.jpeg"
           L"\r\n\r\nFor Example:\r\nC:\\My Pic.bmp";
-      ui::Services().ShowMessage(hwnd_, text, L"Styler Button 2007 Ver." + ExeVersion() + L".", MB_OK);
+      platform::Services().ShowMessage(hwnd_, text, L"Styler Button 2007 Ver." + ExeVersion() + L".", MB_OK);
       v = false;
     }
   }
@@ -428,7 +428,7 @@ void StylerButton::SetIcon(bool v) {
 
 void StylerButton::SetTransparencyICO(int v) {
   if (v < 0 || v > 100) {
-    ui::Services().ShowMessage(hwnd_, L"Please Enter Between 0 TO 100 Value", ExeTitle(), MB_OK | MB_ICONERROR);
+    platform::Services().ShowMessage(hwnd_, L"Please Enter Between 0 TO 100 Value", ExeTitle(), MB_OK | MB_ICONERROR);
     v = 100;
   }
   face_.transparencyIco = v;

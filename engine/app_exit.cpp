@@ -5,9 +5,9 @@
 #include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/shell_services.h"
-#include "engine/sounds.h"
 #include "engine/system_paths.h"
-#include "ui/services.h"
+#include "platform/services.h"
+#include "platform/sounds.h"
 
 namespace engine {
 
@@ -18,7 +18,7 @@ void StopAllScans() {
   SystemPaths().WindowsDir.clear();
   SystemPaths().WindowsDrive.clear();
   Statics().LastScanOperation.clear();
-  Sounds().ClearForExit();
+  platform::Sounds().ClearForExit();
   for (std::wstring* text : {&g.CompanyName, &g.AppName, &g.AppVersion, &g.AppBuild, &g.ScanEngineVersion,
                              &g.AppTitle, &g.CompanyWebSite, &g.CompanyEmail, &g.SelectedBackupFile,
                              &g.RegBackupsPath})
@@ -33,7 +33,7 @@ void StopAllScans() {
 void ExitApplication() {
   StopAllScans();
   Shell().RemoveTrayIcon();
-  ui::Services().ExitProcess(0);
+  platform::Services().ExitProcess(0);
 }
 
 }  // namespace engine

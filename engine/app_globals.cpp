@@ -1,6 +1,6 @@
 #include "engine/app_globals.h"
 
-#include "engine/program_folder.h"
+#include "platform/program_folder.h"
 
 namespace engine {
 
@@ -19,7 +19,7 @@ void SetProductConstants() {
   g.ScanEngineVersion = L"2.0";
   g.CompanyWebSite = L"https://www.example.com/";
   g.CompanyEmail = L"support@example.com";
-  g.RegBackupsPath = ProgramFolder() + L"\\RegBackups";
+  g.RegBackupsPath = platform::ProgramFolder() + L"\\RegBackups";
 }
 
 std::wstring SettingsKeyPath(const std::wstring& section) {

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/advanced_registry.h"
-#include "engine/reg_key.h"
-#include "engine/text_case.h"
-#include "engine/text_codec.h"
+#include "platform/advanced_registry.h"
+#include "platform/reg_key.h"
+#include "platform/text_case.h"
+#include "platform/text_codec.h"
 
 namespace engine {
 
@@ -119,7 +119,7 @@ std::wstring FormatTypedField(const TypedData& typed, bool withName) {
 }
 
 std::optional<TypedData> ParseTypedField(const std::wstring& rawField) {
-  const std::wstring field = TrimBlanks(rawField);
+  const std::wstring field = platform::TrimBlanks(rawField);
   TypedData typed;
   const bool namedValue = field.rfind(L"val;", 0) == 0;
   if (field.rfind(L"key", 0) == 0 || namedValue) {
@@ -165,7 +165,7 @@ bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines)
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
     text.assign(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
   } else {
-    text = FromAnsi(bytes);
+    text = platform::FromAnsi(bytes);
   }
   lines->clear();
   size_t start = 0;
@@ -182,7 +182,7 @@ bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines)
 
 std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line) {
   const std::wstring sep = kBackupFieldSeparator;
-  const std::wstring hay = LowerText(line), needle = LowerText(sep);
+  const std::wstring hay = platform::LowerText(line), needle = platform::LowerText(sep);
   std::vector<std::wstring> fields;
   size_t start = 0;
   for (;;) {
@@ -197,9 +197,9 @@ std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line) {
 
 std::optional<TypedData> ReadTypedData(const std::wstring& rootName, const std::wstring& subKey,
                                        const std::wstring& valueName, bool wholeKey) {
-  const HKEY root = RootNameToHKey(rootName);
+  const HKEY root = platform::RootNameToHKey(rootName);
   if (!root) return std::nullopt;
-  RegKey key;
+  platform::RegKey key;
   if (key.Open(root, subKey, KEY_READ) != ERROR_SUCCESS) return std::nullopt;
   TypedData typed;
   typed.wholeKey = wholeKey;
@@ -220,7 +220,7 @@ std::optional<TypedData> ReadTypedValue(HKEY key, const std::wstring& valueName)
 }
 
 std::wstring ValueNameFromField(const std::wstring& field) {
-  return TrimBlanks(field) == L"@" ? std::wstring() : field;
+  return platform::TrimBlanks(field) == L"@" ? std::wstring() : field;
 }
 
 std::wstring BackupEntry::ValueName() const {

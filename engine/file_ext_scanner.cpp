@@ -3,8 +3,8 @@
 #include <new>
 
 #include "engine/ignore_list.h"
-#include "engine/reg_key.h"
 #include "engine/scan_walker.h"
+#include "platform/reg_key.h"
 
 namespace engine {
 
@@ -25,7 +25,7 @@ void RegVelmora_FileExtCM::ScanFileExts() {
   const std::wstring root = kRootName;
   if (IsIgnoredSubKey(root + L'\\' + subKey_)) return;
   if (stopCode_ != 0) return Terminated();
-  RegKey extensions;
+  platform::RegKey extensions;
   if (extensions.Open(HKEY_CURRENT_USER, subKey_, KEY_READ) != ERROR_SUCCESS) return;
   try {
     double position = 0;
@@ -56,7 +56,7 @@ bool RegVelmora_FileExtCM::IsOpenWithListEmpty(HKEY extensions, const std::wstri
     Terminated();
     return false;
   }
-  RegKey list;
+  platform::RegKey list;
   if (list.Open(extensions, relPath, KEY_READ) != ERROR_SUCCESS) return false;
   try {
     for (DWORD index = 0;; ++index) {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/reg_enum.h"
+#include "platform/reg_enum.h"
 #include "ui/pump.h"
 
 namespace engine {
@@ -48,7 +48,7 @@ class RegVelmora_FileExtCM {
   FileExtEvents* owner_;
   std::wstring subKey_;
   std::int16_t stopCode_ = 0;
-  RegEnumBuffers buffers_;
+  platform::RegEnumBuffers buffers_;
   ui::YieldPump pump_;
 };
 

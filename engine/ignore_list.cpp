@@ -4,11 +4,11 @@
 
 #include <optional>
 
-#include "engine/check_path.h"
-#include "engine/program_folder.h"
-#include "engine/pstring.h"
-#include "engine/text_case.h"
-#include "engine/text_codec.h"
+#include "platform/check_path.h"
+#include "platform/program_folder.h"
+#include "platform/pstring.h"
+#include "platform/text_case.h"
+#include "platform/text_codec.h"
 
 namespace engine {
 
@@ -46,18 +46,18 @@ std::optional<std::wstring> ReadWholeFile(const std::wstring& path) {
     MultiByteToWideChar(CP_UTF8, 0, bytes.data() + 3, static_cast<int>(bytes.size() - 3), text.data(), n);
     return text;
   }
-  return FromAnsi(bytes);
+  return platform::FromAnsi(bytes);
 }
 
 bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
   if (text.size() < prefix.size()) return false;
-  return LowerText(text.substr(0, prefix.size())) == LowerText(prefix);
+  return platform::LowerText(text.substr(0, prefix.size())) == platform::LowerText(prefix);
 }
 
 bool ContainsNoCase(const std::vector<std::wstring>& list, const std::wstring& text) {
-  const std::wstring lower = LowerText(text);
+  const std::wstring lower = platform::LowerText(text);
   for (const auto& entry : list)
-    if (entry.size() == text.size() && LowerText(entry) == lower) return true;
+    if (entry.size() == text.size() && platform::LowerText(entry) == lower) return true;
   return false;
 }
 
@@ -69,8 +69,8 @@ IgnoreLists& Ignore() {
 }
 
 void LoadIgnoreList() {
-  const std::wstring path = ProgramFolder() + L"\\IgnoreList.txt";
-  if (!CheckPathExist(path)) return;
+  const std::wstring path = platform::ProgramFolder() + L"\\IgnoreList.txt";
+  if (!platform::CheckPathExist(path)) return;
   // Read first: a file that cannot be read leaves the lists in force.
   const auto text = ReadWholeFile(path);
   if (!text) return;
@@ -85,8 +85,8 @@ void LoadIgnoreList() {
     if (pos < text->size() && (*text)[pos] == L'\r') ++pos;
     if (pos < text->size() && (*text)[pos] == L'\n') ++pos;
 
-    const std::wstring kind = TrimBlanks(LowerText(PNSplit(line, kSeparator, 0, true)));
-    const std::wstring entry = TrimBlanks(PNSplit(line, kSeparator, 1, true));
+    const std::wstring kind = platform::TrimBlanks(platform::LowerText(platform::PNSplit(line, kSeparator, 0, true)));
+    const std::wstring entry = platform::TrimBlanks(platform::PNSplit(line, kSeparator, 1, true));
     if (kind == L"sub key") subKeys.push_back(entry);
     else if (kind == L"value name") valueNames.push_back(entry);
     else if (kind == L"value data") valueData.push_back(entry);

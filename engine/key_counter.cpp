@@ -2,12 +2,13 @@
 
 #include <cmath>
 
-#include "engine/advanced_registry.h"
 #include "engine/custom_scan_settings.h"
 #include "engine/ignore_list.h"
-#include "engine/reg_key.h"
 #include "engine/scan_categories.h"
+#include "engine/scan_filters.h"
 #include "engine/scan_state.h"
+#include "platform/advanced_registry.h"
+#include "platform/reg_key.h"
 
 namespace engine {
 
@@ -72,7 +73,7 @@ double RegKeysCountCM::CountTree(HKEY key, const std::wstring& rootName, const s
       const std::wstring name = buffers_.Name();
       const std::wstring subPath = path.empty() ? name : path + L'\\' + name;
       if (!PassOver(rootName, subPath)) {
-        RegKey child;
+        platform::RegKey child;
         if (child.Open(key, name, KEY_READ) == ERROR_SUCCESS) {
           if (withValues) count += CountEntries(child.get(), true);
           count += CountTree(child.get(), rootName, subPath, withValues);
@@ -107,7 +108,7 @@ double RegKeysCountCM::CountNestedValues(HKEY key) {
   double count = 0;
   for (DWORD index = 0;; ++index) {
     if (Halted() || buffers_.EnumKey(key, index) != ERROR_SUCCESS) break;
-    RegKey child;
+    platform::RegKey child;
     if (child.Open(key, buffers_.Name(), KEY_READ) == ERROR_SUCCESS) {
       count += CountEntries(child.get(), true);
       count += CountNestedValues(child.get());
@@ -126,25 +127,25 @@ double RegKeysCountCM::GetRegKeysCount(HKEY root, const std::wstring& path) {
     }
     return sum;
   }
-  RegKey key;
+  platform::RegKey key;
   if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
-  return CountTree(key.get(), HKeyToRootName(root), path, false);
+  return CountTree(key.get(), platform::HKeyToRootName(root), path, false);
 }
 
 double RegKeysCountCM::GetRegMainKeysCount(HKEY root, const std::wstring& path) {
-  RegKey key;
+  platform::RegKey key;
   if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
   return CountEntries(key.get(), false);
 }
 
 double RegKeysCountCM::GetRegValCount(HKEY root, const std::wstring& path) {
-  RegKey key;
+  platform::RegKey key;
   if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
   return CountEntries(key.get(), true);
 }
 
 std::int32_t RegKeysCountCM::GetNestdValCount(HKEY root, const std::wstring& path) {
-  RegKey key;
+  platform::RegKey key;
   if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
   double count = 0;
   try {
@@ -156,9 +157,9 @@ std::int32_t RegKeysCountCM::GetNestdValCount(HKEY root, const std::wstring& pat
 
 double RegKeysCountCM::GetAllRegCount(HKEY root, const std::wstring& path) {
   try {
-    RegKey key;
+    platform::RegKey key;
     if (key.Open(root, path, KEY_READ) != ERROR_SUCCESS) return 0;
-    return CountTree(key.get(), HKeyToRootName(root), path, true);
+    return CountTree(key.get(), platform::HKeyToRootName(root), path, true);
   } catch (...) {
     return 0;
   }

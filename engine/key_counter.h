@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/reg_enum.h"
 #include "engine/scan_counters.h"
+#include "platform/reg_enum.h"
 #include "ui/pump.h"
 
 namespace engine {
@@ -68,7 +68,7 @@ class RegKeysCountCM {
   KeyCounterEvents silent_;
   KeyCounterEvents* owner_;
   bool stop_ = false;
-  RegEnumBuffers buffers_;
+  platform::RegEnumBuffers buffers_;
   ui::YieldPump pump_;
 };
 

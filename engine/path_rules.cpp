@@ -8,10 +8,10 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/check_path.h"
-#include "engine/pstring.h"
 #include "engine/system_paths.h"
-#include "engine/text_case.h"
+#include "platform/check_path.h"
+#include "platform/pstring.h"
+#include "platform/text_case.h"
 
 namespace engine {
 
@@ -78,7 +78,7 @@ TokenTable ReadTokenTable() {
                  {L"%ALLUSERSPROFILE%", EnvVar(L"ALLUSERSPROFILE")},
                  {L"%APPDATA%", EnvVar(L"AppData")}}},
                {}};
-  for (size_t i = 0; i < t.tokens.size(); ++i) t.lower[i] = LowerText(t.tokens[i].text);
+  for (size_t i = 0; i < t.tokens.size(); ++i) t.lower[i] = platform::LowerText(t.tokens[i].text);
   return t;
 }
 
@@ -120,7 +120,7 @@ const TokenTable& Tokens(std::optional<TokenTable>& local) {
 
 // A name the system turns into a device whatever folder it stands in ("C:\x\nul.txt").
 bool IsDeviceName(const std::wstring& component) {
-  std::wstring base = LowerText(component.substr(0, component.find(L'.')));
+  std::wstring base = platform::LowerText(component.substr(0, component.find(L'.')));
   while (!base.empty() && base.back() == L' ') base.pop_back();
   if (base == L"con" || base == L"prn" || base == L"aux" || base == L"nul" || base == L"conin$" ||
       base == L"conout$")
@@ -154,7 +154,7 @@ size_t LiteralParentEnd(const std::wstring& p) {
 
 Known ProbeNow(const std::wstring& p) {
   Known k{};
-  k.exists = CheckPathExist(p, k.notFound);
+  k.exists = platform::CheckPathExist(p, k.notFound);
   return k;
 }
 
@@ -170,10 +170,10 @@ Known KnownPath(const std::wstring& p) {
   return k;
 }
 
-bool PathExists(const std::wstring& p) { return g_facts ? KnownPath(p).exists : CheckPathExist(p); }
+bool PathExists(const std::wstring& p) { return g_facts ? KnownPath(p).exists : platform::CheckPathExist(p); }
 
 std::int32_t CountOf(const std::wstring& text, const std::wstring& find) {
-  return text.empty() ? 0 : PFind(text, find, 0, 1, true);
+  return text.empty() ? 0 : platform::PFind(text, find, 0, 1, true);
 }
 
 bool IsSlash(wchar_t c) { return c == L'\\' || c == L'/'; }
@@ -263,7 +263,7 @@ struct Marks {
 };
 
 Marks MarksOf(const std::wstring& t) {
-  return {PFind(t, L".", -1, 4, true), PFind(t, L".", -2, 4, true), PFind(t, L"\\", -2, 4, true)};
+  return {platform::PFind(t, L".", -1, 4, true), platform::PFind(t, L".", -2, 4, true), platform::PFind(t, L"\\", -2, 4, true)};
 }
 
 // The flags forbid any cut: a mark they need is missing, or there is no mark at all.
@@ -280,7 +280,7 @@ bool BeforeAMark(std::int32_t i, const Marks& m, bool afterLastDot, bool afterLa
 template <size_t N>
 std::array<std::wstring, N> FoldedAll(const std::array<const wchar_t*, N>& texts) {
   std::array<std::wstring, N> folded;
-  for (size_t i = 0; i < N; ++i) folded[i] = LowerText(texts[i]);
+  for (size_t i = 0; i < N; ++i) folded[i] = platform::LowerText(texts[i]);
   return folded;
 }
 
@@ -293,7 +293,7 @@ bool ContainsAny(const std::wstring& folded, const std::array<std::wstring, N>& 
 
 }  // namespace
 
-bool IsProtectedName(const std::wstring& text) { return IsProtectedFoldedName(LowerText(text)); }
+bool IsProtectedName(const std::wstring& text) { return IsProtectedFoldedName(platform::LowerText(text)); }
 
 bool IsProtectedFoldedName(const std::wstring& folded) {
   // Asked for every name and data text of a scan: the names are folded once.
@@ -301,7 +301,7 @@ bool IsProtectedFoldedName(const std::wstring& folded) {
   return ContainsAny(folded, names);
 }
 
-bool HasEnvToken(const std::wstring& text) { return HasFoldedEnvToken(LowerText(text)); }
+bool HasEnvToken(const std::wstring& text) { return HasFoldedEnvToken(platform::LowerText(text)); }
 
 bool HasFoldedEnvToken(const std::wstring& folded) {
   static const auto tokens = FoldedAll(kTokenTestOrder);
@@ -310,19 +310,19 @@ bool HasFoldedEnvToken(const std::wstring& folded) {
 }
 
 bool IsSkippedValueName(const std::wstring& valueName) {
-  const std::wstring name = LowerText(TrimBlanks(valueName));
+  const std::wstring name = platform::LowerText(platform::TrimBlanks(valueName));
   return name == L"directory" || name == L"sourcepath";
 }
 
 bool IsLocalPath(const std::wstring& text) {
   if (text.size() < 3 || text[1] != L':' || text[2] != L'\\') return false;
-  const wchar_t drive = LowerText(text.substr(0, 1))[0];
+  const wchar_t drive = platform::LowerText(text.substr(0, 1))[0];
   if (drive < L'a' || drive > L'z') return false;
   return text.size() == 3 || std::wstring(L" *\\?^%<>$#").find(text[3]) == std::wstring::npos;
 }
 
 bool CheckProgramExist(std::wstring& path) {
-  path = TrimBlanks(path);
+  path = platform::TrimBlanks(path);
   return ExistsOrUntouchable(path + L".exe") || ExistsOrUntouchable(path + L".dll");
 }
 
@@ -339,7 +339,7 @@ std::wstring ExpandEnvTokens(const std::wstring& text) {
   const TokenTable& table = Tokens(local);
   const auto& tokens = table.tokens;
   const auto& lowerTokens = table.lower;
-  const std::wstring lower = LowerText(text);
+  const std::wstring lower = platform::LowerText(text);
   std::wstring result;
   for (size_t p = 0; p < text.size(); ++p) {
     bool replaced = false;
@@ -359,7 +359,7 @@ std::wstring GetLastLocalPath(const std::wstring& text) {
   while (!work.empty()) {
     const std::int32_t n = CountOf(work, L":\\");
     if (n == 0) break;
-    const std::int32_t p = PFind(work, L":\\", static_cast<std::int16_t>(n > 32767 ? 32767 : n), 1, true);
+    const std::int32_t p = platform::PFind(work, L":\\", static_cast<std::int16_t>(n > 32767 ? 32767 : n), 1, true);
     if (p < 2) break;  // ":\" at the very start has no drive letter
     result = work.substr(static_cast<size_t>(p - 2));
     if (IsLocalPath(result) || n == 1) break;
@@ -380,14 +380,14 @@ std::wstring CutAtInvalidPathChar(const std::wstring& text) {
 bool CheckSeparatorPathExist(const std::wstring& text, const std::wstring& separator, bool afterLastDot,
                              bool afterLastBackslash, bool afterFirstDot) {
   if (text.size() < 5 || separator.empty()) return false;
-  const std::wstring trimmed = TrimBlanks(text);
+  const std::wstring trimmed = platform::TrimBlanks(text);
   if (separator.size() == 1 && !trimmed.empty() && trimmed.back() == separator[0] &&
       ExistsOrUntouchable(trimmed.substr(0, trimmed.size() - 1)))
     return true;
 
   const Marks m = MarksOf(text);
   if (NoCutPossible(m, afterLastDot, afterLastBackslash, afterFirstDot)) return false;
-  const std::int32_t s = PFind(text, separator, -2, 4, true);
+  const std::int32_t s = platform::PFind(text, separator, -2, 4, true);
   if (s == 0 || BeforeAMark(s, m, afterLastDot, afterLastBackslash, afterFirstDot)) return false;
 
   const std::wstring left = text.substr(0, static_cast<size_t>(s - 1));
@@ -402,8 +402,8 @@ std::wstring CutAtSeparator(const std::wstring& text, const std::wstring& separa
   if (text.size() < 5 || separator.empty()) return text;
   const Marks m = MarksOf(text);
   if (NoCutPossible(m, afterLastDot, afterLastBackslash, afterFirstDot)) return text;
-  for (std::int32_t i = PFind(text, separator, -1, 1, true); i > 0;
-       i = i < static_cast<std::int32_t>(text.size()) ? PFind(text, separator, -1, i + 1, true) : 0)
+  for (std::int32_t i = platform::PFind(text, separator, -1, 1, true); i > 0;
+       i = i < static_cast<std::int32_t>(text.size()) ? platform::PFind(text, separator, -1, i + 1, true) : 0)
     if (!BeforeAMark(i, m, afterLastDot, afterLastBackslash, afterFirstDot)) return text.substr(0, static_cast<size_t>(i - 1));
   return text;
 }
@@ -414,7 +414,7 @@ bool IsNetworkOrDevicePath(const std::wstring& path) {
 }
 
 std::wstring ExtractDataPath(const std::wstring& dataText) {
-  const std::wstring trimmed = TrimBlanks(dataText);
+  const std::wstring trimmed = platform::TrimBlanks(dataText);
   if (trimmed.empty()) return {};
   // A command that runs from another machine or a device is not ours to judge, arguments included.
   if (IsNetworkOrDevicePath(trimmed[0] == L'"' ? trimmed.substr(1) : trimmed)) return {};
@@ -425,12 +425,12 @@ std::wstring ExtractDataPath(const std::wstring& dataText) {
     r = ExpandEnvTokens(r);
     if (ExistsOrUntouchable(r)) return {};
   }
-  r = PReplaceAll(r, L"\\\\", L"\\", true);
-  if (!r.empty() && r.back() == L'"') r = TrimBlanks(r.substr(0, r.size() - 1));
+  r = platform::PReplaceAll(r, L"\\\\", L"\\", true);
+  if (!r.empty() && r.back() == L'"') r = platform::TrimBlanks(r.substr(0, r.size() - 1));
   if (ExistsOrUntouchable(r)) return {};
   // Tokens of unset variables or a lone quote can leave nothing to search.
   if (r.empty() || CountOf(r, L":\\") > 1) return {};
-  const std::int32_t p = PFind(r, L":\\", -1, 1, true);
+  const std::int32_t p = platform::PFind(r, L":\\", -1, 1, true);
   if (p < 2) return {};
   r = r.substr(static_cast<size_t>(p - 2));
   if (ExistsOrUntouchable(r)) return {};
@@ -442,7 +442,7 @@ std::wstring ExtractDataPath(const std::wstring& dataText) {
   for (size_t row = 0; row < kSeparators.size(); ++row) {
     const SeparatorRow& sep = kSeparators[row];
     const bool secondSemicolon = row + 1 == kSeparators.size();
-    const bool present = secondSemicolon ? semicolonStep : PContains(sep.separator, r, true);
+    const bool present = secondSemicolon ? semicolonStep : platform::PContains(sep.separator, r, true);
     if (row + 2 == kSeparators.size()) semicolonStep = present;
     if (!present) continue;
     if (CheckSeparatorPathExist(cutFree, sep.separator, sep.afterLastDot, sep.afterLastBackslash, sep.afterFirstDot))

@@ -6,13 +6,13 @@
 #include <cstdio>
 
 #include "engine/app_globals.h"
-#include "engine/language.h"
-#include "engine/program_folder.h"
 #include "engine/scan_state.h"
-#include "engine/text_case.h"
-#include "engine/text_codec.h"
-#include "engine/win_version.h"
-#include "ui/services.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/text_case.h"
+#include "platform/text_codec.h"
+#include "platform/win_version.h"
 
 namespace engine {
 
@@ -85,7 +85,7 @@ std::wstring TypedRegData(const RawValue& v, bool unicode, bool* needsUnicode) {
       }
       const std::wstring wide(reinterpret_cast<const wchar_t*>(v.data.data()), v.data.size() / 2);
       bool lossless = true;
-      const std::string ansi = ToAnsi(wide, &lossless);
+      const std::string ansi = platform::ToAnsi(wide, &lossless);
       if (!lossless) *needsUnicode = true;
       return tag + RegHex(std::vector<BYTE>(ansi.begin(), ansi.end()));
     }
@@ -101,7 +101,7 @@ std::wstring TypedRegData(const RawValue& v, bool unicode, bool* needsUnicode) {
 
 // An entry's value name: empty or "@" is the default value.
 std::wstring EntryValueName(const std::wstring& name) {
-  return (name.empty() || TrimBlanks(name) == L"@") ? std::wstring(L"@") : Escaped(name);
+  return (name.empty() || platform::TrimBlanks(name) == L"@") ? std::wstring(L"@") : Escaped(name);
 }
 
 // A name as the registry holds it: only the empty name is the default value.
@@ -117,7 +117,7 @@ std::wstring TwoDigits(int n) {
 }
 
 // "DDDD, MMMM, DD YYYY" with the user's names of weekday and month.
-std::wstring BackupDate(const SYSTEMTIME& t) { return WinVersion().DateText(t, L"dddd, MMMM, dd yyyy"); }
+std::wstring BackupDate(const SYSTEMTIME& t) { return platform::WinVersion().DateText(t, L"dddd, MMMM, dd yyyy"); }
 
 // "HH:MM:SS AM/PM" on the 12-hour clock.
 std::wstring BackupTime(const SYSTEMTIME& t) {
@@ -128,7 +128,7 @@ std::wstring BackupTime(const SYSTEMTIME& t) {
 
 std::vector<std::wstring> OwnFormatHeader(size_t entryCount) {
   const AppGlobals& g = App();
-  const SYSTEMTIME now = ui::Services().LocalTime();
+  const SYSTEMTIME now = platform::Services().LocalTime();
   return {
       L";Registry Velmora Backup File Version 2.2.0",
       kEqualsLine,
@@ -146,14 +146,14 @@ std::vector<std::wstring> OwnFormatHeader(size_t entryCount) {
       L";Application Build               : " + g.AppBuild + kBuildCode,
       L";Application Scan Engine Version : " + g.ScanEngineVersion,
       L";Current Application Language    : " + g.LangFileName,
-      L";Application Path                : " + ProgramFolder(),
+      L";Application Path                : " + platform::ProgramFolder(),
       kRuleLine,
-      L";Windows Name             : " + GetWinName(),
-      L";Windows Edition          : " + GetWinEdition(),
-      L";Windows Version          : " + GetWinVersion(),
-      L";Windows Build            : " + GetWinBuild(),
-      L";Windows ServicePack      : " + GetWinServicePack(),
-      L";Windows Default Language : " + GetWinLanguage() + L" - " + GetWinCountry(),
+      L";Windows Name             : " + platform::GetWinName(),
+      L";Windows Edition          : " + platform::GetWinEdition(),
+      L";Windows Version          : " + platform::GetWinVersion(),
+      L";Windows Build            : " + platform::GetWinBuild(),
+      L";Windows ServicePack      : " + platform::GetWinServicePack(),
+      L";Windows Default Language : " + platform::GetWinLanguage() + L" - " + platform::GetWinCountry(),
       kRuleLine,
       L";Backup Date : " + BackupDate(now),
       L";Backup Time : " + BackupTime(now),
@@ -219,8 +219,8 @@ std::wstring OwnFormatField(const std::wstring& text) {
   std::wstring out = text;
   for (wchar_t& c : out)
     if (c == L'\r' || c == L'\n') c = L' ';
-  const std::wstring needle = LowerText(kBackupFieldSeparator);
-  for (size_t at = LowerText(out).find(needle); at != std::wstring::npos; at = LowerText(out).find(needle, at + 1))
+  const std::wstring needle = platform::LowerText(kBackupFieldSeparator);
+  for (size_t at = platform::LowerText(out).find(needle); at != std::wstring::npos; at = platform::LowerText(out).find(needle, at + 1))
     out[at + 3] = L'?';
   return out;
 }
@@ -257,7 +257,7 @@ bool RegBackUPCM::DoBackUP() {
   } drop{this};
 
   if (path_.empty()) {
-    ui::Services().ShowMessage(nullptr, Lang(139), L"RV-Registry Code", MB_OK | MB_ICONERROR);
+    platform::Services().ShowMessage(nullptr, platform::Lang(139), L"RV-Registry Code", MB_OK | MB_ICONERROR);
     return false;
   }
   const size_t count = root_.size();
@@ -316,8 +316,8 @@ bool RegBackUPCM::DoBackUP() {
   std::string importBytes, ownBytes;
   if (!needsUnicode) {
     bool importFits = true, ownFits = true;
-    importBytes = ToAnsi(importText, &importFits);
-    ownBytes = ToAnsi(ownText, &ownFits);
+    importBytes = platform::ToAnsi(importText, &importFits);
+    ownBytes = platform::ToAnsi(ownText, &ownFits);
     needsUnicode = !importFits || !ownFits;
   }
   if (needsUnicode) {

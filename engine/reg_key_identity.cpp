@@ -2,7 +2,7 @@
 
 #include <winternl.h>
 
-#include "engine/reg_key.h"
+#include "platform/reg_key.h"
 
 namespace engine {
 
@@ -10,7 +10,7 @@ std::wstring KeyObjectName(HKEY root, const std::wstring& path) {
   using NtQueryKeyFn = LONG(NTAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
   static const auto query = reinterpret_cast<NtQueryKeyFn>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey")));
-  RegKey key;
+  platform::RegKey key;
   if (!query || key.Open(root, path, KEY_QUERY_VALUE) != ERROR_SUCCESS) return std::wstring();
   constexpr int kKeyNameInformation = 3;
   alignas(ULONG) BYTE buffer[4096];

@@ -5,9 +5,9 @@
 
 #include <vector>
 
-#include "engine/language.h"
-#include "engine/reg_key.h"
-#include "ui/services.h"
+#include "platform/language.h"
+#include "platform/reg_key.h"
+#include "platform/services.h"
 
 namespace engine {
 
@@ -52,7 +52,7 @@ void SeedLastKey(const std::wstring& keyPath) {
   std::wstring key = keyPath;
   while (!key.empty() && key.back() == L'\\') key.pop_back();
   if (key.empty()) return;
-  RegKey k;
+  platform::RegKey k;
   if (k.Create(HKEY_CURRENT_USER, L"Software\\Microsoft\\Windows\\CurrentVersion\\Applets\\Regedit", KEY_SET_VALUE) !=
       ERROR_SUCCESS)
     return;
@@ -91,7 +91,7 @@ HWND StartEditor(const std::wstring& keyPath) {
   info.lpVerb = L"open";
   info.lpFile = file.c_str();
   info.nShow = SW_SHOWNORMAL;
-  if (!ui::Services().ShellOpenEx(&info)) return nullptr;
+  if (!platform::Services().ShellOpenEx(&info)) return nullptr;
   Handle process(info.hProcess);
   const ULONGLONG start = GetTickCount64();
   for (;;) {
@@ -221,7 +221,7 @@ void WalkTo(RemoteTree& tree, HTREEITEM root, const std::wstring& keyPath) {
 }
 
 void ShowFailure() {
-  ui::Services().ShowMessage(nullptr, Lang(143), L"Error", MB_OK | MB_ICONERROR);
+  platform::Services().ShowMessage(nullptr, platform::Lang(143), L"Error", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace

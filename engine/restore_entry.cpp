@@ -1,15 +1,15 @@
 #include "engine/restore_entry.h"
 
-#include "engine/advanced_registry.h"
-#include "engine/reg_key.h"
-#include "engine/text_case.h"
+#include "platform/advanced_registry.h"
+#include "platform/reg_key.h"
+#include "platform/text_case.h"
 
 namespace engine {
 
 namespace {
 
 bool IsKeyOnly(const std::wstring& valueName, const std::wstring& valueData, bool keyOnly) {
-  return keyOnly || (TrimBlanks(valueName).empty() && TrimBlanks(valueData).empty());
+  return keyOnly || (platform::TrimBlanks(valueName).empty() && platform::TrimBlanks(valueData).empty());
 }
 
 // The registry name of an entry's value: "@" is the default value.
@@ -17,9 +17,9 @@ std::wstring RegistryName(const std::wstring& valueName) { return ValueNameFromF
 
 bool WriteTyped(const std::wstring& rootName, const std::wstring& subKey, const std::wstring& valueName,
                 const TypedData& typed) {
-  const HKEY root = RootNameToHKey(rootName);
+  const HKEY root = platform::RootNameToHKey(rootName);
   if (!root) return false;
-  RegKey key;
+  platform::RegKey key;
   if (key.Create(root, subKey, KEY_WRITE) != ERROR_SUCCESS) return false;
   bool ok = true;
   auto set = [&](const std::wstring& name, const RawValue& v) {
@@ -44,7 +44,7 @@ bool RestoreRegEntry(const std::wstring& root, const std::wstring& subKey, const
   if (subKey.empty()) return false;
   if (typed) return WriteTyped(root, subKey, valueName, *typed);
   const std::wstring keyPath = root + L"\\" + subKey;
-  AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   if (!reg.CreateKey(keyPath)) return false;
   if (IsKeyOnly(valueName, valueData, keyOnly)) return true;
   return reg.SetStringValue(keyPath, RegistryName(valueName), valueData);
@@ -54,7 +54,7 @@ bool DeleteRegEntry(const std::wstring& root, const std::wstring& subKey, const 
                     const std::wstring& valueData, bool keyOnly, const TypedData* typed) {
   if (subKey.empty()) return false;
   const std::wstring keyPath = root + L"\\" + subKey;
-  AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   if (typed && typed->nameKnown && !typed->wholeKey && !typed->values.empty())
     return reg.DeleteKeyValue(keyPath, typed->values.front().name);
   if (IsKeyOnly(valueName, valueData, keyOnly)) return reg.DeleteKey(keyPath);

@@ -1,6 +1,6 @@
 #include "engine/risk_levels.h"
 
-#include "engine/language.h"
+#include "platform/language.h"
 
 namespace engine {
 
@@ -9,6 +9,6 @@ RiskTexts& RiskLevels() {
   return texts;
 }
 
-void LoadRiskLevelTexts() { RiskLevels() = {Lang(196), Lang(197), Lang(198)}; }
+void LoadRiskLevelTexts() { RiskLevels() = {platform::Lang(196), platform::Lang(197), platform::Lang(198)}; }
 
 }  // namespace engine

@@ -2,7 +2,8 @@
 
 #include <initializer_list>
 
-#include "engine/text_case.h"
+#include "engine/scan_state.h"
+#include "platform/text_case.h"
 
 namespace engine {
 
@@ -18,9 +19,9 @@ struct Branch {
 bool InList(std::initializer_list<Branch> branches, const std::wstring& rootName, const std::wstring& keyPath) {
   for (const auto& branch : branches) {
     if (rootName != branch.root) continue;
-    const std::wstring lower = LowerText(keyPath);
+    const std::wstring lower = platform::LowerText(keyPath);
     for (const wchar_t* key : branch.keys)
-      if (LowerText(key) == lower) return true;
+      if (platform::LowerText(key) == lower) return true;
     return false;
   }
   return false;
@@ -148,6 +149,14 @@ bool IsCategoryKey(const std::wstring& rootName, const std::wstring& keyPath) {
           {L"HKEY_USERS", {L".DEFAULT\\AppEvents"}},
       },
       rootName, keyPath);
+}
+
+// The whole-root deep scan, where the built-in exclusion lists apply.
+constexpr std::int32_t kDeepScanCategory = 13;
+
+bool IsExcludedInDeepScan(const std::wstring& rootName, const std::wstring& keyPath) {
+  return Scan().ScanCategory == kDeepScanCategory &&
+         (IsCategoryKey(rootName, keyPath) || IsSystemKey(rootName, keyPath) || IsUserKey(rootName, keyPath));
 }
 
 }  // namespace engine

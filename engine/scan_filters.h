@@ -8,4 +8,8 @@ bool IsSystemKey(const std::wstring& rootName, const std::wstring& keyPath);
 bool IsUserKey(const std::wstring& rootName, const std::wstring& keyPath);
 bool IsCategoryKey(const std::wstring& rootName, const std::wstring& keyPath);
 
+// During the whole-root deep scan (category 13) the built-in exclusion lists pass over a key and
+// its sub-tree.
+bool IsExcludedInDeepScan(const std::wstring& rootName, const std::wstring& keyPath);
+
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "engine/advanced_registry.h"
 #include "engine/app_globals.h"
-#include "engine/settings_text.h"
+#include "platform/advanced_registry.h"
+#include "platform/settings_text.h"
 
 namespace engine {
 
@@ -47,18 +47,18 @@ static_assert(SameOrderAsFlags());
 }  // namespace
 
 void LoadCustomScanSettings() {
-  AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   const std::wstring key = SettingsKeyPath(kCustomScanSection);
   CustomScanFlags& flags = CustomScan();
   for (const FlagRow& row : kFlagRows) {
-    if (const auto value = TextToBool(reg.GetStringValue(key, row.valueName))) flags.*row.flag = *value;
+    if (const auto value = platform::TextToBool(reg.GetStringValue(key, row.valueName))) flags.*row.flag = *value;
   }
   if (!flags.CheckHKCR && !flags.CheckHKCU && !flags.CheckHKLM && !flags.CheckHKCC && !flags.CheckHKU)
     flags.CheckDeepScan = false;
 }
 
 void SaveCustomScanSettings() {
-  AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   const std::wstring key = SettingsKeyPath(kCustomScanSection);
   reg.CreateKey(key);
   const CustomScanFlags& flags = CustomScan();
@@ -71,15 +71,15 @@ ScanStatics& Statics() {
 }
 
 void LoadScanStatics() {
-  AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   const std::wstring key = SettingsKeyPath(kScanStaticsSection);
   ScanStatics& s = Statics();
   s.LastScanOperation = reg.GetStringValue(key, L"Last Scan Operation");
   constexpr auto lo = std::numeric_limits<std::int32_t>::min();
   constexpr auto hi = std::numeric_limits<std::int32_t>::max();
-  if (const auto n = TextToInteger(reg.GetStringValue(key, L"Last Detected Errors"), lo, hi))
+  if (const auto n = platform::TextToInteger(reg.GetStringValue(key, L"Last Detected Errors"), lo, hi))
     s.LastDetectedErrors = static_cast<std::int32_t>(*n);
-  if (const auto n = TextToInteger(reg.GetStringValue(key, L"Total Detected Errors"), lo, hi))
+  if (const auto n = platform::TextToInteger(reg.GetStringValue(key, L"Total Detected Errors"), lo, hi))
     s.TotalDetectedErrors = static_cast<std::int32_t>(*n);
 }
 

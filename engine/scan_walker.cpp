@@ -2,12 +2,13 @@
 
 #include <new>
 
-#include "engine/advanced_registry.h"
 #include "engine/ignore_list.h"
 #include "engine/path_rules.h"
-#include "engine/reg_key.h"
+#include "engine/scan_filters.h"
 #include "engine/scan_state.h"
-#include "engine/text_case.h"
+#include "platform/advanced_registry.h"
+#include "platform/reg_key.h"
+#include "platform/text_case.h"
 
 namespace engine {
 
@@ -22,13 +23,13 @@ constexpr std::int32_t kEmptyDataCategory = 1;
 
 void RegVelmora_ScanEngCM::SearchString(std::wstring text) {
   searchString_ = std::move(text);
-  searchFolded_ = LowerText(searchString_);
+  searchFolded_ = platform::LowerText(searchString_);
 }
 
 void RegVelmora_ScanEngCM::DoSearch() {
   totalKeys_ = totalValues_ = totalKV_ = 0;
   if (root_) {
-    const std::wstring rootName = HKeyToRootName(root_);
+    const std::wstring rootName = platform::HKeyToRootName(root_);
     if (flags_ & kValueTests) {
       if (Stopped()) return Terminated();
       ScanValuesFrom(root_, rootName, subKey_);
@@ -36,9 +37,9 @@ void RegVelmora_ScanEngCM::DoSearch() {
     if (Stopped()) return Terminated();
     WalkFrom(root_, rootName);
   } else {
-    for (HKEY root : kRegistryRoots) {
+    for (HKEY root : platform::kRegistryRoots) {
       if (Stopped()) return Terminated();
-      WalkFrom(root, HKeyToRootName(root));
+      WalkFrom(root, platform::HKeyToRootName(root));
     }
   }
   if (Stopped())
@@ -49,7 +50,7 @@ void RegVelmora_ScanEngCM::DoSearch() {
 
 void RegVelmora_ScanEngCM::WalkFrom(HKEY root, const std::wstring& rootName) {
   if (Stopped()) return Terminated();
-  RegKey key;
+  platform::RegKey key;
   if (key.Open(root, subKey_, KEY_READ) != ERROR_SUCCESS) return;
   WalkLevel(key.get(), rootName, subKey_, true);
 }
@@ -92,7 +93,7 @@ void RegVelmora_ScanEngCM::WalkLevel(HKEY key, const std::wstring& rootName, con
       if (MatchText(name)) owner_->SearchFound(kFoundKeyName, L"*", name, keyPath, rootName);
 
       // One handle serves the sub-key's values and its own level.
-      RegKey child;
+      platform::RegKey child;
       child.Open(key, name, KEY_READ);
       if (flags_ & kValueTests) ScanValues(child.get(), rootName, subPath);
       if (Stopped()) return Terminated();
@@ -110,7 +111,7 @@ void RegVelmora_ScanEngCM::WalkLevel(HKEY key, const std::wstring& rootName, con
 void RegVelmora_ScanEngCM::ScanValuesFrom(HKEY root, const std::wstring& rootName, const std::wstring& keyPath) {
   if (IsIgnoredSubKey(rootName + L'\\' + keyPath)) return;
   if (Stopped()) return Terminated();
-  RegKey key;
+  platform::RegKey key;
   if (key.Open(root, keyPath, KEY_READ) != ERROR_SUCCESS) return;
   ScanValuesLoop(key.get(), rootName, keyPath);
 }
@@ -131,10 +132,10 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
       if (rc != ERROR_SUCCESS && rc != ERROR_MORE_DATA) return;
       // Taken out of the shared buffers before any handler runs. Data the walker cannot read as
       // text (binary, or a type it does not know) is unknown, not empty: such a value is not judged.
-      const bool testable = rc == ERROR_SUCCESS && HasDataText(buffers_.Type());
+      const bool testable = rc == ERROR_SUCCESS && platform::HasDataText(buffers_.Type());
       const std::wstring name = testable ? std::wstring(buffers_.Name(), buffers_.NameLength()) : std::wstring();
       const std::wstring text =
-          testable ? GetDataText(buffers_.Type(), buffers_.Data(), buffers_.DataSize()) : std::wstring();
+          testable ? platform::GetDataText(buffers_.Type(), buffers_.Data(), buffers_.DataSize()) : std::wstring();
       const FoundValue raw{buffers_.Type(), buffers_.Data(), buffers_.DataSize()};
       CountValue();
       // A value too big to fetch is counted and passed over; the key's later values still come.
@@ -142,7 +143,7 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
         if (!Stopped()) owner_->SearchKeyChanged(name, fullPath);
         if ((flags_ & kSearchValueNames) && MatchText(name))
           owner_->SearchFoundValue(kFoundValueName, text, name, keyPath, rootName, raw);
-        if ((flags_ & kSearchValueData) && !(TrimBlanks(text).empty() && Scan().ScanCategory != kEmptyDataCategory) &&
+        if ((flags_ & kSearchValueData) && !(platform::TrimBlanks(text).empty() && Scan().ScanCategory != kEmptyDataCategory) &&
             !IsIgnoredValueData(text) && MatchText(text))
           owner_->SearchFoundValue(kFoundValueData, text, name, keyPath, rootName, raw);
       }
@@ -156,7 +157,7 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
 }
 
 bool RegVelmora_ScanEngCM::MatchText(const std::wstring& text) const {
-  const std::wstring folded = LowerText(text);
+  const std::wstring folded = platform::LowerText(text);
   if (IsProtectedFoldedName(folded)) return false;
   if (text.empty() && searchString_.empty()) return true;
   if (HasFoldedEnvToken(folded)) return true;

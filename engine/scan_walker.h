@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/reg_enum.h"
+#include "platform/reg_enum.h"
 #include "ui/pump.h"
 
 namespace engine {
@@ -101,7 +101,7 @@ class RegVelmora_ScanEngCM {
   HKEY root_ = nullptr;
   std::int16_t stopCode_ = 0;
   double totalKeys_ = 0, totalValues_ = 0, totalKV_ = 0;
-  RegEnumBuffers buffers_;
+  platform::RegEnumBuffers buffers_;
   ui::YieldPump pump_;
 };
 

@@ -2,8 +2,8 @@
 
 #include <windows.h>
 
-#include "engine/advanced_registry.h"
-#include "engine/pstring.h"
+#include "platform/advanced_registry.h"
+#include "platform/pstring.h"
 
 namespace engine {
 
@@ -30,16 +30,16 @@ void LoadSystemPaths() {
   f.WindowsDrive = f.WindowsDir.substr(0, 2);
 
   const std::wstring key = L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
-  AdvancedRegistryCM registry;
+  platform::AdvancedRegistryCM registry;
   f.CommonFilesFolder = registry.GetStringValue(key, L"CommonFilesDir");
   f.DeviceFolder = registry.GetStringValue(key, L"DevicePath");
   f.MediaFolder = registry.GetStringValue(key, L"MediaPath");
   f.WallPaperFolder = registry.GetStringValue(key, L"WallPaperDir");
 
   std::int32_t start = 1;
-  f.DeviceFolder = PReplace(f.DeviceFolder, L"%SystemRoot%", f.WindowsDir, start, 0, 0, false);
+  f.DeviceFolder = platform::PReplace(f.DeviceFolder, L"%SystemRoot%", f.WindowsDir, start, 0, 0, false);
   start = 1;
-  f.WallPaperFolder = PReplace(f.WallPaperFolder, L"%SystemRoot%", f.WindowsDir, start, 0, 0, false);
+  f.WallPaperFolder = platform::PReplace(f.WallPaperFolder, L"%SystemRoot%", f.WindowsDir, start, 0, 0, false);
 }
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #include "ui/image32.h"
+#include "platform/dib.h"
 #include "ui/com.h"
-#include "ui/dib.h"
 #include "ui/gdi.h"
 
 #include <wincodec.h>
@@ -80,7 +80,7 @@ bool Image32::LoadFile(const std::wstring& path, int wantWidth, int wantHeight) 
   UINT w = 0, h = 0;
   if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0 || w > 16384 || h > 16384) return false;
 
-  BITMAPINFO bi = ui::TopDownBitmapInfo(w, h);
+  BITMAPINFO bi = platform::TopDownBitmapInfo(w, h);
   void* bits = nullptr;
   Bitmap bmp(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
   if (!bmp || !bits) return false;

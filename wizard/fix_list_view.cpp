@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/language.h"
+#include "platform/language.h"
 #include "wizard/error_list_view.h"
 
 namespace wizard {
@@ -201,7 +201,7 @@ void FixListView::ToggleAt(int position) {
 const std::wstring& FixListView::ColumnText(const engine::DetectedError& row, std::size_t index, int column) {
   if (column == 0 && session_) {
     if (const int entry = OutcomeTextEntry(session_->Outcome(index))) {
-      text_ = engine::Lang(entry);
+      text_ = platform::Lang(entry);
       return text_;
     }
   }

@@ -7,11 +7,11 @@
 
 #include "engine/backup_format.h"
 #include "engine/ignore_list.h"
-#include "engine/language.h"
 #include "engine/path_rules.h"
-#include "engine/pstring.h"
 #include "engine/system_paths.h"
-#include "engine/text_case.h"
+#include "platform/language.h"
+#include "platform/pstring.h"
+#include "platform/text_case.h"
 #include "wizard/scan_categories.h"
 
 namespace wizard {
@@ -60,7 +60,7 @@ bool DataPathMissing(const std::wstring& text) {
 
 bool LastPathMissing(const std::wstring& text) {
   // The local path inside a network or device path ("\\.\C:\x") is that path's, not ours to probe.
-  const std::wstring trimmed = engine::TrimBlanks(text);
+  const std::wstring trimmed = platform::TrimBlanks(text);
   if (engine::IsNetworkOrDevicePath(!trimmed.empty() && trimmed[0] == L'"' ? trimmed.substr(1) : trimmed)) return false;
   return DataPathMissing(engine::GetLastLocalPath(text));
 }
@@ -86,20 +86,20 @@ std::wstring Wow64Reading(const std::wstring& text) {
   const std::wstring windows = engine::SystemPaths().WindowsDir;
   std::wstring r = text;
   if (!windows.empty()) {
-    r = engine::PReplaceAll(r, L"%windir%", windows, false);
-    r = engine::PReplaceAll(r, L"%SystemRoot%", windows, false);
+    r = platform::PReplaceAll(r, L"%windir%", windows, false);
+    r = platform::PReplaceAll(r, L"%SystemRoot%", windows, false);
   }
   std::wstring pf86 = EnvVar(L"ProgramFiles(x86)");
   if (!pf86.empty()) {
     for (const wchar_t* token : {L"%ProgramFiles%", L"%ProgramFilesDir%", L"%ProgramFilesPath%"})
-      r = engine::PReplaceAll(r, token, pf86, false);
+      r = platform::PReplaceAll(r, token, pf86, false);
   }
   std::wstring cf86 = EnvVar(L"CommonProgramFiles(x86)");
   if (!cf86.empty()) {
     for (const wchar_t* token : {L"%CommonFilesDir%", L"%CommonProgramFiles%"})
-      r = engine::PReplaceAll(r, token, cf86, false);
+      r = platform::PReplaceAll(r, token, cf86, false);
   }
-  if (!windows.empty()) r = engine::PReplaceAll(r, windows + L"\\system32", windows + L"\\SysWOW64", false);
+  if (!windows.empty()) r = platform::PReplaceAll(r, windows + L"\\system32", windows + L"\\SysWOW64", false);
   return r;
 }
 
@@ -172,7 +172,7 @@ bool KeyMatches(const Rule& rule, const std::wstring& subKey) {
         if (BeginsWithNoCase(subKey, key)) return true;
         break;
       case KeyTest::Contains:
-        if (engine::PContains(key, subKey, false)) return true;
+        if (platform::PContains(key, subKey, false)) return true;
         break;
     }
   }
@@ -189,9 +189,9 @@ const Rule* FindRule(const std::wstring& root, const std::wstring& subKey) {
 enum class StartupVerdict { Drop, Missing, Test };
 StartupVerdict StartupPrecheck(const std::wstring& name, const std::wstring& data) {
   if (EqualsNoCase(name, L"OptionalComponents") || data == L"*") return StartupVerdict::Drop;
-  if (EqualsNoCase(name, L"Synchronization Manager") || engine::PContains(L"mobsync.exe", data, false))
+  if (EqualsNoCase(name, L"Synchronization Manager") || platform::PContains(L"mobsync.exe", data, false))
     return StartupVerdict::Drop;
-  if (engine::TrimBlanks(data).empty()) return StartupVerdict::Missing;
+  if (platform::TrimBlanks(data).empty()) return StartupVerdict::Missing;
   return StartupVerdict::Test;
 }
 
@@ -256,7 +256,7 @@ engine::DetectedError MakeRow(const WalkerHit& hit, const std::wstring& name, Ri
   row.Value_Name = name;
   row.Value_Data = hit.Value_Data;
   const ScanCategoryInfo* info = FindCategory(category);
-  row.Error_Description = info ? engine::Lang(info->titleEntry) : std::wstring();
+  row.Error_Description = info ? platform::Lang(info->titleEntry) : std::wstring();
   row.Category = category;
   row.Name_Had_Backslash = !hit.Key_Name.empty() && hit.Key_Name.front() == L'\\';
   if (hit.raw) {
@@ -281,7 +281,7 @@ bool IgnoredUnderOtherName(const std::wstring& root, const std::wstring& subKey)
 
 bool IsDriverExtension(const std::wstring& path) {
   if (path.size() < 3) return false;
-  std::wstring ext = engine::LowerText(path.substr(path.size() - 3));
+  std::wstring ext = platform::LowerText(path.substr(path.size() - 3));
   return ext == L"dll" || ext == L"sys" || ext == L"vxd" || ext == L"ocx";
 }
 
@@ -319,7 +319,7 @@ engine::DetectedError ClassifyFileExtHit(const std::wstring& valueData, const st
   row.Sub_Key = subKey;
   row.Value_Name = keyName;
   row.Value_Data = L"";
-  row.Error_Description = engine::Lang(FindCategory(kCatFileExt)->titleEntry);
+  row.Error_Description = platform::Lang(FindCategory(kCatFileExt)->titleEntry);
   row.Category = kCatFileExt;
   return row;
 }

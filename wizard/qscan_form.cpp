@@ -7,16 +7,16 @@
 
 #include "engine/app_globals.h"
 #include "engine/busy_guard.h"
-#include "engine/language.h"
-#include "engine/program_folder.h"
 #include "engine/regedit_jump.h"
 #include "engine/scan_state.h"
 #include "engine/shell_services.h"
-#include "engine/window_utils.h"
-#include "ui/window_proc.h"
-#include "ui/dib.h"
-#include "ui/services.h"
+#include "platform/dib.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/window_utils.h"
 #include "ui/twips.h"
+#include "ui/window_proc.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_categories.h"
 #include "wizard/scan_results.h"
@@ -55,7 +55,7 @@ int PY(std::int64_t twips) { return ui::TwipsToPixelsY(twips); }
 int ToTwipsX(int px) { return static_cast<int>(ui::PixelsToTwipsX(px)); }
 int ToTwipsY(int px) { return static_cast<int>(ui::PixelsToTwipsY(px)); }
 
-std::wstring Graphic(const wchar_t* name) { return engine::ProgramFolder() + L"\\Graphics\\" + name; }
+std::wstring Graphic(const wchar_t* name) { return platform::ProgramFolder() + L"\\Graphics\\" + name; }
 
 HFONT MakeFont(int points, int weight, bool underline = false, const wchar_t* face = L"Tahoma") {
   HDC screen = GetDC(nullptr);
@@ -99,7 +99,7 @@ void DrawBox(HDC dc, const TwipRect& t) {
 HIMAGELIST RiskImageList(const ui::Image32 (&pictures)[3]) {
   constexpr int size = 16;
   HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 3, 0);
-  const BITMAPINFO bi = ui::TopDownBitmapInfo(size, size);
+  const BITMAPINFO bi = platform::TopDownBitmapInfo(size, size);
   for (const ui::Image32& picture : pictures) {
     void* bits = nullptr;
     HBITMAP colour = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
@@ -752,7 +752,7 @@ void QScanForm::LoadPictures() {
 // Load, captions, layout. Each step stands alone: one that fails leaves its control as it was.
 
 void QScanForm::LoadForm() {
-  engine::SetWindowAlpha(hwnd_, 245);
+  platform::SetWindowAlpha(hwnd_, 245);
   if (engine::App().HidePlayGame) ShowCtl(QCtl::PlayGameCB, false);
   for (AniGif* gif : {&aniGif1_, &aniGif2_, &aniGif3_, &counterGif_}) gif->SetBackColor(RGB(255, 255, 255));
   aniGif1_.SetFileName(Graphic(L"loading.gif"));
@@ -766,7 +766,7 @@ void QScanForm::LoadForm() {
     LVCOLUMNW col{};
     col.mask = LVCF_TEXT | LVCF_WIDTH;
     col.cx = 100;
-    std::wstring text = engine::Lang(110 + i);
+    std::wstring text = platform::Lang(110 + i);
     col.pszText = text.data();
     ListView_InsertColumn(fix, i, &col);
   }
@@ -801,7 +801,7 @@ void QScanForm::SetTip(HWND control, const std::wstring& tip) {
 }
 
 void QScanForm::LoadQScanLang() {
-  using engine::Lang;
+  using platform::Lang;
   SetWindowTextW(hwnd_, engine::App().AppName.c_str());
   struct Caption {
     QCtl id;
@@ -818,10 +818,10 @@ void QScanForm::LoadQScanLang() {
       {QCtl::StopScanCB, 93, 97},     {QCtl::PlayGameCB, 92, 99},      {QCtl::FixProblemCB, 1821, 100},
   };
   for (const Caption& c : captions) {
-    SetText(c.id, Lang(c.text));
+    SetText(c.id, platform::Lang(c.text));
     if (c.tip) SetTip(Ctl(c.id), Lang(c.tip));
   }
-  SetText(QCtl::CurrentProcessL, Lang(25) + L":");
+  SetText(QCtl::CurrentProcessL, platform::Lang(25) + L":");
   SetText(QCtl::PMLPlsWaitMain, Lang(804));
   const auto categories = ScanCategories();
   for (size_t row = 0; row < categories.size() && row < 13; ++row)
@@ -1121,9 +1121,9 @@ void QScanForm::BeginRun() {
   aniGif2_.PlayGif();
   aniGif3_.PlayGif();
   ClearLists();
-  SetText(QCtl::lblStatus, engine::Lang(186));
+  SetText(QCtl::lblStatus, platform::Lang(186));
   SetText(QCtl::lblCurrentKey, L"");
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + engine::Lang(189) + L"...").c_str());
+  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(189) + L"...").c_str());
 }
 
 void QScanForm::ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) {
@@ -1158,7 +1158,7 @@ void QScanForm::ShowCategory(std::int32_t category, CategoryStatus status, std::
 
 void QScanForm::ShowPhase(std::int32_t category) {
   const ScanCategoryInfo* info = FindCategory(category);
-  SetText(QCtl::CurrentScanValueL, info ? engine::Lang(info->titleEntry) : std::wstring());
+  SetText(QCtl::CurrentScanValueL, info ? platform::Lang(info->titleEntry) : std::wstring());
 }
 
 const std::vector<engine::DetectedError>& QScanForm::Rows() const {
@@ -1215,12 +1215,12 @@ void QScanForm::ShowCurrentKey(const std::wstring& text) {
 void QScanForm::ShowScannedItems(std::int64_t count) { SetScannedText(std::to_wstring(count)); }
 
 void QScanForm::ShowSearchStopped() {
-  SetText(QCtl::lblCurrentKey, engine::Lang(182));
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + engine::Lang(182)).c_str());
+  SetText(QCtl::lblCurrentKey, platform::Lang(182));
+  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(182)).c_str());
 }
 
 void QScanForm::ShowSearchFailed(std::int16_t code) {
-  SetText(QCtl::lblCurrentKey, engine::Lang(183) + L" " + engine::Lang(184) + L" = " + std::to_wstring(code));
+  SetText(QCtl::lblCurrentKey, platform::Lang(183) + L" " + platform::Lang(184) + L" = " + std::to_wstring(code));
 }
 
 void QScanForm::ShowScanEnded() {
@@ -1238,15 +1238,15 @@ void QScanForm::ShowScanCompleted() {
   const std::wstring n = std::to_wstring(Rows().size());
   aniGif1_.StopAnimate(true, true);
   aniGif2_.StopAnimate(true, true);
-  SetText(QCtl::lblCurrentKey, engine::Lang(185));
+  SetText(QCtl::lblCurrentKey, platform::Lang(185));
   if (compact_) {
     FullMode();
-    engine::SetFormAlpha(hwnd_, 255);
+    platform::SetFormAlpha(hwnd_, 255);
   }
   SetText(QCtl::lblStatus,
-          engine::Lang(186) + L":\r\n(" + n + L") " + engine::Lang(187) + L"\r\n" + engine::Lang(188));
+          platform::Lang(186) + L":\r\n(" + n + L") " + platform::Lang(187) + L"\r\n" + platform::Lang(188));
   SetTextColour(Ctl(QCtl::lblStatus), kGreen);
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + engine::Lang(188) + L" [ " + n + L" " + engine::Lang(187) +
+  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(188) + L" [ " + n + L" " + platform::Lang(187) +
                          L" ] - [ 100 % ]")
                             .c_str());
   ShowCtl(QCtl::CurrentProcessL, false);
@@ -1274,7 +1274,7 @@ void QScanForm::ShowResultsReady() {
 }
 
 void QScanForm::ShowNoErrors() {
-  ui::Services().ShowMessage(hwnd_, engine::Lang(124), engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
+  platform::Services().ShowMessage(hwnd_, platform::Lang(124), engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
   ShowCtl(QCtl::HomeCB, true);
   ShowCtl(QCtl::CurrentProcessL, false);
   ShowCtl(QCtl::CurrentScanValueL, false);
@@ -1330,7 +1330,7 @@ void QScanForm::HomeClick() { RequestUnload(); }
 void QScanForm::PlayGameClick() { engine::Shell().ShowGameWindow(); }
 
 void QScanForm::CompactMode() {
-  engine::SetFormStyle(hwnd_, engine::kBorderNone, true, true, true, true, true, false);
+  platform::SetFormStyle(hwnd_, platform::kBorderNone, true, true, true, true, true, false);
   compact_ = true;
   HWND panel = Ctl(QCtl::Picture1);
   const int w = PX(kPanelW), h = PY(kPanelH);
@@ -1338,11 +1338,11 @@ void QScanForm::CompactMode() {
   SetWindowPos(hwnd_, nullptr, GetSystemMetrics(SM_CXSCREEN) - w, GetSystemMetrics(SM_CYSCREEN) - h, w, h,
                SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   ShowWindow(panel, SW_SHOWNA);
-  engine::SetFormAlpha(hwnd_, 240);
+  platform::SetFormAlpha(hwnd_, 240);
 }
 
 void QScanForm::FullMode() {
-  engine::SetFormStyle(hwnd_, engine::kBorderFixedSingle, true, true, true, true, true, false);
+  platform::SetFormStyle(hwnd_, platform::kBorderFixedSingle, true, true, true, true, true, false);
   compact_ = false;
   const int w = PX(kOuterW), h = PY(kOuterH);
   SetWindowPos(hwnd_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - w / 2, GetSystemMetrics(SM_CYSCREEN) / 2 - h / 2,
@@ -1412,7 +1412,7 @@ void QScanForm::FixErrorsClick() {
   if (!session_.CanRepair()) return;  // the rows of one scan are repaired once
   if (engine::IsBusy()) return;          // another scan, backup or restore runs
   if (!AnyRowChecked()) {
-    ui::Services().ShowMessage(hwnd_, engine::Lang(132), engine::App().AppTitle, MB_OK | MB_ICONERROR);
+    platform::Services().ShowMessage(hwnd_, platform::Lang(132), engine::App().AppTitle, MB_OK | MB_ICONERROR);
     return;
   }
   ShowCtl(QCtl::FixProblemCB, false);
@@ -1421,7 +1421,7 @@ void QScanForm::FixErrorsClick() {
     ShowCtl(QCtl::FixProblemCB, true);
     return;
   }
-  ui::Services().ShowMessage(hwnd_, std::to_wstring(session_.Fixed()) + L"  " + engine::Lang(133),
+  platform::Services().ShowMessage(hwnd_, std::to_wstring(session_.Fixed()) + L"  " + platform::Lang(133),
                              engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
   fixList_.FitColumns();
   for (QCtl id : {QCtl::CheckAllLCB, QCtl::XPButton1, QCtl::UnCheckAllLCB, QCtl::ShutDownCh}) ShowCtl(id, false);
@@ -1434,15 +1434,15 @@ void QScanForm::RepairErrors(bool automatic) {
   engine::BusyScope busy(engine::BusyWork::Repair);
   SetText(QCtl::lblCurrentKey, L"");
   const engine::AppGlobals& app = engine::App();
-  const std::wstring base = BackupBaseName(app.RegBackupsPath, ui::Services().LocalTime());
+  const std::wstring base = BackupBaseName(app.RegBackupsPath, platform::Services().LocalTime());
   if (!automatic)
-    ui::Services().ShowMessage(hwnd_, app.AppTitle + L" " + engine::Lang(134) + L"\r\n<< " + base + L" >>",
+    platform::Services().ShowMessage(hwnd_, app.AppTitle + L" " + platform::Lang(134) + L"\r\n<< " + base + L" >>",
                                app.AppTitle, MB_OK);
   const RepairReport report = RepairRows(Rows(), session_.CheckedRows(), base);
   session_.EndRepair(report);
   if (!report.backupWritten) {
     // Nothing was deleted: without the pair there would be no way back.
-    ui::Services().ShowMessage(hwnd_, engine::Lang(1822) + L"\r\n<< " + base + L" >>", app.AppTitle,
+    platform::Services().ShowMessage(hwnd_, platform::Lang(1822) + L"\r\n<< " + base + L" >>", app.AppTitle,
                                MB_OK | MB_ICONERROR);
   } else {
     fixList_.Refresh();

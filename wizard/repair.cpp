@@ -4,10 +4,10 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/advanced_registry.h"
 #include "engine/backup_format.h"
 #include "engine/reg_backup.h"
-#include "engine/reg_key.h"
+#include "platform/advanced_registry.h"
+#include "platform/reg_key.h"
 
 namespace wizard {
 
@@ -77,8 +77,8 @@ class OpenKeys {
     const std::wstring path = row.HKEY_Root + L"\\" + row.Sub_Key;
     auto known = keys_.find(path);
     if (known == keys_.end()) {
-      engine::RegKey key;
-      if (const HKEY root = engine::RootNameToHKey(row.HKEY_Root))
+      platform::RegKey key;
+      if (const HKEY root = platform::RootNameToHKey(row.HKEY_Root))
         key.Open(root, row.Sub_Key, KEY_QUERY_VALUE | KEY_SET_VALUE);
       known = keys_.emplace(path, std::move(key)).first;
     }
@@ -86,7 +86,7 @@ class OpenKeys {
   }
 
  private:
-  std::unordered_map<std::wstring, engine::RegKey> keys_;
+  std::unordered_map<std::wstring, platform::RegKey> keys_;
 };
 
 // What the registry holds now for the row's entry.
@@ -143,7 +143,7 @@ bool BackupPairExists(const std::wstring& basePath) {
 }
 
 bool DeleteRow(const engine::DetectedError& row) {
-  engine::AdvancedRegistryCM registry;
+  platform::AdvancedRegistryCM registry;
   if (row.IsWholeKey()) return registry.DeleteKey(row.HKEY_Root + L"\\" + row.Sub_Key);
   return registry.DeleteKeyValue(KeyPath(row), row.ExactName());
 }

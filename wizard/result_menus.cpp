@@ -1,6 +1,6 @@
 #include "wizard/result_menus.h"
 
-#include "engine/language.h"
+#include "platform/language.h"
 
 namespace wizard {
 
@@ -36,12 +36,12 @@ void SetItemText(HMENU menu, UINT command, const std::wstring& text) {
 
 void MenuForm::LoadMenuFormLang() {
   // The menu's own title (entry 50) has no place on a pop-up menu of this platform.
-  SetItemText(options_, kCheckKeyMC, engine::Lang(45));
-  SetItemText(options_, kUnCheckKeyMC, engine::Lang(46));
-  SetItemText(options_, kCheckAllMC, engine::Lang(47));
-  SetItemText(options_, kUnCheckAllMC, engine::Lang(48));
-  SetItemText(options_, kRegEditKeyMC, engine::Lang(49));
-  SetItemText(jump_, kRegEditKeySPMC, engine::Lang(49));
+  SetItemText(options_, kCheckKeyMC, platform::Lang(45));
+  SetItemText(options_, kUnCheckKeyMC, platform::Lang(46));
+  SetItemText(options_, kCheckAllMC, platform::Lang(47));
+  SetItemText(options_, kUnCheckAllMC, platform::Lang(48));
+  SetItemText(options_, kRegEditKeyMC, platform::Lang(49));
+  SetItemText(jump_, kRegEditKeySPMC, platform::Lang(49));
 }
 
 UINT MenuForm::Track(HMENU menu, HWND owner, POINT screen) {

@@ -2,11 +2,11 @@
 
 #include <cmath>
 
-#include "engine/advanced_registry.h"
 #include "engine/backup_format.h"
-#include "engine/language.h"
 #include "engine/reg_key_identity.h"
-#include "engine/text_case.h"
+#include "platform/advanced_registry.h"
+#include "platform/language.h"
+#include "platform/text_case.h"
 #include "wizard/scan_categories.h"
 
 namespace wizard {
@@ -49,21 +49,21 @@ std::wstring KeyPathWithoutMerge(const std::wstring& root, const std::wstring& s
 }  // namespace
 
 std::wstring ScanResults::EntryIdentity(const engine::DetectedError& row) {
-  std::wstring keyPath = engine::LowerText(row.HKEY_Root + L"\\" + row.Sub_Key);
+  std::wstring keyPath = platform::LowerText(row.HKEY_Root + L"\\" + row.Sub_Key);
   auto known = keyPaths_.find(keyPath);
   if (known == keyPaths_.end()) {
     // The registry's own name of the key sees through the Classes merge and every other alias;
     // asked once per key, since one key often holds many rows.
     std::wstring name;
-    if (const HKEY root = engine::RootNameToHKey(row.HKEY_Root)) name = engine::KeyObjectName(root, row.Sub_Key);
+    if (const HKEY root = platform::RootNameToHKey(row.HKEY_Root)) name = engine::KeyObjectName(root, row.Sub_Key);
     if (name.empty()) name = KeyPathWithoutMerge(row.HKEY_Root, row.Sub_Key);
-    const auto id = keyIds_.emplace(engine::LowerText(std::move(name)), static_cast<std::uint32_t>(keyIds_.size()));
+    const auto id = keyIds_.emplace(platform::LowerText(std::move(name)), static_cast<std::uint32_t>(keyIds_.size()));
     known = keyPaths_.emplace(std::move(keyPath), id.first->second).first;
   }
   const std::uint32_t id = known->second;
   std::wstring identity{static_cast<wchar_t>(id & 0xFFFF), static_cast<wchar_t>(id >> 16),
                         row.IsWholeKey() ? L'K' : L'V'};
-  if (!row.IsWholeKey()) identity += engine::LowerText(row.ExactName());
+  if (!row.IsWholeKey()) identity += platform::LowerText(row.ExactName());
   return identity;
 }
 
@@ -130,12 +130,12 @@ std::int32_t ProgressPercent(double value, double maximum) {
 }
 
 std::wstring ErrorsCaption(const std::wstring& appName, std::size_t count, std::int32_t percent) {
-  return appName + L" - [ " + std::to_wstring(count) + L" " + engine::Lang(187) + L" ] - [ " +
+  return appName + L" - [ " + std::to_wstring(count) + L" " + platform::Lang(187) + L" ] - [ " +
          std::to_wstring(percent) + L" % ]";
 }
 
 std::wstring ErrorsStatusText(std::size_t count) {
-  return engine::Lang(186) + L"\r\n(" + std::to_wstring(count) + L" " + engine::Lang(187) + L")";
+  return platform::Lang(186) + L"\r\n(" + std::to_wstring(count) + L" " + platform::Lang(187) + L")";
 }
 
 }  // namespace wizard

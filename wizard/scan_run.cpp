@@ -2,19 +2,19 @@
 
 #include <cstdio>
 
-#include "engine/advanced_registry.h"
 #include "engine/app_exit.h"
 #include "engine/app_globals.h"
 #include "engine/path_rules.h"
-#include "engine/pc_shutdown.h"
 #include "engine/risk_levels.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
 #include "engine/shell_services.h"
-#include "engine/sounds.h"
+#include "platform/advanced_registry.h"
+#include "platform/pc_shutdown.h"
+#include "platform/services.h"
+#include "platform/sounds.h"
 #include "ui/pump.h"
-#include "ui/services.h"
 #include "wizard/hit_classifier.h"
 
 namespace wizard {
@@ -144,10 +144,10 @@ void ScanRun::LoadScan() {
 }
 
 void ScanRun::WriteScanDate() {
-  engine::AdvancedRegistryCM registry;
+  platform::AdvancedRegistryCM registry;
   const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
   registry.CreateKey(key);
-  engine::Statics().LastScanOperation = ScanDateText(ui::Services().LocalTime());
+  engine::Statics().LastScanOperation = ScanDateText(platform::Services().LocalTime());
   registry.SetStringValue(key, L"Last Scan Operation", engine::Statics().LastScanOperation);
 }
 
@@ -200,7 +200,7 @@ void ScanRun::RunScan() {
 
 void ScanRun::Finish() {
   view_.HideBars();
-  engine::PlayScanDoneSound();
+  platform::PlayScanDoneSound();
   if (engine::Scan().StopScanRequest) return;
   const engine::AppGlobals& app = engine::App();
   const bool ticked = view_.AutoRepairTicked();
@@ -213,7 +213,7 @@ void ScanRun::Finish() {
   }
   if (ticked || (app.AutoShutDown && app.AutoRepair) || (app.SChAutoRepair && app.SChAutoTurnOff) ||
       (app.AutoMode && app.ShutDownAfterScan)) {
-    engine::ShutDownPC();
+    platform::ShutDownPC();
     walker_.reset();
     state_ = State::Idle;
     engine::ExitApplication();
@@ -274,7 +274,7 @@ void ScanRun::SaveScanStatics() {
   engine::ScanStatics& statics = engine::Statics();
   statics.LastDetectedErrors = static_cast<std::int32_t>(view_.ErrorCount());
   statics.TotalDetectedErrors = totalAtStart_ + statics.LastDetectedErrors;
-  engine::AdvancedRegistryCM registry;
+  platform::AdvancedRegistryCM registry;
   const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
   registry.CreateKey(key);
   registry.SetStringValue(key, L"Last Detected Errors", std::to_wstring(statics.LastDetectedErrors));

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "cleaner_shell/main_settings.h"
-#include "engine/advanced_registry.h"
 #include "engine/app_globals.h"
+#include "platform/advanced_registry.h"
 #include "support/scratch_key.h"
 
 class ShellSettingsTest : public testing::Test {
@@ -25,7 +25,7 @@ class ShellSettingsTest : public testing::Test {
   void TearDown() override { cleaner::Autostart() = cleaner::AutostartLocation{}; }
 
   std::wstring Read(const std::wstring& rel, const std::wstring& name) {
-    return engine::AdvancedRegistryCM().GetStringValue(scratch.Path() + L"\\" + rel, name);
+    return platform::AdvancedRegistryCM().GetStringValue(scratch.Path() + L"\\" + rel, name);
   }
 
   testsupport::ScratchKey scratch;

@@ -3,18 +3,18 @@
 
 #include "cleaner_shell/command_line.h"
 #include "cleaner_shell/dialog_host.h"
-#include "cleaner_shell/start_application.h"
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/scan_window_host.h"
-#include "cleaner_shell/shell_services_impl.h"
 #include "cleaner_shell/shell_fixture.h"
+#include "cleaner_shell/shell_services_impl.h"
+#include "cleaner_shell/start_application.h"
 #include "cleaner_shell/tray.h"
 #include "engine/busy_guard.h"
-#include "engine/language.h"
-#include "engine/program_folder.h"
 #include "engine/risk_levels.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
 #include "support/fake_services.h"
 #include "support/text_fit.h"
 #include "ui/pump.h"
@@ -60,7 +60,7 @@ class MainFormTest : public ShellSettingsTest {
  protected:
   void SetUp() override {
     ShellSettingsTest::SetUp();
-    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
     engine::Statics() = engine::ScanStatics{};
     engine::Statics().LastScanOperation = L"Error";
     engine::Scan().ScanMode = engine::kScanNone;
@@ -98,20 +98,20 @@ constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 128, 0);
 }  // namespace
 
 TEST_F(MainFormTest, LoadSetsRiskTextsCaptionsAndTitle) {
-  EXPECT_EQ(engine::RiskLevels().High, engine::Lang(196));
-  EXPECT_EQ(engine::RiskLevels().Medium, engine::Lang(197));
-  EXPECT_EQ(engine::RiskLevels().Low, engine::Lang(198));
-  EXPECT_FALSE(engine::Lang(2).empty());
-  EXPECT_EQ(Text(cleaner::kStartScanCB), engine::Lang(2));
-  EXPECT_EQ(Text(cleaner::kLabel6in), L"* " + engine::Lang(180));
-  EXPECT_EQ(Text(cleaner::kCheckUpdatesLCB), L"        " + engine::Lang(27));
-  EXPECT_EQ(Text(cleaner::kOptionsPicCB), engine::Lang(11));
+  EXPECT_EQ(engine::RiskLevels().High, platform::Lang(196));
+  EXPECT_EQ(engine::RiskLevels().Medium, platform::Lang(197));
+  EXPECT_EQ(engine::RiskLevels().Low, platform::Lang(198));
+  EXPECT_FALSE(platform::Lang(2).empty());
+  EXPECT_EQ(Text(cleaner::kStartScanCB), platform::Lang(2));
+  EXPECT_EQ(Text(cleaner::kLabel6in), L"* " + platform::Lang(180));
+  EXPECT_EQ(Text(cleaner::kCheckUpdatesLCB), L"        " + platform::Lang(27));
+  EXPECT_EQ(Text(cleaner::kOptionsPicCB), platform::Lang(11));
   engine::App().LangFileName = L"German.lng";
   form->LangMainForm();
-  EXPECT_EQ(Text(cleaner::kOptionsPicCB), L"      " + engine::Lang(11));
+  EXPECT_EQ(Text(cleaner::kOptionsPicCB), L"      " + platform::Lang(11));
   engine::App().LangFileName = L"german.lng";  // compared with case
   form->LangMainForm();
-  EXPECT_EQ(Text(cleaner::kOptionsPicCB), engine::Lang(11));
+  EXPECT_EQ(Text(cleaner::kOptionsPicCB), platform::Lang(11));
   engine::App().LangFileName.clear();
   EXPECT_EQ(Text(cleaner::kLabel58), L"Registry Velmora 2012");
   wchar_t title[128] = {};
@@ -147,7 +147,7 @@ TEST_F(MainFormTest, StatisticsPanelTable) {
     engine::Statics().LastDetectedErrors = c.lastErrors;
     engine::Statics().TotalDetectedErrors = c.total;
     form->PutStatic();
-    EXPECT_EQ(Text(cleaner::kLastScanRL), c.shownLast.empty() ? engine::Lang(22) : c.shownLast) << c.last;
+    EXPECT_EQ(Text(cleaner::kLastScanRL), c.shownLast.empty() ? platform::Lang(22) : c.shownLast) << c.last;
     EXPECT_EQ(form->TextColor(cleaner::kLastScanRL), c.lastColor) << c.last;
     EXPECT_EQ(Text(cleaner::kLastErrorsRL), std::to_wstring(c.lastErrors));
     EXPECT_EQ(form->TextColor(cleaner::kLastErrorsRL), c.lastErrorsColor);
@@ -162,10 +162,10 @@ TEST_F(MainFormTest, ResetWritesTheStatisticsAndShowsThemGreen) {
   engine::Statics().TotalDetectedErrors = 9;
   EXPECT_FALSE(scratch.KeyExists(L"Scan Statics"));
   form->OnCommand(cleaner::kResetCounterL);
-  EXPECT_EQ(Read(L"Scan Statics", L"Last Scan Operation"), engine::Lang(22));
+  EXPECT_EQ(Read(L"Scan Statics", L"Last Scan Operation"), platform::Lang(22));
   EXPECT_EQ(Read(L"Scan Statics", L"Last Detected Errors"), L"0");
   EXPECT_EQ(Read(L"Scan Statics", L"Total Detected Errors"), L"0");
-  EXPECT_EQ(Text(cleaner::kLastScanRL), engine::Lang(22));
+  EXPECT_EQ(Text(cleaner::kLastScanRL), platform::Lang(22));
   EXPECT_EQ(form->TextColor(cleaner::kLastScanRL), kGreen);  // a stored text, not the "never" marker
   EXPECT_EQ(form->TextColor(cleaner::kLastErrorsRL), kGreen);
   EXPECT_EQ(form->TextColor(cleaner::kTotalErrorRL), kGreen);
@@ -228,8 +228,8 @@ TEST_F(MainFormTest, HelpAndAdvancedToolsGoThroughTheShell) {
   form->OnCommand(cleaner::kHelpLCB);
   form->OnCommand(cleaner::kBtnAdvTools);
   ASSERT_EQ(Fake().shellCalls.size(), 2u);
-  EXPECT_EQ(Fake().shellCalls[0].file, engine::ProgramFolder() + L"\\Help\\English.chm");
-  EXPECT_EQ(Fake().shellCalls[1].file, engine::ProgramFolder() + L"\\Hubrane.exe");
+  EXPECT_EQ(Fake().shellCalls[0].file, platform::ProgramFolder() + L"\\Help\\English.chm");
+  EXPECT_EQ(Fake().shellCalls[1].file, platform::ProgramFolder() + L"\\Hubrane.exe");
   EXPECT_EQ(Fake().shellCalls[1].show, SW_SHOWMINIMIZED);
   EXPECT_TRUE(Fake().shellCalls[1].params.empty());
   // The buttons that do nothing, do nothing.
@@ -298,7 +298,7 @@ TEST_F(MainFormTest, TrayIconIsAddedOnceWithTheHeaderSizeAndRestoresTheMainWindo
   ASSERT_EQ(notifyCalls.size(), 2u);
   EXPECT_EQ(notifyCalls[1].first, static_cast<DWORD>(NIM_MODIFY));
   EXPECT_EQ(std::wstring(notifyCalls[1].second.szTip),
-            cleaner::ScanProgressTip(engine::Lang(189), 45).substr(0, 63));
+            cleaner::ScanProgressTip(platform::Lang(189), 45).substr(0, 63));
 
   // Single clicks and right-button downs do nothing; a left double click brings the window back.
   HWND tray = cleaner::TrayWindow();
@@ -362,7 +362,7 @@ TEST_F(MainFormTest, UnattendedStartRunsTheQuickScanWhileTheMainWindowLoads) {
 TEST_F(MainFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
   for (const wchar_t* language : {L"English.lng", L"German.lng"}) {
     SCOPED_TRACE(testing::Message() << (language[0] == L'E' ? "English" : "German"));
-    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\" + language);
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\" + language);
     engine::App().LangFileName = language;
     // The longest values the statistics show: a date with the time, and large counts.
     engine::Statics().LastScanOperation = L"28/12/2026 12:59 PM";
@@ -376,7 +376,7 @@ TEST_F(MainFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
     testsupport::HoldForScreenshot(form->Handle());
   }
   engine::App().LangFileName.clear();
-  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+  platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
 }
 
 // The windows' caption buttons print Marlett glyphs and their texts use Tahoma: both come with the

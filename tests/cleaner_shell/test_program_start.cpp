@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/advanced_registry.h"
-#include "engine/check_path.h"
+#include "platform/advanced_registry.h"
+#include "platform/check_path.h"
 #include "support/program_process.h"
 
 namespace {
@@ -23,18 +23,18 @@ const std::wstring kRunValue = L"Olvaren - Registry Velmora 2009";
 const std::wstring kMachineKey = L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Olvaren\\PC Velmora 2012";
 
 std::wstring Get(const std::wstring& key, const std::wstring& name) {
-  return engine::AdvancedRegistryCM().GetStringValue(key, name);
+  return platform::AdvancedRegistryCM().GetStringValue(key, name);
 }
 
 void Set(const std::wstring& key, const std::wstring& name, const std::wstring& value) {
-  engine::AdvancedRegistryCM reg;
+  platform::AdvancedRegistryCM reg;
   reg.CreateKey(key);
   reg.SetStringValue(key, name, value);
 }
 
 void Forget() {
   RegDeleteTreeW(HKEY_CURRENT_USER, kProductKey.c_str());
-  engine::AdvancedRegistryCM().DeleteKeyValue(kRunPath, kRunValue);
+  platform::AdvancedRegistryCM().DeleteKeyValue(kRunPath, kRunValue);
 }
 
 struct Program : testsupport::ProgramProcess {
@@ -89,7 +89,7 @@ TEST_F(ProgramStart, FirstRunWritesDefaultsOnceAndASecondInstanceBringsTheFirstT
   EXPECT_EQ(command.substr(command.size() - 3), L"\"/T");
   EXPECT_NE(command.find(L"Clerovan.exe"), std::wstring::npos);
   EXPECT_EQ(Get(kMachineKey, L"Language"), L"German.lng");
-  EXPECT_TRUE(engine::CheckPathExist(backups));
+  EXPECT_TRUE(platform::CheckPathExist(backups));
 
   // A second start, with switches, touches nothing: it restores the running instance's minimised
   // main window, brings it to the front and ends.

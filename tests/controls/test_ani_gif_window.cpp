@@ -2,9 +2,9 @@
 // tells its parent about mouse clicks.
 #include <gtest/gtest.h>
 
-#include "engine/program_folder.h"
-#include "support/host_window.h"
 #include "controls/ani_gif.h"
+#include "platform/program_folder.h"
+#include "support/host_window.h"
 
 using namespace controls;
 
@@ -34,7 +34,7 @@ class AniGifWindow : public testing::Test {
   void TearDown() override { DestroyWindow(parent_); }
 
   static void Pump(DWORD ms) { testsupport::PumpFor(ms); }
-  static std::wstring Graphic(const wchar_t* name) { return engine::ProgramFolder() + L"\\Graphics\\" + name; }
+  static std::wstring Graphic(const wchar_t* name) { return platform::ProgramFolder() + L"\\Graphics\\" + name; }
   static SIZE Size(HWND h) {
     RECT r;
     GetWindowRect(h, &r);

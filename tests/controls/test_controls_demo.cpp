@@ -4,10 +4,10 @@
 
 #include <cstdlib>
 
-#include "engine/program_folder.h"
-#include "support/host_window.h"
 #include "controls/ani_gif.h"
 #include "controls/xp_progress_bar.h"
+#include "platform/program_folder.h"
+#include "support/host_window.h"
 
 using namespace controls;
 
@@ -49,7 +49,7 @@ TEST(ControlsDemo, AllLooksAndAnimationsInOneWindow) {
   for (int i = 0; i < 3; ++i) {
     AniGif gif = AniGif::Create(top, 200 + i, x, 10 + i * 70, 10, 10);
     gif.SetBackColor(GetSysColor(COLOR_BTNFACE));
-    gif.SetFileName(engine::ProgramFolder() + L"\\Graphics\\" + names[i]);
+    gif.SetFileName(platform::ProgramFolder() + L"\\Graphics\\" + names[i]);
     gif.PlayGif();
     EXPECT_GT(gif.Picture(), 1);
   }

@@ -7,7 +7,7 @@
 
 #include "controls/button_face.h"
 #include "controls/property_bag.h"
-#include "engine/program_folder.h"
+#include "platform/program_folder.h"
 #include "support/offscreen_canvas.h"
 #include "ui/image32.h"
 
@@ -336,7 +336,7 @@ TEST_F(CaptionFixture, EffectsAndTheDisabledCaption) {
 // ---- icon ----
 
 TEST(ButtonIcon, RelativeSourcesResolveAgainstTheProgramFolder) {
-  const std::wstring folder = engine::ProgramFolder();
+  const std::wstring folder = platform::ProgramFolder();
   EXPECT_EQ(controls::ResolveIconPath(L"Graphics\\next.png"), folder + L"\\Graphics\\next.png");
   EXPECT_EQ(controls::ResolveIconPath(L"C:\\pics\\a.png"), L"C:\\pics\\a.png");
   EXPECT_EQ(controls::ResolveIconPath(L"\\\\server\\share\\a.png"), L"\\\\server\\share\\a.png");
@@ -388,14 +388,14 @@ TEST(ButtonIcon, DrawnAtTheChosenEdgeWithItsOpacity) {
 
 TEST(Image32, DecodesPngWithAlphaAndRefusesOtherFiles) {
   ui::Image32 img;
-  ASSERT_TRUE(img.LoadFile(engine::ProgramFolder() + L"\\Graphics\\stop.png"));
+  ASSERT_TRUE(img.LoadFile(platform::ProgramFolder() + L"\\Graphics\\stop.png"));
   EXPECT_EQ(img.Width(), 24);
   EXPECT_EQ(img.Height(), 24);
   EXPECT_EQ(img.PixelAt(0, 0) >> 24, 0u);      // transparent corner
   EXPECT_EQ(img.PixelAt(12, 12) >> 24, 255u);  // opaque centre
   EXPECT_EQ(img.PixelAt(12, 12) & 0xFFFFFF, 0xFFFFFFu);
 
-  EXPECT_FALSE(img.LoadFile(engine::ProgramFolder() + L"\\Graphics\\no such file.png"));
+  EXPECT_FALSE(img.LoadFile(platform::ProgramFolder() + L"\\Graphics\\no such file.png"));
   EXPECT_TRUE(img.Empty());
   wchar_t tmp[MAX_PATH], name[MAX_PATH];
   GetTempPathW(MAX_PATH, tmp);

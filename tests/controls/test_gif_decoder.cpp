@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/program_folder.h"
 #include "controls/gif_decoder.h"
+#include "platform/program_folder.h"
 
 namespace {
 
-std::wstring Graphic(const std::wstring& name) { return engine::ProgramFolder() + L"\\Graphics\\" + name; }
+std::wstring Graphic(const std::wstring& name) { return platform::ProgramFolder() + L"\\Graphics\\" + name; }
 
 std::vector<char> ReadAll(const std::wstring& path) {
   std::vector<char> bytes;

@@ -1,8 +1,8 @@
 // Frame stepping, compositing and the stop rules of the animated picture, without a window.
 #include <gtest/gtest.h>
 
-#include "engine/program_folder.h"
 #include "controls/gif_player.h"
+#include "platform/program_folder.h"
 
 using controls::AniGifModel;
 using controls::GifAnimation;
@@ -197,7 +197,7 @@ TEST(GifPlayer, NothingLoadedIgnoresEveryCommand) {
 
 TEST(GifPlayer, PlayGifLoadsTheFileNameTrimmed) {
   AniGifModel m;
-  const std::wstring path = engine::ProgramFolder() + L"\\Graphics\\loading.gif";
+  const std::wstring path = platform::ProgramFolder() + L"\\Graphics\\loading.gif";
   m.SetFileName(L"  " + path + L"  ");
   EXPECT_EQ(m.Picture(), 0) << "setting the name loads nothing";
   EXPECT_EQ(m.PlayGif(), 8);
@@ -211,14 +211,14 @@ TEST(GifPlayer, PlayGifLoadsTheFileNameTrimmed) {
   EXPECT_FALSE(m.TimerStatus());
   EXPECT_EQ(m.Picture(), 0);
 
-  m.SetFileName(engine::ProgramFolder() + L"\\Graphics\\missing.gif");
+  m.SetFileName(platform::ProgramFolder() + L"\\Graphics\\missing.gif");
   EXPECT_EQ(m.PlayGif(), 0);
   EXPECT_FALSE(m.TimerStatus());
 }
 
 TEST(GifPlayer, EarlierRevisionCanLoadWithoutStarting) {
   AniGifModel m;
-  const std::wstring path = engine::ProgramFolder() + L"\\Graphics\\scan.gif";
+  const std::wstring path = platform::ProgramFolder() + L"\\Graphics\\scan.gif";
   EXPECT_EQ(m.LoadFile(path, true), 12);
   EXPECT_EQ(m.CurrentFrame(), 1) << "frame 1 is shown once";
   EXPECT_FALSE(m.TimerStatus());

@@ -2,14 +2,14 @@
 // a real window.
 #include <gtest/gtest.h>
 
-#include "ui/dib.h"
+#include "platform/dib.h"
 
 #include <algorithm>
 #include <vector>
 
-#include "support/host_window.h"
 #include "controls/progress_paint.h"
 #include "controls/xp_progress_bar.h"
+#include "support/host_window.h"
 
 using namespace controls;
 
@@ -19,7 +19,7 @@ namespace {
 class Surface {
  public:
   Surface(int w, int h) : w_(w), h_(h) {
-    BITMAPINFO bi = ui::TopDownBitmapInfo(w, h);
+    BITMAPINFO bi = platform::TopDownBitmapInfo(w, h);
     dc_ = CreateCompatibleDC(nullptr);
     bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
     old_ = SelectObject(dc_, bmp_);

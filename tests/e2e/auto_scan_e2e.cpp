@@ -13,7 +13,7 @@
 
 #include "e2e/e2e_entries.h"
 #include "e2e/e2e_program.h"
-#include "engine/advanced_registry.h"
+#include "platform/advanced_registry.h"
 #include "support/program_process.h"
 #include "wizard/qscan_form.h"
 #include "wizard/wizard_fixture_files.h"
@@ -65,7 +65,7 @@ class AutoScanEndToEnd : public testing::Test {
     EXPECT_TRUE(wizard::BackupPairExists(backups + L"\\" + base)) << Utf8(base);
     EXPECT_EQ(base.rfind(L"Backup (", 0), 0u) << Utf8(base);
 
-    engine::AdvancedRegistryCM reg;
+    platform::AdvancedRegistryCM reg;
     EXPECT_FALSE(reg.GetStringValue(kStatics, L"Last Scan Operation").empty());
     const std::wstring last = reg.GetStringValue(kStatics, L"Last Detected Errors");
     // The fresh prefix had no totals before this first scan.
@@ -107,7 +107,7 @@ TEST_F(AutoScanEndToEnd, QuickScanRepairsWithoutAskingAndStaysOnTheFinalReport) 
   EXPECT_EQ(TextOf(Control(report, wizard::QCtl::NotFixedErrorsRL)), L"0");
 
   CheckRepairBackupAndStatistics();
-  EXPECT_EQ(engine::AdvancedRegistryCM().GetStringValue(kStatics, L"Last Detected Errors"), found);
+  EXPECT_EQ(platform::AdvancedRegistryCM().GetStringValue(kStatics, L"Last Detected Errors"), found);
 
   // Never locked out: a second start brings the hidden main window to the front, then ends.
   ProgramProcess second;

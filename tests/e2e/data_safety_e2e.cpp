@@ -14,7 +14,7 @@
 #include "e2e/e2e_entries.h"
 #include "e2e/e2e_program.h"
 #include "engine/backup_format.h"
-#include "engine/text_case.h"
+#include "platform/text_case.h"
 #include "wizard/repair.h"
 #include "wizard/wizard_fixture_files.h"
 
@@ -56,7 +56,7 @@ const std::vector<Entry> kValidHere = {
 std::wstring Identity(const std::wstring& root, const std::wstring& sub, const std::wstring& name) {
   std::wstring key = root + L"\\" + sub;
   if (root == CR) key = LM + L"\\Software\\Classes\\" + sub;
-  return engine::LowerText(key) + L'\0' + engine::LowerText(name);
+  return platform::LowerText(key) + L'\0' + platform::LowerText(name);
 }
 
 // Runs the system's "reg import" on a file and gives its exit code.
@@ -78,7 +78,7 @@ DWORD RegImport(const std::wstring& file) {
 }
 
 bool DeleteValue(const Entry& e) {
-  engine::RegKey key;
+  platform::RegKey key;
   return key.Open(Root(e.root), e.sub, KEY_SET_VALUE) == ERROR_SUCCESS &&
          RegDeleteValueW(key.get(), e.name.c_str()) == ERROR_SUCCESS;
 }
@@ -103,7 +103,7 @@ class DataSafetyEndToEnd : public testing::Test {
     files.SetUp();
     // A .reg file cannot hold a name with a line break, and its ANSI form cannot give a string an
     // odd length: both seeded through the registry itself.
-    engine::RegKey run;
+    platform::RegKey run;
     ASSERT_EQ(run.Open(HKEY_CURRENT_USER, e2e::Run, KEY_SET_VALUE), ERROR_SUCCESS);
     const std::wstring data = L"C:\\ClvE2EGone\\crlf.exe";
     ASSERT_EQ(RegSetValueExW(run.get(), kLineBreak.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),

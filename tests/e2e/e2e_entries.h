@@ -10,8 +10,8 @@
 
 #include "engine/backup_format.h"
 #include "engine/detected_error.h"
-#include "engine/reg_key.h"
 #include "engine/restore_entry.h"
+#include "platform/reg_key.h"
 
 namespace e2e {
 
@@ -41,7 +41,7 @@ inline HKEY Root(const std::wstring& name) {
 
 inline Snapshot Read(const Entry& e) {
   Snapshot s;
-  engine::RegKey key;
+  platform::RegKey key;
   if (key.Open(Root(e.root), e.sub, KEY_READ) != ERROR_SUCCESS) return s;
   if (e.wholeKey) {
     s.present = true;

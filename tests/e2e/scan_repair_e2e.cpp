@@ -11,10 +11,10 @@
 
 #include "e2e/e2e_entries.h"
 #include "engine/app_globals.h"
-#include "engine/language.h"
 #include "engine/scan_state.h"
-#include "engine/sounds.h"
 #include "engine/system_paths.h"
+#include "platform/language.h"
+#include "platform/sounds.h"
 #include "support/fake_services.h"
 #include "ui/pump.h"
 #include "wizard/qscan_form.h"
@@ -34,7 +34,7 @@ TEST(ScanRepairEndToEnd, ScanCheckRepairAllThenRestoreFromTheBackup) {
   engine::SetProductConstants();
   engine::App().RegBackupsPath = kBackups;
   CreateDirectoryW(kBackups.c_str(), nullptr);
-  engine::LoadSoundPaths();
+  platform::LoadSoundPaths();
 
   // The seed is in place, broken and valid alike.
   std::map<Entry, Snapshot> valid;

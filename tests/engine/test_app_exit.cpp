@@ -8,8 +8,8 @@
 #include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/shell_services.h"
-#include "engine/sounds.h"
 #include "engine/system_paths.h"
+#include "platform/sounds.h"
 #include "support/fake_services.h"
 
 using engine::App;
@@ -33,7 +33,7 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   engine::Counters().FullScanKeysCount = 5;
   engine::Counters().HKCCKeysCount = 6;
   engine::Counters().CustomDeepKeysCount = 7;
-  engine::LoadSoundPaths();
+  platform::LoadSoundPaths();
   engine::SystemPaths().WindowsDir = L"C:\\windows";
   engine::SystemPaths().WindowsDrive = L"C:";
   TrayRecorder tray;
@@ -48,8 +48,8 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   EXPECT_EQ(std::memcmp(&engine::Counters(), &zero, sizeof zero), 0);
   EXPECT_TRUE(engine::SystemPaths().WindowsDir.empty());
   EXPECT_TRUE(engine::SystemPaths().WindowsDrive.empty());
-  EXPECT_TRUE(engine::Sounds().ClickWav.empty());
-  EXPECT_FALSE(engine::Sounds().ScanDoneWav.empty());  // the finish sound keeps its path
+  EXPECT_TRUE(platform::Sounds().ClickWav.empty());
+  EXPECT_FALSE(platform::Sounds().ScanDoneWav.empty());  // the finish sound keeps its path
   for (const std::wstring* text : {&App().CompanyName, &App().AppName, &App().AppTitle, &App().AppVersion,
                                    &App().AppBuild, &App().ScanEngineVersion, &App().CompanyWebSite,
                                    &App().CompanyEmail, &App().RegBackupsPath, &App().SelectedBackupFile,

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/ignore_list.h"
-#include "engine/program_folder.h"
 #include "engine/scan_filters.h"
+#include "platform/program_folder.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -18,7 +18,7 @@ class IgnoreListFile : public testing::Test {
     GetTempPathW(MAX_PATH, temp);
     folder_ = std::wstring(temp) + L"IgnoreListTest-" + std::to_wstring(GetCurrentProcessId());
     CreateDirectoryW(folder_.c_str(), nullptr);
-    engine::SetProgramFolder(folder_);
+    platform::SetProgramFolder(folder_);
     engine::DropIgnoreLists();
   }
   void TearDown() override {

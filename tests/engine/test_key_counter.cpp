@@ -6,8 +6,8 @@
 #include "engine/custom_scan_settings.h"
 #include "engine/ignore_list.h"
 #include "engine/key_counter.h"
-#include "engine/reg_key.h"
 #include "engine/scan_state.h"
+#include "platform/reg_key.h"
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
 
@@ -190,12 +190,12 @@ TEST_F(CounterTest, StopDuringCustomTotalReturnsZeroWithoutFinished) {
 TEST_F(CounterTest, TwinKeysOfThe32BitViewAreCounted) {
   const std::wstring wow = L"SOFTWARE\\WOW6432Node\\Microsoft\\Windows\\";
   auto value = [](HKEY root, const std::wstring& path, const wchar_t* name) {
-    engine::RegKey key;
+    platform::RegKey key;
     ASSERT_EQ(key.Create(root, path, KEY_WRITE), ERROR_SUCCESS);
     ASSERT_EQ(RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(L"x"), 4), ERROR_SUCCESS);
   };
   auto key = [](HKEY root, const std::wstring& path) {
-    engine::RegKey k;
+    platform::RegKey k;
     ASSERT_EQ(k.Create(root, path, KEY_WRITE), ERROR_SUCCESS);
   };
   value(HKEY_LOCAL_MACHINE, wow + L"CurrentVersion\\Run", L"r32a");

@@ -6,8 +6,8 @@
 #include "engine/file_ext_scanner.h"
 #include "engine/ignore_list.h"
 #include "engine/key_counter.h"
-#include "engine/reg_key.h"
 #include "engine/scan_walker.h"
+#include "platform/reg_key.h"
 #include "support/scratch_key.h"
 
 namespace {
@@ -35,7 +35,7 @@ TEST(LargeKeys, KeysAndValuesPastSixteenBitsAreWalkedAndCountedWhole) {
   testsupport::ScratchKey sk;
   sk.CreateKey(L"Many");
   {
-    engine::RegKey many;
+    platform::RegKey many;
     ASSERT_EQ(many.Open(HKEY_CURRENT_USER, sk.SubKey() + L"\\Many", KEY_ALL_ACCESS), ERROR_SUCCESS);
     const DWORD one = 1;
     for (int i = 0; i < kMany; ++i) {

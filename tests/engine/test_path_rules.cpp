@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/advanced_registry.h"
 #include "engine/path_rules.h"
 #include "engine/system_paths.h"
-#include "engine/text_case.h"
+#include "platform/advanced_registry.h"
+#include "platform/text_case.h"
 #include "support/fake_services.h"
 
 namespace {
@@ -429,7 +429,7 @@ TEST_F(SingleRules, ExtractsWithTheWindowsFolderAsToken) {
 
 TEST(SystemFolders, LoadedFromThePlatformAndTheRegistry) {
   const std::wstring key = L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion";
-  engine::AdvancedRegistryCM registry;
+  platform::AdvancedRegistryCM registry;
   const bool hadDevice = registry.KeyValueExist(key, L"DevicePath");
   const bool hadMedia = registry.KeyValueExist(key, L"MediaPath");
   if (registry.KeyValueExist(key, L"WallPaperDir")) GTEST_SKIP() << "the prefix has a WallPaperDir value";
@@ -443,9 +443,9 @@ TEST(SystemFolders, LoadedFromThePlatformAndTheRegistry) {
   wchar_t windows[MAX_PATH], common[MAX_PATH];
   SHGetFolderPathW(nullptr, CSIDL_WINDOWS, nullptr, 0, windows);
   SHGetFolderPathW(nullptr, CSIDL_PROGRAM_FILES_COMMON, nullptr, 0, common);
-  EXPECT_EQ(engine::LowerText(f.WindowsDir), engine::LowerText(windows));
+  EXPECT_EQ(platform::LowerText(f.WindowsDir), platform::LowerText(windows));
   EXPECT_EQ(f.WindowsDrive, f.WindowsDir.substr(0, 2));
-  EXPECT_EQ(engine::LowerText(f.CommonFilesFolder), engine::LowerText(common));
+  EXPECT_EQ(platform::LowerText(f.CommonFilesFolder), platform::LowerText(common));
   EXPECT_EQ(f.DeviceFolder, f.WindowsDir + L"\\inf;" + f.WindowsDir + L"\\x");
   EXPECT_EQ(f.MediaFolder, L"%SystemRoot%\\Media");  // kept as stored
   EXPECT_EQ(f.WallPaperFolder, L"Error");              // a value that cannot be read

@@ -4,12 +4,12 @@
 
 #include "engine/app_globals.h"
 #include "engine/backup_format.h"
-#include "engine/program_folder.h"
 #include "engine/reg_backup.h"
-#include "engine/reg_key.h"
 #include "engine/restore_entry.h"
 #include "engine/scan_state.h"
-#include "engine/win_version.h"
+#include "platform/program_folder.h"
+#include "platform/reg_key.h"
+#include "platform/win_version.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 
@@ -22,7 +22,7 @@ using testsupport::ScratchKey;
 namespace {
 
 // Windows XP Professional SP3, English (United States), dates in English.
-class FixedVersion : public engine::WinVersionSource {
+class FixedVersion : public platform::WinVersionSource {
  public:
   bool Basic(OSVERSIONINFOW* info) override {
     info->dwMajorVersion = 5;
@@ -86,11 +86,11 @@ std::vector<BYTE> WideRaw(const std::wstring& s) { return Bytes(s.data(), s.size
 class BackupTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::SetWinVersionSource(&version_);
+    platform::SetWinVersionSource(&version_);
     engine::SetProductConstants();
     engine::App().LangFileName.clear();
     engine::Scan().ScanMode = engine::kScanQuick;
-    engine::SetProgramFolder(L"C:\\Program Files\\Olvaren\\Registry Velmora 2012");
+    platform::SetProgramFolder(L"C:\\Program Files\\Olvaren\\Registry Velmora 2012");
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
@@ -104,7 +104,7 @@ class BackupTest : public testing::Test {
   void TearDown() override {
     for (const wchar_t* ext : {L".reg", L".rvreg"}) DeleteFileW((base_ + ext).c_str());
     RemoveDirectoryW(dir_.c_str());
-    engine::SetWinVersionSource(nullptr);
+    platform::SetWinVersionSource(nullptr);
     engine::Scan().ScanMode = engine::kScanNone;
   }
   void ExpectGolden(const std::wstring& golden) {

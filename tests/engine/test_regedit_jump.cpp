@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/language.h"
 #include "engine/regedit_jump.h"
+#include "platform/language.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 
@@ -119,14 +119,14 @@ TEST_F(RegEditJump, AnEditorThatCannotStartShowsTheErrorBox) {
       return FALSE;
     }
   } noStart;
-  ASSERT_EQ(engine::LoadLanguageFile(std::wstring(SUITE_DIST_DIR) + L"\\Lang\\English.lng"), 0);
-  ui::SetServices(&noStart);
+  ASSERT_EQ(platform::LoadLanguageFile(std::wstring(SUITE_DIST_DIR) + L"\\Lang\\English.lng"), 0);
+  platform::SetServices(&noStart);
   engine::OpenRegEditAtKey(scratch_.Path(), L"");
-  ui::SetServices(&Fake());
+  platform::SetServices(&Fake());
   EXPECT_FALSE(Editor());
   ASSERT_EQ(noStart.messages.size(), 1u);
   EXPECT_EQ(noStart.messages[0].title, L"Error");
-  EXPECT_EQ(noStart.messages[0].text, engine::Lang(143));
+  EXPECT_EQ(noStart.messages[0].text, platform::Lang(143));
   EXPECT_FALSE(noStart.messages[0].text.empty());
   EXPECT_NE(noStart.messages[0].type & MB_ICONERROR, 0u);
 }

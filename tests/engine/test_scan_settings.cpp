@@ -2,11 +2,11 @@
 
 #include <cstring>
 
-#include "engine/advanced_registry.h"
 #include "engine/app_globals.h"
 #include "engine/custom_scan_settings.h"
 #include "engine/scan_settings.h"
-#include "engine/settings_text.h"
+#include "platform/advanced_registry.h"
+#include "platform/settings_text.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 
@@ -61,7 +61,7 @@ TEST(SettingsText, BooleanConversion) {
       {L"True", true}, {L"false", false}, {L"TRUE", true}, {L"Error", std::nullopt}, {L"", std::nullopt},
       {L"yes", std::nullopt}, {L"1x", std::nullopt}, {L"0x1", std::nullopt}, {L"nan", std::nullopt},
   };
-  for (const auto& c : cases) EXPECT_EQ(engine::TextToBool(c.text), c.expected) << std::string(c.text, c.text + wcslen(c.text));
+  for (const auto& c : cases) EXPECT_EQ(platform::TextToBool(c.text), c.expected) << std::string(c.text, c.text + wcslen(c.text));
 }
 
 TEST(SettingsText, IntegerConversionRoundsHalfToEvenAndChecksRange) {
@@ -73,7 +73,7 @@ TEST(SettingsText, IntegerConversionRoundsHalfToEvenAndChecksRange) {
       {L"abc", std::nullopt}, {L"Error", std::nullopt}, {L"", std::nullopt}, {L"99999999999", std::nullopt},
   };
   for (const auto& c : cases)
-    EXPECT_EQ(engine::TextToInteger(c.text, INT32_MIN, INT32_MAX), c.expected)
+    EXPECT_EQ(platform::TextToInteger(c.text, INT32_MIN, INT32_MAX), c.expected)
         << std::string(c.text, c.text + wcslen(c.text));
 }
 

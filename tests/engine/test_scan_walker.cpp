@@ -290,7 +290,7 @@ TEST_F(WalkerTest, OversizedValueDoesNotEndItsKey) {
 
 TEST_F(WalkerTest, AllRootsWalkFromTheSameSubKeyInRootOrder) {
   // The same path under HKEY_LOCAL_MACHINE; HKEY_CURRENT_USER comes first.
-  engine::RegKey lm;
+  platform::RegKey lm;
   ASSERT_EQ(lm.Create(HKEY_LOCAL_MACHINE, sk.SubKey() + L"\\LM1", KEY_WRITE), ERROR_SUCCESS);
   lm.Close();
   sk.SetString(L"", L"own", L"x");

@@ -24,7 +24,7 @@ BOOL FakeServices::ShellOpenEx(SHELLEXECUTEINFOW* info) {
   shellCalls.push_back({info->lpVerb ? info->lpVerb : L"", info->lpFile ? info->lpFile : L"",
                         info->lpParameters ? info->lpParameters : L"", info->lpDirectory ? info->lpDirectory : L"",
                         info->nShow});
-  if (shellExecuteExPassThrough) return ui::SystemServices::ShellOpenEx(info);
+  if (shellExecuteExPassThrough) return platform::SystemServices::ShellOpenEx(info);
   info->hProcess = nullptr;
   info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
   return TRUE;

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/services.h"
+#include "platform/services.h"
 
 namespace testsupport {
 
@@ -18,7 +18,7 @@ struct ShellCall {
   int show;
 };
 
-class FakeServices : public ui::SystemServices {
+class FakeServices : public platform::SystemServices {
  public:
   int ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) override;
   void ExitProcess(UINT code) override;

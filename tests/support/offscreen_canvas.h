@@ -1,7 +1,7 @@
 #pragma once
 // A 32-bit top-down DIB section with its own memory DC, for pixel tests of drawing code.
 #include <windows.h>
-#include "ui/dib.h"
+#include "platform/dib.h"
 
 #include <cstdlib>
 
@@ -10,7 +10,7 @@ namespace testsupport {
 class OffscreenCanvas {
  public:
   OffscreenCanvas(int width, int height, COLORREF fill = RGB(1, 2, 3)) : w_(width), h_(height) {
-    BITMAPINFO bi = ui::TopDownBitmapInfo(width, height);
+    BITMAPINFO bi = platform::TopDownBitmapInfo(width, height);
     dc_ = CreateCompatibleDC(nullptr);
     bmp_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
     old_ = SelectObject(dc_, bmp_);

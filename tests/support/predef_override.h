@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/reg_key.h"
+#include "platform/reg_key.h"
 
 namespace testsupport {
 
@@ -23,7 +23,7 @@ class PredefOverride {
 
  private:
   HKEY root_;
-  engine::RegKey key_;
+  platform::RegKey key_;
 };
 
 }  // namespace testsupport

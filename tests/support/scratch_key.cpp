@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/reg_key.h"
+#include "platform/reg_key.h"
 
 namespace testsupport {
 
@@ -19,7 +19,7 @@ ScratchKey::ScratchKey() {
 ScratchKey::~ScratchKey() { RegDeleteTreeW(HKEY_CURRENT_USER, sub_.c_str()); }
 
 void ScratchKey::SetRaw(const std::wstring& rel, const std::wstring& name, DWORD type, const void* data, DWORD size) {
-  engine::RegKey k;
+  platform::RegKey k;
   ASSERT_EQ(k.Create(HKEY_CURRENT_USER, Sub(rel), KEY_WRITE), ERROR_SUCCESS);
   ASSERT_EQ(RegSetValueExW(k.get(), name.c_str(), 0, type, static_cast<const BYTE*>(data), size), ERROR_SUCCESS);
 }
@@ -33,12 +33,12 @@ void ScratchKey::SetDword(const std::wstring& rel, const std::wstring& name, DWO
 }
 
 void ScratchKey::CreateKey(const std::wstring& rel) {
-  engine::RegKey k;
+  platform::RegKey k;
   ASSERT_EQ(k.Create(HKEY_CURRENT_USER, Sub(rel), KEY_WRITE), ERROR_SUCCESS);
 }
 
 bool ScratchKey::KeyExists(const std::wstring& rel) const {
-  engine::RegKey k;
+  platform::RegKey k;
   return k.Open(HKEY_CURRENT_USER, Sub(rel), KEY_READ) == ERROR_SUCCESS;
 }
 
@@ -49,7 +49,7 @@ bool ScratchKey::ValueExists(const std::wstring& rel, const std::wstring& name) 
 }
 
 bool ScratchKey::GetRaw(const std::wstring& rel, const std::wstring& name, DWORD* type, std::string* bytes) const {
-  engine::RegKey k;
+  platform::RegKey k;
   if (k.Open(HKEY_CURRENT_USER, Sub(rel), KEY_READ) != ERROR_SUCCESS) return false;
   DWORD size = 0;
   if (RegQueryValueExW(k.get(), name.c_str(), nullptr, type, nullptr, &size) != ERROR_SUCCESS) return false;

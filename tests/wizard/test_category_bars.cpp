@@ -9,10 +9,10 @@
 
 #include "engine/ignore_list.h"
 #include "engine/key_counter.h"
-#include "engine/reg_key.h"
 #include "engine/reg_key_identity.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_state.h"
+#include "platform/reg_key.h"
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
 #include "wizard/category_runner.h"
@@ -20,14 +20,14 @@
 namespace {
 
 void Value(HKEY root, const std::wstring& path, const wchar_t* name, const wchar_t* data = L"C:\\x") {
-  engine::RegKey key;
+  platform::RegKey key;
   ASSERT_EQ(key.Create(root, path, KEY_WRITE), ERROR_SUCCESS);
   const DWORD bytes = static_cast<DWORD>((wcslen(data) + 1) * sizeof(wchar_t));
   ASSERT_EQ(RegSetValueExW(key.get(), name, 0, REG_SZ, reinterpret_cast<const BYTE*>(data), bytes), ERROR_SUCCESS);
 }
 
 void Key(HKEY root, const std::wstring& path) {
-  engine::RegKey key;
+  platform::RegKey key;
   ASSERT_EQ(key.Create(root, path, KEY_WRITE), ERROR_SUCCESS);
 }
 
@@ -37,13 +37,13 @@ class RegLink {
   RegLink(HKEY root, const std::wstring& parent, const std::wstring& name, const std::wstring& targetPath) {
     const std::wstring target = engine::KeyObjectName(root, targetPath);
     EXPECT_FALSE(target.empty());
-    engine::RegKey up;
+    platform::RegKey up;
     EXPECT_EQ(up.Create(root, parent, KEY_ALL_ACCESS), ERROR_SUCCESS);
     HKEY raw = nullptr;
     EXPECT_EQ(RegCreateKeyExW(up.get(), name.c_str(), 0, nullptr, REG_OPTION_CREATE_LINK | REG_OPTION_VOLATILE,
                               KEY_ALL_ACCESS | KEY_CREATE_LINK, nullptr, &raw, nullptr),
               ERROR_SUCCESS);
-    link_ = engine::RegKey(raw);
+    link_ = platform::RegKey(raw);
     EXPECT_EQ(RegSetValueExW(link_.get(), L"SymbolicLinkValue", 0, REG_LINK,
                              reinterpret_cast<const BYTE*>(target.data()),
                              static_cast<DWORD>(target.size() * sizeof(wchar_t))),
@@ -58,7 +58,7 @@ class RegLink {
   }
 
  private:
-  engine::RegKey link_;
+  platform::RegKey link_;
 };
 
 // The scan window's side: counts the steps of the count event the running search advances by.

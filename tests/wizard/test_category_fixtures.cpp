@@ -13,8 +13,8 @@
 
 #include "engine/ignore_list.h"
 #include "engine/path_rules.h"
-#include "engine/reg_key.h"
 #include "engine/scan_state.h"
+#include "platform/reg_key.h"
 #include "wizard/category_runner.h"
 #include "wizard/scan_results.h"
 #include "wizard_fixture_files.h"
@@ -31,7 +31,7 @@ bool HasFixtureMark(const std::wstring& s) { return Lower(s).find(L"clvfix") != 
 
 // Removes every value and sub key whose name holds the fixture mark from a start key.
 void RemoveFixtureEntries(HKEY root, const std::wstring& path) {
-  engine::RegKey key;
+  platform::RegKey key;
   if (key.Open(root, path, KEY_READ | KEY_SET_VALUE) != ERROR_SUCCESS) return;
   std::vector<std::wstring> values, keys;
   wchar_t name[16384];
@@ -175,7 +175,7 @@ class CategoryFixture : public ::testing::Test {
                     << Utf8(Describe({r.HKEY_Root, r.Sub_Key, r.Value_Name, r.Value_Data, 0, r.Category})) << "\n";
         continue;
       }
-      EXPECT_EQ(r.Error_Description, engine::Lang(wizard::FindCategory(code)->titleEntry));
+      EXPECT_EQ(r.Error_Description, platform::Lang(wizard::FindCategory(code)->titleEntry));
       rows.insert({r.HKEY_Root, r.Sub_Key, r.Value_Name, r.Value_Data, wizard::SeverityIndex(r.Risk_Level), r.Category});
     }
     if (others) std::cout << "category " << code << ": " << others << " rows outside the selection\n";

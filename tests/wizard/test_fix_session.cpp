@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/language.h"
-#include "engine/program_folder.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
 #include "wizard/fix_session.h"
 #include "wizard/hit_classifier.h"
 
@@ -18,7 +18,7 @@ namespace {
 class FixSessionTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
     LoadRiskLevelTexts();
     for (Risk risk : {Risk::High, Risk::Low, Risk::Medium, Risk::Low}) {
       engine::DetectedError row;

@@ -4,8 +4,8 @@
 #include <optional>
 
 #include "engine/ignore_list.h"
-#include "engine/language.h"
 #include "engine/path_rules.h"
+#include "platform/language.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_results.h"
 #include "wizard_fixture_files.h"
@@ -79,7 +79,7 @@ class HitClassification : public ::testing::Test {
       EXPECT_EQ(row->Value_Name, name);
       EXPECT_EQ(row->ExactName(), c.hit.Key_Name);  // the backup and the delete take the name as read
       EXPECT_EQ(row->Value_Data, c.hit.Value_Data);
-      EXPECT_EQ(row->Error_Description, engine::Lang(c.row->entry));
+      EXPECT_EQ(row->Error_Description, platform::Lang(c.row->entry));
       EXPECT_FALSE(row->Error_Description.empty());
       EXPECT_EQ(row->Category, c.row->category);
     }
@@ -227,7 +227,7 @@ TEST_F(HitClassification, FileExtensionHitIsAWholeKeyRow) {
   EXPECT_EQ(row.Sub_Key, L"Software\\X\\FileExts\\.clv\\OpenWithList");
   EXPECT_EQ(row.Value_Name, L"");
   EXPECT_EQ(row.Value_Data, L"");
-  EXPECT_EQ(row.Error_Description, engine::Lang(1028));
+  EXPECT_EQ(row.Error_Description, platform::Lang(1028));
   EXPECT_TRUE(row.IsWholeKey());
   auto value = wizard::ClassifyWalkerHit({2, G + L"\\a.exe", L"", kAppPaths, LM}, 8);
   ASSERT_TRUE(value);

@@ -5,9 +5,9 @@
 #include <commctrl.h>
 
 #include "engine/app_globals.h"
-#include "engine/language.h"
-#include "engine/program_folder.h"
 #include "engine/scan_state.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
@@ -31,7 +31,7 @@ engine::DetectedError Row(const std::wstring& risk, const std::wstring& sub, con
   e.Value_Name = name;
   e.Value_Data = L"C:\\missing\\" + name + L".exe";
   const ScanCategoryInfo* info = FindCategory(category);
-  e.Error_Description = engine::Lang(info ? info->titleEntry : 1024);
+  e.Error_Description = platform::Lang(info ? info->titleEntry : 1024);
   e.Category = category;
   return e;
 }
@@ -62,7 +62,7 @@ RECT Rect(HWND w) {
 class QScanFormTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
     engine::SetProductConstants();
     LoadRiskLevelTexts();
     engine::Scan() = engine::ScanState{};
@@ -83,8 +83,8 @@ class QScanFormTest : public testing::Test {
     form_->ShowRows(results_, true);
   }
   void AddThreeRows() {
-    AddRows({Row(engine::Lang(196), L"Software\\A", L"high"), Row(engine::Lang(198), L"Software\\B", L"low"),
-             Row(engine::Lang(197), L"Software\\C", L"medium")});
+    AddRows({Row(platform::Lang(196), L"Software\\A", L"high"), Row(platform::Lang(198), L"Software\\B", L"low"),
+             Row(platform::Lang(197), L"Software\\C", L"medium")});
   }
 
   ScanResults results_;  // the rows the window shows; it goes in TearDown, before them
@@ -99,15 +99,15 @@ TEST_F(QScanFormTest, LoadsWithLanguageCaptionsPicturesAndLayout) {
                                            {QCtl::ScannedItemsL, 77}, {QCtl::ShutDownCh, 88},
                                            {QCtl::PMLPlsWaitMain, 804}, {QCtl::lblStatus, 186}};
   for (const auto& [id, entry] : captions) {
-    EXPECT_FALSE(engine::Lang(entry).empty()) << entry;
-    EXPECT_EQ(form_->Text(id), engine::Lang(entry)) << entry;
+    EXPECT_FALSE(platform::Lang(entry).empty()) << entry;
+    EXPECT_EQ(form_->Text(id), platform::Lang(entry)) << entry;
   }
-  EXPECT_EQ(form_->Text(QCtl::CurrentProcessL), engine::Lang(25) + L":");
+  EXPECT_EQ(form_->Text(QCtl::CurrentProcessL), platform::Lang(25) + L":");
   const auto categories = ScanCategories();
   for (int row = 0; row < 13; ++row) {
     wchar_t title[128];
     GetWindowTextW(form_->RowCtl(row, 1), title, 128);
-    EXPECT_EQ(title, engine::Lang(categories[row].titleEntry));
+    EXPECT_EQ(title, platform::Lang(categories[row].titleEntry));
   }
   HWND header = ListView_GetHeader(form_->Ctl(QCtl::FixLV));
   ASSERT_EQ(Header_GetItemCount(header), 6);
@@ -118,7 +118,7 @@ TEST_F(QScanFormTest, LoadsWithLanguageCaptionsPicturesAndLayout) {
     item.pszText = text;
     item.cchTextMax = 64;
     Header_GetItem(header, i, &item);
-    EXPECT_EQ(text, engine::Lang(110 + i));
+    EXPECT_EQ(text, platform::Lang(110 + i));
   }
   // Every picture the window names is shipped.
   for (const wchar_t* name : {L"001_04.png", L"001_07.png", L"bullet_gray.png", L"bullet_blue.png", L"bullet_nile.png",
@@ -126,7 +126,7 @@ TEST_F(QScanFormTest, LoadsWithLanguageCaptionsPicturesAndLayout) {
                               L"risk_high.png", L"logo.png", L"next.png", L"stop.png", L"previous.png",
                               L"radio-button_on.png", L"options.png", L"loading.gif", L"scan.gif",
                               L"CounterLoading.gif"})
-    EXPECT_NE(GetFileAttributesW((engine::ProgramFolder() + L"\\Graphics\\" + name).c_str()), INVALID_FILE_ATTRIBUTES)
+    EXPECT_NE(GetFileAttributesW((platform::ProgramFolder() + L"\\Graphics\\" + name).c_str()), INVALID_FILE_ATTRIBUTES)
         << std::string(name, name + wcslen(name));
   // Bottom up: strip, main bar, sub bar, then the results box 20 twips above the sub bar.
   RECT client;
@@ -180,11 +180,11 @@ TEST_F(QScanFormTest, RowsGoIntoBothListsWithRiskIconsAndTheFixListSorts) {
   HWND errors = form_->Ctl(QCtl::lvwRegErrors), fix = form_->Ctl(QCtl::FixLV);
   ASSERT_EQ(ListView_GetItemCount(errors), 3);
   ASSERT_EQ(ListView_GetItemCount(fix), 3);
-  EXPECT_EQ(ItemText(errors, 1), L"[ " + engine::Lang(1024) + L" ] *** low");
-  EXPECT_EQ(ItemText(fix, 0, 0), engine::Lang(196));
+  EXPECT_EQ(ItemText(errors, 1), L"[ " + platform::Lang(1024) + L" ] *** low");
+  EXPECT_EQ(ItemText(fix, 0, 0), platform::Lang(196));
   EXPECT_EQ(ItemText(fix, 0, 2), L"Software\\A");
   EXPECT_EQ(ItemText(fix, 0, 3), L"high");
-  EXPECT_EQ(ItemText(fix, 0, 5), engine::Lang(1024));
+  EXPECT_EQ(ItemText(fix, 0, 5), platform::Lang(1024));
   LVITEMW item{};
   item.mask = LVIF_IMAGE;
   for (int i = 0; i < 3; ++i) {
@@ -192,7 +192,7 @@ TEST_F(QScanFormTest, RowsGoIntoBothListsWithRiskIconsAndTheFixListSorts) {
     ListView_GetItem(fix, &item);
     EXPECT_EQ(item.iImage, SeverityIndex(form_->Rows()[i].Risk_Level) - 1);
   }
-  EXPECT_EQ(form_->Text(QCtl::lblStatus), engine::Lang(186) + L"\r\n(3 " + engine::Lang(187) + L")");
+  EXPECT_EQ(form_->Text(QCtl::lblStatus), platform::Lang(186) + L"\r\n(3 " + platform::Lang(187) + L")");
 
   // While the scan runs the error list cannot be selected.
   ListView_SetItemState(errors, 1, LVIS_SELECTED, LVIS_SELECTED);
@@ -254,7 +254,7 @@ TEST_F(QScanFormTest, FixListShowsTheSessionsChecksAsStateImagesAndTogglesThemBy
   EXPECT_FALSE(form_->RowChecked(2));
 
   // Typing finds the next line by its first column, as in a list that holds its items.
-  const std::wstring low = engine::Lang(198).substr(0, 2);
+  const std::wstring low = platform::Lang(198).substr(0, 2);
   LVFINDINFOW find{};
   find.flags = LVFI_STRING | LVFI_PARTIAL;
   find.psz = low.c_str();
@@ -266,9 +266,9 @@ TEST_F(QScanFormTest, MenusCheckUncheckAndOpenTheRegistryEditorAtTheRowsKey) {
   MenuForm& menus = MenuForm::Instance();
   wchar_t text[128];
   GetMenuStringW(menus.OptionsMC(), kCheckAllMC, text, 128, MF_BYCOMMAND);
-  EXPECT_EQ(text, engine::Lang(47));
+  EXPECT_EQ(text, platform::Lang(47));
   GetMenuStringW(menus.JumpRegEditMC(), kRegEditKeySPMC, text, 128, MF_BYCOMMAND);
-  EXPECT_EQ(text, engine::Lang(49));
+  EXPECT_EQ(text, platform::Lang(49));
 
   form_->ShowScanEnded();
   // After the scan the error list selects; its item opens the key of the same error.
@@ -301,9 +301,9 @@ TEST_F(QScanFormTest, EndDisplaysOfAScan) {
   EXPECT_TRUE(form_->Visible(QCtl::HomeCB));
   EXPECT_FALSE(form_->Visible(QCtl::StopScanCB));
   form_->ShowScanCompleted();
-  EXPECT_EQ(form_->Caption(), engine::App().AppName + L" - " + engine::Lang(188) + L" [ 3 " + engine::Lang(187) +
+  EXPECT_EQ(form_->Caption(), engine::App().AppName + L" - " + platform::Lang(188) + L" [ 3 " + platform::Lang(187) +
                                   L" ] - [ 100 % ]");
-  EXPECT_EQ(form_->Text(QCtl::lblCurrentKey), engine::Lang(185));
+  EXPECT_EQ(form_->Text(QCtl::lblCurrentKey), platform::Lang(185));
   form_->ShowCategory(kCatStartup, CategoryStatus::Errors, 3);
   form_->ShowCategory(kCatFonts, CategoryStatus::Clean, 0);
   form_->ShowCategory(kCatHelp, CategoryStatus::Failed, 0);
@@ -405,14 +405,14 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormBackups" + std::to_wstring(GetCurrentProcessId());
-  AddRows({Row(engine::Lang(196), key.SubKey(), L"gone"), Row(engine::Lang(196), key.SubKey(), L"kept"),
-           Row(engine::Lang(196), key.SubKey(), L"vanished")});  // the last is gone before the repair
+  AddRows({Row(platform::Lang(196), key.SubKey(), L"gone"), Row(platform::Lang(196), key.SubKey(), L"kept"),
+           Row(platform::Lang(196), key.SubKey(), L"vanished")});  // the last is gone before the repair
   form_->ShowScanEnded();
   form_->NextClick();
 
   form_->FixErrorsClick();  // nothing checked
   ASSERT_EQ(testsupport::Fake().messages.size(), 1u);
-  EXPECT_EQ(testsupport::Fake().messages[0].text, engine::Lang(132));
+  EXPECT_EQ(testsupport::Fake().messages[0].text, platform::Lang(132));
   EXPECT_TRUE(key.ValueExists(L"", L"gone"));
 
   form_->SetRowChecked(0, true);
@@ -422,10 +422,10 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   EXPECT_TRUE(key.ValueExists(L"", L"kept"));
   EXPECT_EQ(form_->Outcome(0), RowOutcome::Deleted);
   EXPECT_EQ(form_->Outcome(1), RowOutcome::LeftUnchecked);
-  EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 0), engine::Lang(116));
+  EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 0), platform::Lang(116));
   EXPECT_EQ(form_->Outcome(2), RowOutcome::LeftGone);  // its row says why it stayed
-  EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 2), engine::Lang(1837));
-  EXPECT_EQ(testsupport::Fake().messages.back().text, L"1  " + engine::Lang(133));
+  EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 2), platform::Lang(1837));
+  EXPECT_EQ(testsupport::Fake().messages.back().text, L"1  " + platform::Lang(133));
   EXPECT_TRUE(form_->Visible(QCtl::FinishCB));
   const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
   EXPECT_TRUE(BackupPairExists(base));
@@ -452,7 +452,7 @@ TEST_F(QScanFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
     SCOPED_TRACE(testing::Message() << (language[0] == L'E' ? "English" : "German"));
     DestroyWindow(form_->hWnd());
     ui::DoEvents();
-    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\" + language);
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\" + language);
     LoadRiskLevelTexts();
     form_ = QScanForm::Load();
     ASSERT_NE(form_, nullptr);
@@ -473,7 +473,7 @@ TEST_F(QScanFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
     form_->FinishClick();
     check("final report");
   }
-  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+  platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
   LoadRiskLevelTexts();
 }
 
@@ -484,7 +484,7 @@ TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormRescan" + std::to_wstring(GetCurrentProcessId());
-  AddRows({Row(engine::Lang(196), key.SubKey(), L"gone")});
+  AddRows({Row(platform::Lang(196), key.SubKey(), L"gone")});
   form_->ShowScanEnded();
   form_->NextClick();
   form_->SetRowChecked(0, true);
@@ -526,9 +526,9 @@ TEST_F(QScanFormTest, ScanPageWithRowsDrawsItsBulletsAndBars) {
                         i == 0 ? 2 : i == 4 ? 1 : 0);
   form_->ShowCategory(categories[7].code, CategoryStatus::Running, 0);
   form_->ShowPhase(categories[7].code);
-  AddRows({Row(engine::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Updater"),
-           Row(engine::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"OldTool"),
-           Row(engine::Lang(197), L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.abc\\OpenWithList",
+  AddRows({Row(platform::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"Updater"),
+           Row(platform::Lang(196), L"Software\\Microsoft\\Windows\\CurrentVersion\\Run", L"OldTool"),
+           Row(platform::Lang(197), L"Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\FileExts\\.abc\\OpenWithList",
                L"", kCatFileExt)});
   form_->ShowCurrentKey(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\tool.exe\r\nPath");
   form_->ShowScannedItems(1234);

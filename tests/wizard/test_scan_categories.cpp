@@ -4,10 +4,10 @@
 
 #include <stdexcept>
 
-#include "engine/language.h"
-#include "engine/program_folder.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_state.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
 #include "wizard/category_runner.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_categories.h"
@@ -50,8 +50,8 @@ TEST(ScanCategoryTable, EveryWow64SearchHasItsTwin) {
 
 TEST(ScanCategoryTable, EveryTextInBothLanguages) {
   for (const wchar_t* file : {L"English.lng", L"German.lng"}) {
-    engine::LanguageTable table;
-    ASSERT_EQ(table.Load(engine::ProgramFolder() + L"\\Lang\\" + file), 0);
+    platform::LanguageTable table;
+    ASSERT_EQ(table.Load(platform::ProgramFolder() + L"\\Lang\\" + file), 0);
     for (int n : {110, 111, 112, 113, 114, 115, 186, 187, 196, 197, 198, 1011, 1024, 1025, 1026, 1027, 1028, 1029, 1030,
                   1031, 1032, 1033, 1034, 1035})
       EXPECT_FALSE(table[n].empty()) << n;
@@ -137,7 +137,7 @@ TEST(CategoryCounts, NearestInt32) {
 }
 
 TEST(ScanResultsModel, CountersOutcomesAndTexts) {
-  engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+  platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
   wizard::LoadRiskLevelTexts();
   wizard::ScanResults results;
   results.Reset();
@@ -169,8 +169,8 @@ TEST(ScanResultsModel, CountersOutcomesAndTexts) {
   EXPECT_EQ(wizard::ErrorListText(results.Rows()[0]), L"[ Startup ] *** Name");
   EXPECT_EQ(wizard::ProgressPercent(5, 0), 0);
   EXPECT_EQ(wizard::ProgressPercent(1, 3), 33);
-  EXPECT_EQ(wizard::ErrorsCaption(L"App", 2, 33), L"App - [ 2 " + engine::Lang(187) + L" ] - [ 33 % ]");
-  EXPECT_EQ(wizard::ErrorsStatusText(2), engine::Lang(186) + L"\r\n(2 " + engine::Lang(187) + L")");
+  EXPECT_EQ(wizard::ErrorsCaption(L"App", 2, 33), L"App - [ 2 " + platform::Lang(187) + L" ] - [ 33 % ]");
+  EXPECT_EQ(wizard::ErrorsStatusText(2), platform::Lang(186) + L"\r\n(2 " + platform::Lang(187) + L")");
   results.Reset();
   EXPECT_EQ(results.Count(), 0u);
   EXPECT_EQ(results.Counter(1), 0);

@@ -8,14 +8,14 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/advanced_registry.h"
 #include "engine/app_globals.h"
-#include "engine/language.h"
-#include "engine/program_folder.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
-#include "engine/sounds.h"
+#include "platform/advanced_registry.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
+#include "platform/sounds.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 #include "wizard/hit_classifier.h"
@@ -98,13 +98,13 @@ class TestRun : public ScanRun {
 class ScanRunTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::LoadLanguageFile(engine::ProgramFolder() + L"\\Lang\\English.lng");
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
     engine::SetProductConstants();
     engine::App().CompanyName = L"SuiteTests";
     engine::App().AppName = L"ScanRun" + std::to_wstring(GetCurrentProcessId());
     engine::App().AutoRepair = engine::App().AutoShutDown = engine::App().SChAutoRepair = false;
     engine::App().SChAutoTurnOff = engine::App().AutoMode = engine::App().ShutDownAfterScan = false;
-    engine::LoadSoundPaths();
+    platform::LoadSoundPaths();
     LoadRiskLevelTexts();
     engine::Scan() = engine::ScanState{};
     engine::Scan().ScanMode = engine::kScanQuick;
@@ -126,11 +126,11 @@ class ScanRunTest : public testing::Test {
     run_.SetCategories(categories_);
   }
   void TearDown() override {
-    engine::AdvancedRegistryCM().DeleteKey(StaticsKey());
-    engine::AdvancedRegistryCM().DeleteKey(L"HKEY_CURRENT_USER\\Software\\SuiteTests\\" + engine::App().AppName);
+    platform::AdvancedRegistryCM().DeleteKey(StaticsKey());
+    platform::AdvancedRegistryCM().DeleteKey(L"HKEY_CURRENT_USER\\Software\\SuiteTests\\" + engine::App().AppName);
   }
   static std::wstring StaticsKey() { return engine::SettingsKeyPath(engine::kScanStaticsSection); }
-  static std::wstring Stat(const wchar_t* name) { return engine::AdvancedRegistryCM().GetStringValue(StaticsKey(), name); }
+  static std::wstring Stat(const wchar_t* name) { return platform::AdvancedRegistryCM().GetStringValue(StaticsKey(), name); }
   int Sounds() const {
     int n = 0;
     for (const auto& s : testsupport::Fake().sounds) n += s.find(L"ScanDone") != std::wstring::npos;
@@ -180,8 +180,8 @@ TEST_F(ScanRunTest, ScanDateUsesTheTwelveHourClockAndTheUsersSeparators) {
 }
 
 TEST_F(ScanRunTest, StopDuringTheCountRunsNothingAndKeepsTheScanDate) {
-  engine::AdvancedRegistryCM().CreateKey(StaticsKey());
-  engine::AdvancedRegistryCM().SetStringValue(StaticsKey(), L"Last Scan Operation", L"earlier");
+  platform::AdvancedRegistryCM().CreateKey(StaticsKey());
+  platform::AdvancedRegistryCM().SetStringValue(StaticsKey(), L"Last Scan Operation", L"earlier");
   run_.duringCount = [&] { run_.Stop(); };
   run_.LoadScanCounter();
   EXPECT_EQ(view_.Count(L"begin-run"), 0);

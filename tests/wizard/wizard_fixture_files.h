@@ -5,9 +5,9 @@
 
 #include <string>
 
-#include "engine/language.h"
-#include "engine/program_folder.h"
 #include "engine/system_paths.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
 #include "wizard/hit_classifier.h"
 
 namespace wizardtest {
@@ -34,7 +34,7 @@ struct FixtureFiles {
   std::wstring here, wowOnly;
 
   void SetUp() const {
-    engine::LoadLanguageFile(std::wstring(SUITE_DIST_DIR) + L"\\Lang\\English.lng");
+    platform::LoadLanguageFile(std::wstring(SUITE_DIST_DIR) + L"\\Lang\\English.lng");
     wizard::LoadRiskLevelTexts();
     engine::LoadSystemPaths();
     CreateDirectoryW(here.c_str(), nullptr);

@@ -1,0 +1,43 @@
+#include "platform/services.h"
+
+#include <mmsystem.h>
+
+namespace platform {
+
+int SystemServices::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
+  return MessageBoxW(owner, text.c_str(), title.c_str(), type);
+}
+
+void SystemServices::ExitProcess(UINT code) { ::ExitProcess(code); }
+
+bool SystemServices::EndSession(UINT flags, DWORD reason) { return ExitWindowsEx(flags, reason) != FALSE; }
+
+static const wchar_t* OrNull(const std::wstring& s) { return s.empty() ? nullptr : s.c_str(); }
+
+HINSTANCE SystemServices::ShellOpen(HWND owner, const std::wstring& verb, const std::wstring& file,
+                                       const std::wstring& params, const std::wstring& dir, int show) {
+  return ShellExecuteW(owner, OrNull(verb), file.c_str(), OrNull(params), OrNull(dir), show);
+}
+
+BOOL SystemServices::ShellOpenEx(SHELLEXECUTEINFOW* info) { return ShellExecuteExW(info); }
+
+BOOL SystemServices::PlayWave(const std::wstring& path, DWORD flags) {
+  return PlaySoundW(path.c_str(), nullptr, flags);
+}
+
+SYSTEMTIME SystemServices::LocalTime() {
+  SYSTEMTIME st{};
+  GetLocalTime(&st);
+  return st;
+}
+
+ULONGLONG SystemServices::TickCount() { return GetTickCount64(); }
+
+static SystemServices g_real;
+static SystemServices* g_current = &g_real;
+
+SystemServices& Services() { return *g_current; }
+
+void SetServices(SystemServices* replacement) { g_current = replacement ? replacement : &g_real; }
+
+}  // namespace platform

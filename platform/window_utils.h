@@ -1,0 +1,44 @@
+#pragma once
+// Small window procedures: always-on-top, transparency, frame style, list-view column widths.
+#include <windows.h>
+
+#include <cstdint>
+
+namespace platform {
+
+// Puts the window into the always-on-top band (onTop) or takes it out; its place and size stay.
+void SetFormOnTop(HWND window, bool onTop);
+
+// Results of SetWindowAlpha.
+inline constexpr std::int32_t kAlphaApplied = 0;
+inline constexpr std::int32_t kAlphaOutOfRange = 1;
+inline constexpr std::int32_t kAlphaStepFailed = 2;
+
+// Adds the layered style to the window's extended style and sets its opacity (0 transparent,
+// 255 opaque). Alpha outside 0..255 changes nothing. A failing step does not stop the others.
+std::int32_t SetWindowAlpha(HWND window, int alpha);
+
+// Replaces the whole extended style by the layered style alone and sets the opacity; true when
+// no step reported an error.
+bool SetFormAlpha(HWND window, BYTE alpha);
+
+// Border styles of SetFormStyle.
+enum FormBorderStyle : std::int32_t {
+  kBorderNone = 0,
+  kBorderFixedSingle = 1,
+  kBorderSizable = 2,
+  kBorderFixedDialog = 3,
+  kBorderFixedToolWindow = 4,
+  kBorderSizableToolWindow = 5,
+};
+
+// Rebuilds both window styles from scratch for the border style and flags, then redraws the
+// frame. An unknown border style adds no border bits. Failing steps pass silently.
+void SetFormStyle(HWND window, std::int32_t borderStyle, bool clipControls, bool controlBox, bool maxButton,
+                  bool minButton, bool showInTaskBar, bool helpButton);
+
+inline constexpr int kAllColumns = -1;
+// Sizes the column (zero-based position) or every column to its widest item, then redraws.
+void AutoSizeColumns(HWND listView, int column = kAllColumns);
+
+}  // namespace platform

@@ -6,6 +6,7 @@
 #include "cleaner_shell/dialog_host.h"
 #include "cleaner_shell/main_settings.h"
 #include "cleaner_shell/scan_window_host.h"
+#include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/shell_util.h"
 #include "cleaner_shell/start_application.h"
 #include "cleaner_shell/startup.h"
@@ -22,29 +23,46 @@
 #include "platform/shell_utils.h"
 #include "platform/sounds.h"
 #include "platform/window_utils.h"
+#include "ui/gdi.h"
 #include "ui/twips.h"
 
 namespace cleaner {
 
 namespace {
 
-constexpr const wchar_t* kMainClass = kMainWindowClass;
 constexpr int kClientWidthTwips = 11850;
 constexpr int kClientHeightTwips = 8475;
 constexpr int kHeaderBottomTwips = 1440;
 constexpr int kLeftPanelRightTwips = 2520;
 constexpr COLORREF kHeaderColor = RGB(24, 58, 112);
 constexpr COLORREF kPanelColor = RGB(233, 239, 248);
-
-MainForm* instance = nullptr;
-
-bool IsHeaderLabel(int id) { return id == kLabel58 || id == kLabel59; }
+constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 }  // namespace
 
 bool MainForm::exitPending_ = false;
 
-MainForm* MainForm::Instance() { return instance; }
+MainForm::MainForm()
+    : colours_(GetSysColor(COLOR_WINDOWTEXT), kWhite),
+      header_(ui::SolidBrush(kHeaderColor)),
+      panel_(ui::SolidBrush(kPanelColor)),
+      // A close asked for while a repair or restore runs comes back as WM_CLOSE once it has ended.
+      close_([this] { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }, &engine::ExitMustWait) {}
+
+ui::WindowClass MainForm::Class() { return ShellClass(kMainWindowClass, IDC_ARROW); }
+
+MainForm* MainForm::Instance() {
+  // The window of this process (a second start's window lives in another one).
+  for (HWND h = FindWindowExW(nullptr, nullptr, kMainWindowClass, nullptr); h;
+       h = FindWindowExW(nullptr, h, kMainWindowClass, nullptr)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    if (pid != GetCurrentProcessId()) continue;
+    MainForm* form = FromHandle(h);
+    if (form && !form->destroying_) return form;
+  }
+  return nullptr;
+}
 
 void MainForm::ExitWhenIdle() {
   if (engine::ExitMustWait()) {
@@ -56,9 +74,7 @@ void MainForm::ExitWhenIdle() {
 }
 
 MainForm* MainForm::Load() {
-  if (instance) return instance;
-  HINSTANCE inst = GetModuleHandleW(nullptr);
-  RegisterShellClass(kMainClass, Proc, IDC_ARROW);
+  if (MainForm* loaded = Instance()) return loaded;
 
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   RECT r{0, 0, ui::TwipsToPixelsX(kClientWidthTwips), ui::TwipsToPixelsY(kClientHeightTwips)};
@@ -66,29 +82,31 @@ MainForm* MainForm::Load() {
   const int w = r.right - r.left, h = r.bottom - r.top;
   const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
 
-  instance = new MainForm();
-  instance->white_ = static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH));
-  instance->header_ = CreateSolidBrush(kHeaderColor);
-  instance->panel_ = CreateSolidBrush(kPanelColor);
-  HWND hwnd = CreateWindowExW(WS_EX_CONTROLPARENT, kMainClass, L"", style, x, y, w, h, nullptr, nullptr, inst, instance);
-  if (!hwnd) {
-    delete instance;
-    instance = nullptr;
-    return nullptr;
-  }
+  ui::Placement at;
+  at.x = x;
+  at.y = y;
+  at.width = w;
+  at.height = h;
+  at.style = style;
+  at.exStyle = WS_EX_CONTROLPARENT;
+  MainForm* form = Create(std::unique_ptr<MainForm>(new MainForm()), at);
+  if (!form) return nullptr;
   engine::SetIdleHandler(&MainForm::OnIdle);
 
   // Load steps; each goes on past a failure of the one before.
-  instance->LangMainForm();
-  instance->PutPos();
-  instance->PutStatic();
+  form->LangMainForm();
+  form->PutPos();
+  form->PutStatic();
   StartAutoScan();
-  if (instance && Dialogs().ScheduleEnabled()) TrayWindow();
-  if (instance) {
-    platform::SetWindowAlpha(instance->hwnd_, 250);
-    SetWindowTextW(instance->hwnd_, (engine::App().CompanyName + L" " + engine::App().AppName).c_str());
+  // The automatic scan may have ended the program and its window with it.
+  form = Instance();
+  if (form && Dialogs().ScheduleEnabled()) TrayWindow();
+  form = Instance();
+  if (form) {
+    platform::SetWindowAlpha(form->hwnd_, 250);
+    SetWindowTextW(form->hwnd_, (engine::App().CompanyName + L" " + engine::App().AppName).c_str());
   }
-  return instance;
+  return form;
 }
 
 void MainForm::SetVisible(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
@@ -125,7 +143,7 @@ void MainForm::LoadRestoreForm() {
 void MainForm::ResetCounter() {
   platform::AdvancedRegistryCM reg;
   engine::ScanStatics& s = engine::Statics();
-  s.LastScanOperation = platform::Lang(22);
+  s.LastScanOperation = platform::Lang(texts::kNever);
   s.LastDetectedErrors = 0;
   s.TotalDetectedErrors = 0;
   const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
@@ -230,40 +248,28 @@ void MainForm::OnRightButtonUp(LPARAM lp) {
   Dialogs().ShowTrayMenu(hwnd_, pt);
 }
 
-void MainForm::Paint() {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd_, &ps);
+void MainForm::OnPaint(HDC dc) {
   RECT client;
   GetClientRect(hwnd_, &client);
+  FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   RECT header{0, 0, client.right, ui::TwipsToPixelsY(kHeaderBottomTwips)};
   FillRect(dc, &header, header_);
   RECT panel{0, header.bottom, ui::TwipsToPixelsX(kLeftPanelRightTwips), client.bottom};
   FillRect(dc, &panel, panel_);
   DrawIconEx(dc, ui::TwipsToPixelsX(1500), ui::TwipsToPixelsY(240), ProgramIconOfSize(48), 48, 48, 0, nullptr, DI_NORMAL);
   // The statistics panel's rule and its three bullets.
-  HPEN pen = CreatePen(PS_SOLID, 1, RGB(68, 148, 244));
-  HGDIOBJ oldPen = SelectObject(dc, pen);
+  const ui::Pen pen = ui::SolidPen(RGB(68, 148, 244));
+  ui::SelectScope withPen(dc, pen);
   const int lineY = ui::TwipsToPixelsY(6120);
   MoveToEx(dc, ui::TwipsToPixelsX(3360), lineY, nullptr);
   LineTo(dc, ui::TwipsToPixelsX(11520), lineY);
-  HBRUSH bullet = CreateSolidBrush(RGB(82, 139, 235));
-  HGDIOBJ oldBrush = SelectObject(dc, bullet);
-  SelectObject(dc, GetStockObject(NULL_PEN));
+  const ui::Brush bullet = ui::SolidBrush(RGB(82, 139, 235));
+  ui::SelectScope withBrush(dc, bullet);
+  ui::SelectScope noPen(dc, GetStockObject(NULL_PEN));
   for (int top : {6240, 6600, 6960}) {
     const int cx = ui::TwipsToPixelsX(3360 + 120), cy = ui::TwipsToPixelsY(top + 120), rad = 3;
     Ellipse(dc, cx - rad, cy - rad, cx + rad + 1, cy + rad + 1);
   }
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(bullet);
-  DeleteObject(pen);
-  EndPaint(hwnd_, &ps);
-}
-
-void MainForm::RunDeferredClose() {
-  if (!closePending_ || engine::ExitMustWait()) return;
-  closePending_ = false;
-  PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 void MainForm::OnIdle() {
@@ -272,27 +278,15 @@ void MainForm::OnIdle() {
     engine::ExitApplication();
     return;
   }
-  if (instance) instance->RunDeferredClose();
+  if (MainForm* form = Instance()) form->close_.WorkEnded();
 }
 
-LRESULT CALLBACK MainForm::Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  MainForm* self = instance;
-  if (msg == WM_NCCREATE) {
-    self = static_cast<MainForm*>(reinterpret_cast<CREATESTRUCTW*>(lp)->lpCreateParams);
-    self->hwnd_ = hwnd;
-  }
-  if (!self || self->hwnd_ != hwnd) return DefWindowProcW(hwnd, msg, wp, lp);
-  try {
-    return self->Handle(msg, wp, lp);
-  } catch (...) {
-    return DefWindowProcW(hwnd, msg, wp, lp);
-  }
-}
-
-LRESULT MainForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE:
       CreateControls();
+      // The header's labels lie on its colour; every other label on white.
+      for (int id : {kLabel58, kLabel59}) colours_.SetBack(Control(id), kHeaderColor);
       return 0;
     case WM_COMMAND:
       if (HIWORD(wp) == BN_CLICKED || HIWORD(wp) == STN_CLICKED) OnCommand(LOWORD(wp));
@@ -300,27 +294,14 @@ LRESULT MainForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ACTIVATE:
       if (LOWORD(wp) != WA_INACTIVE) OnActivate();
       break;
-    case WM_CTLCOLORSTATIC: {
-      HDC dc = reinterpret_cast<HDC>(wp);
-      const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lp));
-      SetTextColor(dc, TextColor(id));
-      SetBkMode(dc, TRANSPARENT);
-      if (IsHeaderLabel(id)) {
-        SetBkColor(dc, kHeaderColor);
-        return reinterpret_cast<LRESULT>(header_);
-      }
-      SetBkColor(dc, RGB(255, 255, 255));
-      return reinterpret_cast<LRESULT>(white_);
-    }
+    case WM_CTLCOLORSTATIC:
+      return reinterpret_cast<LRESULT>(colours_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
     case WM_SETCURSOR:
       if (reinterpret_cast<HWND>(wp) == Control(kResetCounterL)) {
         SetCursor(LoadCursorW(nullptr, IDC_HAND));
         return TRUE;
       }
       break;
-    case WM_PAINT:
-      Paint();
-      return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
@@ -334,19 +315,15 @@ LRESULT MainForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_CLOSE:
       // A repair or restore must finish first: the close runs when it has.
-      if (engine::ExitMustWait()) {
-        closePending_ = true;
+      if (close_.Busy()) {
+        close_.Request();
         return 0;
       }
       DestroyWindow(hwnd_);
       return 0;
     case WM_DESTROY: {
-      instance = nullptr;
+      destroying_ = true;
       engine::SetIdleHandler(nullptr);
-      for (auto& f : fonts_) DeleteObject(f.second);
-      DeleteObject(header_);
-      DeleteObject(panel_);
-      delete this;
       // Unloading the main window ends the program.
       engine::ExitApplication();
       return 0;
@@ -360,7 +337,7 @@ LRESULT MainForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       break;
     }
   }
-  return DefWindowProcW(hwnd_, msg, wp, lp);
+  return Default(msg, wp, lp);
 }
 
 }  // namespace cleaner

@@ -3,8 +3,14 @@
 // captions from the language table. Loaded once; closing it ends the program.
 #include <windows.h>
 
-#include <map>
 #include <string>
+
+#include "ui/control_table.h"
+#include "ui/deferred_close.h"
+#include "ui/fonts.h"
+#include "ui/label_colours.h"
+#include "ui/tool_tips.h"
+#include "ui/window.h"
 
 namespace cleaner {
 
@@ -52,9 +58,9 @@ inline constexpr const wchar_t* kMainWindowClass = L"ClerovanMainForm";
 inline constexpr const wchar_t* kBringToFrontMessage = L"Olvaren.Clerovan.BringMainWindowToFront";
 inline constexpr LRESULT kBroughtToFront = 0x4356;
 
-class MainForm {
+class MainForm : public ui::Window<MainForm> {
  public:
-  // The loaded main window, or nullptr.
+  // The loaded main window of this process, or nullptr (none, or it is being destroyed).
   static MainForm* Instance();
   // Creates the window (not shown) and runs its load steps; the automatic scan runs inside.
   static MainForm* Load();
@@ -87,30 +93,29 @@ class MainForm {
   COLORREF TextColor(int id) const;
 
  private:
-  MainForm() = default;
-  static LRESULT CALLBACK Proc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  friend class ui::Window<MainForm>;
+  MainForm();
+  static ui::WindowClass Class();
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+  void OnPaint(HDC dc);
+  ui::ControlHost Host();
   void CreateControls();
   void Place(int id, int left, int top, int width, int height);
   void SetText(int id, const std::wstring& text);
-  void SetTip(int id, const std::wstring& tip);
   void SetColor(int id, COLORREF color);
   void OnActivate();
   void OnMouseDown(UINT msg, LPARAM lp);
   void OnRightButtonUp(LPARAM lp);
   void SendToTray(bool minimise);
-  void Paint();
-  void RunDeferredClose();
   static void OnIdle();
 
-  HWND hwnd_ = nullptr;
-  HWND tips_ = nullptr;
-  std::map<int, COLORREF> colors_;
-  std::map<int, HFONT> fonts_;
-  HBRUSH white_ = nullptr;
-  HBRUSH header_ = nullptr;
-  HBRUSH panel_ = nullptr;
-  bool closePending_ = false;
+  ui::FontCache fonts_;
+  ui::LabelColours colours_;
+  ui::ToolTips tips_;
+  ui::Brush header_;
+  ui::Brush panel_;
+  ui::DeferredClose close_;
+  bool destroying_ = false;
   static bool exitPending_;
 };
 

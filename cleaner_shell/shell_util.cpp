@@ -19,8 +19,4 @@ ui::WindowClass ShellClass(const wchar_t* name, const wchar_t* cursor) {
   return cls;
 }
 
-void RegisterShellClass(const wchar_t* name, WNDPROC proc, const wchar_t* cursor) {
-  ui::RegisterWindowClass(ShellClass(name, cursor), proc);
-}
-
 }  // namespace cleaner

@@ -14,7 +14,5 @@ HICON ProgramIconOfSize(int pixels);
 
 // A window class of this program: a white background and the program's icon.
 ui::WindowClass ShellClass(const wchar_t* name, const wchar_t* cursor);
-// Registers such a class run by `proc` (once; registering it again does no harm).
-void RegisterShellClass(const wchar_t* name, WNDPROC proc, const wchar_t* cursor);
 
 }  // namespace cleaner

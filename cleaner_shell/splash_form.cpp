@@ -4,6 +4,7 @@
 
 #include "cleaner_shell/command_line.h"
 #include "cleaner_shell/main_form.h"
+#include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/shell_util.h"
 #include "cleaner_shell/start_application.h"
 #include "engine/app_globals.h"
@@ -86,7 +87,7 @@ class SplashForm : public ui::Window<SplashForm> {
     ui::SelectScope small(dc, fonts_.Get(Font(9, false)));
     SetTextColor(dc, RGB(255, 255, 255));
     RECT tagline{88, 96, r.right - 16, 150};
-    DrawTextW(dc, platform::Lang(1426).c_str(), -1, &tagline, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+    DrawTextW(dc, platform::Lang(texts::kTagline).c_str(), -1, &tagline, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     SetTextColor(dc, RGB(64, 64, 64));
     RECT maker{16, band.top, r.right - 16, band.bottom};
     DrawTextW(dc, engine::App().CompanyName.c_str(), -1, &maker, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);

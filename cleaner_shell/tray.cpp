@@ -4,6 +4,7 @@
 
 #include "cleaner_shell/dialog_host.h"
 #include "cleaner_shell/main_form.h"
+#include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/shell_util.h"
 #include "engine/app_globals.h"
 #include "engine/scan_state.h"
@@ -130,7 +131,7 @@ std::wstring ScanProgressTip(const std::wstring& entry, int percent) {
 
 void SetScanProgressTip() {
   if (!TrayIconAdded()) return;
-  ModifyTrayTip(ProgramIcon(true), ScanProgressTip(platform::Lang(189), engine::Scan().ScanPercent), TrayWindow());
+  ModifyTrayTip(ProgramIcon(true), ScanProgressTip(platform::Lang(texts::kScanning), engine::Scan().ScanPercent), TrayWindow());
 }
 
 void UpdateCursorPos() { GetCursorPos(&cursorPos); }

@@ -6,6 +6,7 @@
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/scan_window_host.h"
 #include "cleaner_shell/shell_fixture.h"
+#include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/shell_services_impl.h"
 #include "cleaner_shell/start_application.h"
 #include "cleaner_shell/tray.h"
@@ -101,17 +102,17 @@ TEST_F(MainFormTest, LoadSetsRiskTextsCaptionsAndTitle) {
   EXPECT_EQ(engine::RiskLevels().High, platform::Lang(196));
   EXPECT_EQ(engine::RiskLevels().Medium, platform::Lang(197));
   EXPECT_EQ(engine::RiskLevels().Low, platform::Lang(198));
-  EXPECT_FALSE(platform::Lang(2).empty());
-  EXPECT_EQ(Text(cleaner::kStartScanCB), platform::Lang(2));
-  EXPECT_EQ(Text(cleaner::kLabel6in), L"* " + platform::Lang(180));
-  EXPECT_EQ(Text(cleaner::kCheckUpdatesLCB), L"        " + platform::Lang(27));
-  EXPECT_EQ(Text(cleaner::kOptionsPicCB), platform::Lang(11));
+  EXPECT_FALSE(platform::Lang(cleaner::texts::kScanRegistry).empty());
+  EXPECT_EQ(Text(cleaner::kStartScanCB), platform::Lang(cleaner::texts::kScanRegistry));
+  EXPECT_EQ(Text(cleaner::kLabel6in), L"* " + platform::Lang(cleaner::texts::kAdvancedToolsAbout));
+  EXPECT_EQ(Text(cleaner::kCheckUpdatesLCB), L"        " + platform::Lang(cleaner::texts::kCheckForUpdates));
+  EXPECT_EQ(Text(cleaner::kOptionsPicCB), platform::Lang(cleaner::texts::kCustomScan));
   engine::App().LangFileName = L"German.lng";
   form->LangMainForm();
-  EXPECT_EQ(Text(cleaner::kOptionsPicCB), L"      " + platform::Lang(11));
+  EXPECT_EQ(Text(cleaner::kOptionsPicCB), L"      " + platform::Lang(cleaner::texts::kCustomScan));
   engine::App().LangFileName = L"german.lng";  // compared with case
   form->LangMainForm();
-  EXPECT_EQ(Text(cleaner::kOptionsPicCB), platform::Lang(11));
+  EXPECT_EQ(Text(cleaner::kOptionsPicCB), platform::Lang(cleaner::texts::kCustomScan));
   engine::App().LangFileName.clear();
   EXPECT_EQ(Text(cleaner::kLabel58), L"Registry Velmora 2012");
   wchar_t title[128] = {};
@@ -133,7 +134,7 @@ TEST_F(MainFormTest, StatisticsPanelTable) {
   struct Case {
     std::wstring last;
     int lastErrors, total;
-    std::wstring shownLast;  // empty: entry 22
+    std::wstring shownLast;  // empty: the "never" entry
     COLORREF lastColor, lastErrorsColor, totalColor;
   };
   const Case cases[] = {
@@ -147,7 +148,7 @@ TEST_F(MainFormTest, StatisticsPanelTable) {
     engine::Statics().LastDetectedErrors = c.lastErrors;
     engine::Statics().TotalDetectedErrors = c.total;
     form->PutStatic();
-    EXPECT_EQ(Text(cleaner::kLastScanRL), c.shownLast.empty() ? platform::Lang(22) : c.shownLast) << c.last;
+    EXPECT_EQ(Text(cleaner::kLastScanRL), c.shownLast.empty() ? platform::Lang(cleaner::texts::kNever) : c.shownLast) << c.last;
     EXPECT_EQ(form->TextColor(cleaner::kLastScanRL), c.lastColor) << c.last;
     EXPECT_EQ(Text(cleaner::kLastErrorsRL), std::to_wstring(c.lastErrors));
     EXPECT_EQ(form->TextColor(cleaner::kLastErrorsRL), c.lastErrorsColor);
@@ -156,16 +157,38 @@ TEST_F(MainFormTest, StatisticsPanelTable) {
   }
 }
 
+TEST_F(MainFormTest, LabelsDrawTheirColourOnTheHeaderOrOnWhite) {
+  struct Case {
+    int id;
+    COLORREF text, back;
+  };
+  const Case cases[] = {{cleaner::kLabel58, RGB(170, 215, 66), RGB(24, 58, 112)},
+                        {cleaner::kLabel59, RGB(255, 255, 255), RGB(24, 58, 112)},
+                        {cleaner::kLabel2op, RGB(128, 0, 0), RGB(255, 255, 255)},
+                        {cleaner::kLabel1, GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255)}};
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  for (const Case& c : cases) {
+    SendMessageW(form->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                 reinterpret_cast<LPARAM>(form->Control(c.id)));
+    EXPECT_EQ(GetTextColor(dc), c.text) << c.id;
+    EXPECT_EQ(GetBkColor(dc), c.back) << c.id;
+    EXPECT_EQ(GetBkMode(dc), TRANSPARENT) << c.id;
+  }
+  DeleteDC(dc);
+  ReleaseDC(nullptr, screen);
+}
+
 TEST_F(MainFormTest, ResetWritesTheStatisticsAndShowsThemGreen) {
   engine::Statics().LastScanOperation = L"3/5/2026 14:30:15";
   engine::Statics().LastDetectedErrors = 4;
   engine::Statics().TotalDetectedErrors = 9;
   EXPECT_FALSE(scratch.KeyExists(L"Scan Statics"));
   form->OnCommand(cleaner::kResetCounterL);
-  EXPECT_EQ(Read(L"Scan Statics", L"Last Scan Operation"), platform::Lang(22));
+  EXPECT_EQ(Read(L"Scan Statics", L"Last Scan Operation"), platform::Lang(cleaner::texts::kNever));
   EXPECT_EQ(Read(L"Scan Statics", L"Last Detected Errors"), L"0");
   EXPECT_EQ(Read(L"Scan Statics", L"Total Detected Errors"), L"0");
-  EXPECT_EQ(Text(cleaner::kLastScanRL), platform::Lang(22));
+  EXPECT_EQ(Text(cleaner::kLastScanRL), platform::Lang(cleaner::texts::kNever));
   EXPECT_EQ(form->TextColor(cleaner::kLastScanRL), kGreen);  // a stored text, not the "never" marker
   EXPECT_EQ(form->TextColor(cleaner::kLastErrorsRL), kGreen);
   EXPECT_EQ(form->TextColor(cleaner::kTotalErrorRL), kGreen);
@@ -298,7 +321,7 @@ TEST_F(MainFormTest, TrayIconIsAddedOnceWithTheHeaderSizeAndRestoresTheMainWindo
   ASSERT_EQ(notifyCalls.size(), 2u);
   EXPECT_EQ(notifyCalls[1].first, static_cast<DWORD>(NIM_MODIFY));
   EXPECT_EQ(std::wstring(notifyCalls[1].second.szTip),
-            cleaner::ScanProgressTip(platform::Lang(189), 45).substr(0, 63));
+            cleaner::ScanProgressTip(platform::Lang(cleaner::texts::kScanning), 45).substr(0, 63));
 
   // Single clicks and right-button downs do nothing; a left double click brings the window back.
   HWND tray = cleaner::TrayWindow();

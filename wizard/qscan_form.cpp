@@ -10,7 +10,6 @@
 #include "engine/regedit_jump.h"
 #include "engine/scan_state.h"
 #include "engine/shell_services.h"
-#include "platform/dib.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -20,6 +19,7 @@
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_categories.h"
 #include "wizard/scan_results.h"
+#include "wizard/scan_window_paint.h"
 #include "wizard/wizard_texts.h"
 
 namespace wizard {
@@ -29,14 +29,11 @@ namespace {
 constexpr wchar_t kFormClass[] = L"QScanForm";
 
 constexpr COLORREF kNavy = RGB(0, 0, 128);
-constexpr COLORREF kRunningBlue = RGB(19, 132, 181);
 constexpr COLORREF kGreen = RGB(0, 128, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kFormBack = RGB(236, 241, 249);
 constexpr COLORREF kColumnBack = RGB(222, 231, 245);
 constexpr COLORREF kStripBack = RGB(210, 222, 240);
-constexpr COLORREF kBoxBorder = RGB(150, 172, 205);
 constexpr COLORREF kLink = RGB(0, 70, 200);
 
 // Client size of the full window at design, and its outer size when it comes back from the panel.
@@ -53,6 +50,7 @@ int PX(std::int64_t twips) { return ui::TwipsToPixelsX(twips); }
 int PY(std::int64_t twips) { return ui::TwipsToPixelsY(twips); }
 int ToTwipsX(int px) { return static_cast<int>(ui::PixelsToTwipsX(px)); }
 int ToTwipsY(int px) { return static_cast<int>(ui::PixelsToTwipsY(px)); }
+RECT TwipsToPixels(const TwipRect& t) { return RECT{PX(t.left), PY(t.top), PX(t.right()), PY(t.bottom())}; }
 
 std::wstring Graphic(const wchar_t* name) { return platform::ProgramFolder() + L"\\Graphics\\" + name; }
 
@@ -63,76 +61,6 @@ ui::FontSpec Tahoma(double points, int weight, bool underline = false) {
   spec.underline = underline;
   spec.quality = CLEARTYPE_QUALITY;
   return spec;
-}
-
-void FillGradient(HDC dc, const RECT& r, COLORREF top, COLORREF bottom) {
-  TRIVERTEX v[2] = {};
-  v[0].x = r.left;
-  v[0].y = r.top;
-  v[0].Red = static_cast<COLOR16>(GetRValue(top) << 8);
-  v[0].Green = static_cast<COLOR16>(GetGValue(top) << 8);
-  v[0].Blue = static_cast<COLOR16>(GetBValue(top) << 8);
-  v[1].x = r.right;
-  v[1].y = r.bottom;
-  v[1].Red = static_cast<COLOR16>(GetRValue(bottom) << 8);
-  v[1].Green = static_cast<COLOR16>(GetGValue(bottom) << 8);
-  v[1].Blue = static_cast<COLOR16>(GetBValue(bottom) << 8);
-  GRADIENT_RECT g{0, 1};
-  GradientFill(dc, v, 2, &g, 1, GRADIENT_FILL_RECT_V);
-}
-
-void DrawBox(HDC dc, const TwipRect& t) {
-  RECT r{PX(t.left), PY(t.top), PX(t.right()), PY(t.bottom())};
-  ui::Brush fill = ui::SolidBrush(RGB(255, 255, 255));
-  ui::Pen pen(CreatePen(PS_SOLID, 1, kBoxBorder));
-  ui::SelectScope brush(dc, fill), outline(dc, pen);
-  RoundRect(dc, r.left, r.top, r.right, r.bottom, 8, 8);
-}
-
-// The risk icons of the result lists, on the lists' white with a one-bit mask: a list draws an
-// alpha icon through a blend per line, which costs more than the rest of the line under Wine.
-ui::ImageList RiskImageList(const ui::Image32 (&pictures)[3]) {
-  constexpr int size = 16;
-  ui::ImageList list(ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 3, 0));
-  const BITMAPINFO bi = platform::TopDownBitmapInfo(size, size);
-  for (const ui::Image32& picture : pictures) {
-    void* bits = nullptr;
-    ui::Bitmap colour(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
-    if (!colour) continue;
-    {
-      ui::MemoryDC mem(CreateCompatibleDC(nullptr));
-      ui::SelectScope selected(mem, colour);
-      picture.Render(mem, 0, 0, size, size);
-      GdiFlush();
-    }
-    // Premultiplied pixels over white where the picture shows; black under the mask elsewhere.
-    WORD maskRows[size] = {};
-    auto* pixel = static_cast<DWORD*>(bits);
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        DWORD& p = pixel[y * size + x];
-        const DWORD a = p >> 24;
-        if (a < 128) {
-          p = 0;
-          maskRows[y] |= static_cast<WORD>(0x8000u >> x);
-        } else {
-          const DWORD r = std::min<DWORD>(255, ((p >> 16) & 0xFF) + 255 - a);
-          const DWORD g = std::min<DWORD>(255, ((p >> 8) & 0xFF) + 255 - a);
-          const DWORD b = std::min<DWORD>(255, (p & 0xFF) + 255 - a);
-          p = (r << 16) | (g << 8) | b;
-        }
-      }
-    }
-    // Monochrome rows are words, most significant bit first, in byte order.
-    BYTE maskBytes[size * 2];
-    for (int y = 0; y < size; ++y) {
-      maskBytes[2 * y] = static_cast<BYTE>(maskRows[y] >> 8);
-      maskBytes[2 * y + 1] = static_cast<BYTE>(maskRows[y] & 0xFF);
-    }
-    ui::Bitmap mask(CreateBitmap(size, size, 1, 1, maskBytes));
-    ImageList_Add(list, colour, mask);
-  }
-  return list;
 }
 
 }  // namespace
@@ -480,6 +408,10 @@ void QScanForm::CreateControls() {
   bar1_ = controls::XPProgressBar::Create(hwnd_, static_cast<int>(QCtl::XPProgressBar1), 0, 0, 100, 18);
   ctl_[static_cast<int>(QCtl::hh)] = hh_.hWnd();
   ctl_[static_cast<int>(QCtl::XPProgressBar1)] = bar1_.hWnd();
+  mainMirror_.Add(bar1_);
+  mainMirror_.Add(bar2_);
+  subMirror_.Add(hh_);
+  subMirror_.Add(bar3_);
   progress_.ScanProgBar.Change = [this] { MirrorMain(); };
   progress_.SubScanProgBar.Change = [this] { MirrorSub(); };
   MirrorMain();
@@ -753,7 +685,7 @@ void QScanForm::Paint(HDC dc) {
   const QScanLayout l = LayoutQScan(QScanLayoutInput{ToTwipsX(rc.right), ToTwipsY(rc.bottom)});
   // Header band with the product name.
   RECT header{0, 0, rc.right, PY(l.labelImage.height)};
-  FillGradient(dc, header, RGB(45, 95, 175), RGB(18, 45, 105));
+  FillGradient(dc, header, kBandTop, kBandBottom);
   SetBkMode(dc, TRANSPARENT);
   {
     ui::SelectScope font(dc, titleFont_);
@@ -761,9 +693,9 @@ void QScanForm::Paint(HDC dc) {
     RECT title{PX(400), PY(300), rc.right - PX(1200), PY(900)};
     DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
-  DrawBox(dc, l.searchingShape);
-  if (showScanStatus_) DrawBox(dc, l.scanStatusShape);
-  if (showReportShape_) DrawBox(dc, l.reportShape);
+  DrawBox(dc, TwipsToPixels(l.searchingShape));
+  if (showScanStatus_) DrawBox(dc, TwipsToPixels(l.scanStatusShape));
+  if (showReportShape_) DrawBox(dc, TwipsToPixels(l.reportShape));
   RECT strip{0, PY(l.downStrip.top), rc.right, rc.bottom};
   FillRect(dc, &strip, ui::SolidBrush(kStripBack));
 }
@@ -774,7 +706,7 @@ void QScanForm::PaintPanel(HWND panel, HDC dc) {
   if (panel == Ctl(QCtl::Picture1)) {
     FillRect(dc, &rc, whiteBrush_);
     RECT strip{0, 0, rc.right, PY(kTitleStripH)};
-    FillGradient(dc, strip, RGB(45, 95, 175), RGB(18, 45, 105));
+    FillGradient(dc, strip, kBandTop, kBandBottom);
     ui::Pen pen(CreatePen(PS_SOLID, 1, kBoxBorder));
     ui::SelectScope outline(dc, pen), hollow(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, 0, 0, rc.right, rc.bottom);
@@ -843,38 +775,9 @@ void QScanForm::SetRowBullet(int row, Bullet bullet) {
 // ---------------------------------------------------------------------------------------------
 // Progress and its mirrors
 
-namespace {
-// A visible bar is repainted when its picture can change: a new range, an end, or a thousandth.
-bool MirrorDue(const ValueHolder& holder, std::int32_t* lastValue, std::int32_t* lastMax) {
-  const std::int32_t v = holder.Value(), max = holder.Max();
-  const bool due = max != *lastMax || v == max || v <= holder.Min() ||
-                   (static_cast<std::int64_t>(v) - *lastValue) * 1000 >= max ||
-                   (static_cast<std::int64_t>(*lastValue) - v) * 1000 >= max;
-  if (due) {
-    *lastValue = v;
-    *lastMax = max;
-  }
-  return due;
-}
-}  // namespace
+void QScanForm::MirrorMain() { mainMirror_.Follow(progress_.ScanProgBar); }
 
-void QScanForm::MirrorMain() {
-  if (!MirrorDue(progress_.ScanProgBar, &mainShown_[0], &mainShown_[1])) return;
-  for (controls::XPProgressBar* bar : {&bar1_, &bar2_}) {
-    if (!*bar) continue;
-    bar->SetMax(progress_.ScanProgBar.Max());
-    bar->SetValue(progress_.ScanProgBar.Value());
-  }
-}
-
-void QScanForm::MirrorSub() {
-  if (!MirrorDue(progress_.SubScanProgBar, &subShown_[0], &subShown_[1])) return;
-  for (controls::XPProgressBar* bar : {&hh_, &bar3_}) {
-    if (!*bar) continue;
-    bar->SetMax(progress_.SubScanProgBar.Max());
-    bar->SetValue(progress_.SubScanProgBar.Value());
-  }
-}
+void QScanForm::MirrorSub() { subMirror_.Follow(progress_.SubScanProgBar); }
 
 void QScanForm::SetScannedText(const std::wstring& text) {
   SetWindowTextW(Ctl(QCtl::ScannedItemsValL), text.c_str());
@@ -940,30 +843,10 @@ void QScanForm::ShowCategory(std::int32_t category, CategoryStatus status, std::
   const int row = CategoryIndex(category);
   if (row < 0 || row >= 13) return;
   SetWindowTextW(RowCtl(row, 2), std::to_wstring(count).c_str());
-  Bullet bullet = Bullet::Blue;
-  COLORREF title = kNavy, counter = kNavy;
-  switch (status) {
-    case CategoryStatus::Waiting: break;
-    case CategoryStatus::Running:
-      bullet = Bullet::Nile;
-      title = kRunningBlue;
-      break;
-    case CategoryStatus::Clean:
-    case CategoryStatus::Errors:
-    case CategoryStatus::Stopped:
-      // A stopped row shows what it found before the stop.
-      bullet = count > 0 ? Bullet::Red : Bullet::Green;
-      title = counter = count > 0 ? kRed : kGreen;
-      break;
-    case CategoryStatus::Failed:
-      // Its searches did not all run: never shown as clean.
-      bullet = Bullet::Gray;
-      title = counter = kRed;
-      break;
-  }
-  SetRowBullet(row, bullet);
-  SetTextColour(RowCtl(row, 1), title);
-  SetTextColour(RowCtl(row, 2), counter);
+  const CategoryRowLook look = RowLookOf(status, count);
+  SetRowBullet(row, look.bullet);
+  SetTextColour(RowCtl(row, 1), look.title);
+  SetTextColour(RowCtl(row, 2), look.counter);
 }
 
 void QScanForm::ShowPhase(std::int32_t category) {

@@ -26,6 +26,7 @@
 #include "ui/label_colours.h"
 #include "ui/tool_tips.h"
 #include "ui/window.h"
+#include "wizard/category_row_look.h"
 #include "wizard/error_list_view.h"
 #include "wizard/fix_list_view.h"
 #include "wizard/fix_session.h"
@@ -33,6 +34,7 @@
 #include "wizard/qscan_layout.h"
 #include "wizard/repair.h"
 #include "wizard/result_menus.h"
+#include "wizard/progress_mirror.h"
 #include "wizard/scan_pages.h"
 #include "wizard/scan_progress.h"
 #include "wizard/scan_run.h"
@@ -40,8 +42,6 @@
 
 namespace wizard {
 
-// Which of the hidden bullet pictures a row shows.
-enum class Bullet { Gray, Blue, Nile, Green, Red };
 
 
 class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultListActions {
@@ -223,7 +223,7 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
 
   ScanProgress progress_;
   std::unique_ptr<ScanRun> run_;
-  std::array<std::int32_t, 2> mainShown_{-1, -1}, subShown_{-1, -1};  // value and maximum last painted
+  ProgressMirror mainMirror_, subMirror_;  // the main bar and its copy; the sub bar and its copy
   const std::vector<engine::DetectedError>* rows_ = nullptr;  // the shown results' rows
   FixSession session_;
   ErrorListView errorList_;

@@ -10,34 +10,30 @@
 #include "engine/regedit_jump.h"
 #include "engine/scan_state.h"
 #include "engine/shell_services.h"
-#include "platform/dib.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/window_utils.h"
 #include "ui/twips.h"
-#include "ui/window_proc.h"
+#include "wizard/scan_panel.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_categories.h"
 #include "wizard/scan_results.h"
+#include "wizard/scan_window_paint.h"
+#include "wizard/wizard_texts.h"
 
 namespace wizard {
 
 namespace {
 
 constexpr wchar_t kFormClass[] = L"QScanForm";
-constexpr wchar_t kPanelClass[] = L"QScanPanel";
-constexpr wchar_t kAlphaImageClass[] = L"QScanAlphaImage";
 
 constexpr COLORREF kNavy = RGB(0, 0, 128);
-constexpr COLORREF kRunningBlue = RGB(19, 132, 181);
 constexpr COLORREF kGreen = RGB(0, 128, 0);
 constexpr COLORREF kRed = RGB(255, 0, 0);
-constexpr COLORREF kBlue = RGB(0, 0, 255);
 constexpr COLORREF kFormBack = RGB(236, 241, 249);
 constexpr COLORREF kColumnBack = RGB(222, 231, 245);
 constexpr COLORREF kStripBack = RGB(210, 222, 240);
-constexpr COLORREF kBoxBorder = RGB(150, 172, 205);
 constexpr COLORREF kLink = RGB(0, 70, 200);
 
 // Client size of the full window at design, and its outer size when it comes back from the panel.
@@ -54,143 +50,54 @@ int PX(std::int64_t twips) { return ui::TwipsToPixelsX(twips); }
 int PY(std::int64_t twips) { return ui::TwipsToPixelsY(twips); }
 int ToTwipsX(int px) { return static_cast<int>(ui::PixelsToTwipsX(px)); }
 int ToTwipsY(int px) { return static_cast<int>(ui::PixelsToTwipsY(px)); }
+RECT TwipsToPixels(const TwipRect& t) { return RECT{PX(t.left), PY(t.top), PX(t.right()), PY(t.bottom())}; }
 
 std::wstring Graphic(const wchar_t* name) { return platform::ProgramFolder() + L"\\Graphics\\" + name; }
 
-HFONT MakeFont(int points, int weight, bool underline = false, const wchar_t* face = L"Tahoma") {
-  HDC screen = GetDC(nullptr);
-  const int height = -MulDiv(points, GetDeviceCaps(screen, LOGPIXELSY), 72);
-  ReleaseDC(nullptr, screen);
-  return CreateFontW(height, 0, 0, 0, weight, FALSE, underline, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, CLEARTYPE_QUALITY, DEFAULT_PITCH, face);
-}
-
-void FillGradient(HDC dc, const RECT& r, COLORREF top, COLORREF bottom) {
-  TRIVERTEX v[2] = {};
-  v[0].x = r.left;
-  v[0].y = r.top;
-  v[0].Red = static_cast<COLOR16>(GetRValue(top) << 8);
-  v[0].Green = static_cast<COLOR16>(GetGValue(top) << 8);
-  v[0].Blue = static_cast<COLOR16>(GetBValue(top) << 8);
-  v[1].x = r.right;
-  v[1].y = r.bottom;
-  v[1].Red = static_cast<COLOR16>(GetRValue(bottom) << 8);
-  v[1].Green = static_cast<COLOR16>(GetGValue(bottom) << 8);
-  v[1].Blue = static_cast<COLOR16>(GetBValue(bottom) << 8);
-  GRADIENT_RECT g{0, 1};
-  GradientFill(dc, v, 2, &g, 1, GRADIENT_FILL_RECT_V);
-}
-
-void DrawBox(HDC dc, const TwipRect& t) {
-  RECT r{PX(t.left), PY(t.top), PX(t.right()), PY(t.bottom())};
-  HBRUSH fill = CreateSolidBrush(RGB(255, 255, 255));
-  HPEN pen = CreatePen(PS_SOLID, 1, kBoxBorder);
-  HGDIOBJ oldBrush = SelectObject(dc, fill);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
-  RoundRect(dc, r.left, r.top, r.right, r.bottom, 8, 8);
-  SelectObject(dc, oldBrush);
-  SelectObject(dc, oldPen);
-  DeleteObject(fill);
-  DeleteObject(pen);
-}
-
-// The risk icons of the result lists, on the lists' white with a one-bit mask: a list draws an
-// alpha icon through a blend per line, which costs more than the rest of the line under Wine.
-HIMAGELIST RiskImageList(const ui::Image32 (&pictures)[3]) {
-  constexpr int size = 16;
-  HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 3, 0);
-  const BITMAPINFO bi = platform::TopDownBitmapInfo(size, size);
-  for (const ui::Image32& picture : pictures) {
-    void* bits = nullptr;
-    HBITMAP colour = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    if (!colour) continue;
-    HDC mem = CreateCompatibleDC(nullptr);
-    HGDIOBJ old = SelectObject(mem, colour);
-    picture.Render(mem, 0, 0, size, size);
-    GdiFlush();
-    SelectObject(mem, old);
-    DeleteDC(mem);
-    // Premultiplied pixels over white where the picture shows; black under the mask elsewhere.
-    WORD maskRows[size] = {};
-    auto* pixel = static_cast<DWORD*>(bits);
-    for (int y = 0; y < size; ++y) {
-      for (int x = 0; x < size; ++x) {
-        DWORD& p = pixel[y * size + x];
-        const DWORD a = p >> 24;
-        if (a < 128) {
-          p = 0;
-          maskRows[y] |= static_cast<WORD>(0x8000u >> x);
-        } else {
-          const DWORD r = std::min<DWORD>(255, ((p >> 16) & 0xFF) + 255 - a);
-          const DWORD g = std::min<DWORD>(255, ((p >> 8) & 0xFF) + 255 - a);
-          const DWORD b = std::min<DWORD>(255, (p & 0xFF) + 255 - a);
-          p = (r << 16) | (g << 8) | b;
-        }
-      }
-    }
-    // Monochrome rows are words, most significant bit first, in byte order.
-    BYTE maskBytes[size * 2];
-    for (int y = 0; y < size; ++y) {
-      maskBytes[2 * y] = static_cast<BYTE>(maskRows[y] >> 8);
-      maskBytes[2 * y + 1] = static_cast<BYTE>(maskRows[y] & 0xFF);
-    }
-    HBITMAP mask = CreateBitmap(size, size, 1, 1, maskBytes);
-    ImageList_Add(list, colour, mask);
-    DeleteObject(mask);
-    DeleteObject(colour);
-  }
-  return list;
+ui::FontSpec Tahoma(double points, int weight, bool underline = false) {
+  ui::FontSpec spec;
+  spec.points = points;
+  spec.weight = weight;
+  spec.underline = underline;
+  spec.quality = CLEARTYPE_QUALITY;
+  return spec;
 }
 
 }  // namespace
 
-bool QScanForm::RegisterClasses() {
+void QScanForm::InitControlClasses() {
   static bool done = false;
-  if (done) return true;
+  if (done) return;
   INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_LISTVIEW_CLASSES | ICC_BAR_CLASSES | ICC_STANDARD_CLASSES};
   InitCommonControlsEx(&icc);
-  RegisterAniGif();
-  RegisterXPProgressBar();
-  HINSTANCE inst = GetModuleHandleW(nullptr);
-  WNDCLASSEXW wc{};
-  wc.cbSize = sizeof(wc);
-  wc.hInstance = inst;
-  wc.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  wc.lpfnWndProc = &ui::SelfOwnedWindowProc<QScanForm>;
-  wc.lpszClassName = kFormClass;
-  wc.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  RegisterClassExW(&wc);
-  wc.hIcon = nullptr;
-  wc.lpfnWndProc = &QScanForm::PanelProc;
-  wc.lpszClassName = kPanelClass;
-  RegisterClassExW(&wc);
-  wc.lpfnWndProc = &QScanForm::AlphaImageProc;
-  wc.lpszClassName = kAlphaImageClass;
-  wc.hCursor = LoadCursorW(nullptr, IDC_HAND);
-  RegisterClassExW(&wc);
+  controls::RegisterAniGif();
+  controls::RegisterXPProgressBar();
   done = true;
-  return true;
+}
+
+ui::WindowClass QScanForm::Class() {
+  ui::WindowClass cls;
+  cls.name = kFormClass;
+  cls.icon = LoadIconW(nullptr, IDI_APPLICATION);
+  return cls;
 }
 
 QScanForm* QScanForm::Instance() { return g_instance; }
 
 QScanForm* QScanForm::Load() {
   if (g_instance) return g_instance;
-  RegisterClasses();
+  InitControlClasses();
   auto* form = new QScanForm();
-  g_instance = form;
+  g_instance = form;  // the controls made at WM_CREATE find the window already
   const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   RECT r{0, 0, PX(kClientW), PY(kClientH)};
   AdjustWindowRectEx(&r, style, FALSE, 0);
   const int w = r.right - r.left, h = r.bottom - r.top;
   const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
-  CreateWindowExW(0, kFormClass, engine::App().AppName.c_str(), style, x, y, w, h, nullptr, nullptr,
-                  GetModuleHandleW(nullptr), form);
-  if (!form->hwnd_) {
-    g_instance = nullptr;
-    delete form;
-    return nullptr;
-  }
+  ui::Placement at{nullptr, 0, x, y, w, h, style};
+  at.text = engine::App().AppName.c_str();
+  // The window owns the form from here; without a window the form is gone (and g_instance with it).
+  if (!Create(std::unique_ptr<QScanForm>(form), at)) return nullptr;
   form->run_ = std::make_unique<ScanRun>(*form, form->progress_);
   form->ShowRowsOf(&form->run_->Results().Rows());
   form->StopScan = [form] { form->run_->Stop(); };
@@ -220,18 +127,14 @@ void QScanForm::LoadScanCounter() {
   EndScanWork();  // may unload the window: nothing of it is touched afterwards
 }
 
-QScanForm::QScanForm() {
+QScanForm::QScanForm()
+    : labels_(RGB(0, 0, 0), RGB(255, 255, 255)),
+      close_([this] { FinishUnload(); }, [this] { return session_.Repairing(); }) {
   OpenRegEdit = [](const std::wstring& keyPath) { engine::OpenRegEditAtKey(keyPath, std::wstring()); };
   bullets_.fill(Bullet::Blue);
 }
 
 QScanForm::~QScanForm() {
-  for (HFONT f : {font_, boldFont_, titleFont_, linkFont_, keyFont_})
-    if (f) DeleteObject(f);
-  for (HBRUSH b : {whiteBrush_, columnBrush_, panelBrush_})
-    if (b) DeleteObject(b);
-  if (images1_) ImageList_Destroy(images1_);
-  if (images2_) ImageList_Destroy(images2_);
   if (g_instance == this) g_instance = nullptr;
 }
 
@@ -270,111 +173,7 @@ bool QScanForm::Visible(QCtl id) const {
 }
 
 // ---------------------------------------------------------------------------------------------
-// Window procedures. No exception leaves them.
-
-namespace {
-// The scan window that a control of it (at any depth) belongs to.
-QScanForm* FormOf(HWND control) {
-  return reinterpret_cast<QScanForm*>(GetWindowLongPtrW(GetAncestor(control, GA_ROOT), GWLP_USERDATA));
-}
-}  // namespace
-
-LRESULT CALLBACK QScanForm::PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  try {
-    QScanForm* self = FormOf(hwnd);
-    LRESULT result = 0;
-    if (self && self->PanelMessage(hwnd, msg, wp, lp, &result)) return result;
-  } catch (...) {
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-LRESULT CALLBACK QScanForm::AlphaImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
-  try {
-    QScanForm* self = FormOf(hwnd);
-    const int index = GetDlgCtrlID(hwnd) - static_cast<int>(QCtl::AlphaImage0);
-    if (self && index >= 0 && index < 3) {
-      if (msg == WM_PAINT) {
-        self->PaintAlphaImage(hwnd, index);
-        return 0;
-      }
-      if (msg == WM_ERASEBKGND) return 1;
-      self->AlphaImageEvent(index, msg, wp);
-    }
-  } catch (...) {
-  }
-  return DefWindowProcW(hwnd, msg, wp, lp);
-}
-
-void QScanForm::PaintAlphaImage(HWND hwnd, int index) {
-  PAINTSTRUCT ps;
-  HDC dc = BeginPaint(hwnd, &ps);
-  RECT rc;
-  GetClientRect(hwnd, &rc);
-  // The parent's own background under the picture, then the picture itself.
-  POINT origin{0, 0};
-  MapWindowPoints(hwnd, GetParent(hwnd), &origin, 1);
-  POINT old;
-  SetViewportOrgEx(dc, -origin.x, -origin.y, &old);
-  SendMessageW(GetParent(hwnd), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
-  SetViewportOrgEx(dc, old.x, old.y, nullptr);
-  const int offset = pressed_[index] ? 1 : 0;
-  alphaPics_[index].Render(dc, offset, offset);
-  if (intensity_[index] > 0) {
-    // Lit up: a soft white wash over the picture.
-    HDC mem = CreateCompatibleDC(dc);
-    HBITMAP white = CreateCompatibleBitmap(dc, 1, 1);
-    HGDIOBJ o = SelectObject(mem, white);
-    SetPixel(mem, 0, 0, RGB(255, 255, 255));
-    BLENDFUNCTION bf{AC_SRC_OVER, 0, static_cast<BYTE>(std::min(255, intensity_[index] * 6)), 0};
-    AlphaBlend(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, 1, 1, bf);
-    SelectObject(mem, o);
-    DeleteObject(white);
-    DeleteDC(mem);
-  }
-  EndPaint(hwnd, &ps);
-}
-
-void QScanForm::AlphaImageEvent(int index, UINT msg, WPARAM wp) {
-  HWND w = Ctl(static_cast<QCtl>(static_cast<int>(QCtl::AlphaImage0) + index));
-  switch (msg) {
-    case WM_MOUSEMOVE:
-      if (intensity_[index] == 0) {  // mouse enter
-        TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, w, 0};
-        TrackMouseEvent(&tme);
-        intensity_[index] = 10;
-        InvalidateRect(w, nullptr, FALSE);
-      }
-      break;
-    case WM_MOUSELEAVE:  // mouse exit
-      intensity_[index] = 0;
-      InvalidateRect(w, nullptr, FALSE);
-      break;
-    case WM_LBUTTONDOWN:
-      pressed_[index] = true;
-      SetCapture(w);
-      InvalidateRect(w, nullptr, FALSE);
-      break;
-    case WM_LBUTTONUP: {
-      const bool wasPressed = pressed_[index];
-      pressed_[index] = false;
-      ReleaseCapture();
-      POINT p;
-      GetCursorPos(&p);
-      const bool over = WindowFromPoint(p) == w;
-      if (!over) intensity_[index] = 0;
-      InvalidateRect(w, nullptr, FALSE);
-      if (wasPressed && over) {
-        // Click: 0 back to the full window, 1 minimise, 2 the compact panel.
-        if (index == 0) FullMode();
-        else if (index == 1) MinimiseClick();
-        else CompactMode();
-      }
-      break;
-    }
-    default: break;
-  }
-}
+// Messages
 
 bool QScanForm::PanelMessage(HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
   switch (msg) {
@@ -383,23 +182,8 @@ bool QScanForm::PanelMessage(HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT
     case WM_DRAWITEM:
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      *result = Handle(msg, wp, lp);
+      *result = HandleMessage(msg, wp, lp);
       return true;
-    case WM_ERASEBKGND:
-      *result = 1;
-      return true;
-    case WM_PRINTCLIENT:
-      PaintPanel(panel, reinterpret_cast<HDC>(wp));
-      *result = 0;
-      return true;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(panel, &ps);
-      PaintPanel(panel, dc);
-      EndPaint(panel, &ps);
-      *result = 0;
-      return true;
-    }
     case WM_MOUSEMOVE:
       // Image13, the compact panel's title strip, drags the borderless window with exactly the left button.
       if (panel == Ctl(QCtl::Picture1) && wp == MK_LBUTTON && GET_Y_LPARAM(lp) < PY(kTitleStripH)) {
@@ -413,7 +197,7 @@ bool QScanForm::PanelMessage(HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT
   }
 }
 
-LRESULT QScanForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
+LRESULT QScanForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE:
       CreateControls();
@@ -421,21 +205,9 @@ LRESULT QScanForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE:
       if (wp != SIZE_MINIMIZED) LayoutForm();
       return 0;
-    case WM_ERASEBKGND:
-      return 1;
-    case WM_PRINTCLIENT:
-      Paint(reinterpret_cast<HDC>(wp));
-      return 0;
-    case WM_PAINT: {
-      PAINTSTRUCT ps;
-      HDC dc = BeginPaint(hwnd_, &ps);
-      Paint(dc);
-      EndPaint(hwnd_, &ps);
-      return 0;
-    }
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      return reinterpret_cast<LRESULT>(LabelColours(reinterpret_cast<HWND>(lp), reinterpret_cast<HDC>(wp)));
+      return reinterpret_cast<LRESULT>(labels_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
     case WM_DRAWITEM:
       DrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
       return TRUE;
@@ -473,7 +245,7 @@ LRESULT QScanForm::Handle(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     default: break;
   }
-  return DefWindowProcW(hwnd_, msg, wp, lp);
+  return Default(msg, wp, lp);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -492,47 +264,58 @@ controls::StylerButton* QScanForm::MakeButton(QCtl id, int theme) {
       controls::StylerButton::Create(ctl_[0], static_cast<int>(id), 0, 0, PX(2160), PY(495));
   if (!b) return nullptr;
   b->SetTheme(theme);
-  b->SetCaptionDisableColor(12236471);
-  b->SetCaptionEffectColor(16777215);
+  b->SetCaptionDisableColor(RGB(183, 182, 186));
+  b->SetCaptionEffectColor(RGB(255, 255, 255));
   ctl_[static_cast<int>(id)] = b->Handle();
   buttons_[static_cast<int>(id)] = b;
   return b;
 }
 
+HWND QScanForm::MakePanel(HWND parent, QCtl id, DWORD style, int width, int height, DWORD exStyle) {
+  ui::Placement at{parent, static_cast<int>(id), 0, 0, width, height, WS_CHILD | WS_CLIPCHILDREN | style, exStyle};
+  HWND w = ScanPanel::Create(
+      at, [this](HWND panel, HDC dc) { PaintPanel(panel, dc); },
+      [this](HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
+        return PanelMessage(panel, msg, wp, lp, result);
+      });
+  ctl_[static_cast<int>(id)] = w;
+  return w;
+}
+
+void QScanForm::MakeAlphaImage(HWND parent, int index, int x, int y) {
+  // Index 0 back to the full window; 1 minimise and 2 the compact panel, with the same picture.
+  static const wchar_t* const pictures[] = {L"001_07.png", L"001_04.png", L"001_04.png"};
+  const QCtl id = static_cast<QCtl>(static_cast<int>(QCtl::AlphaImage0) + index);
+  controls::AlphaImageButton* button =
+      controls::AlphaImageButton::Create(parent, static_cast<int>(id), x, y, PX(375), PY(375));
+  alpha_[index] = button;
+  if (!button) return;
+  button->LoadPicture(Graphic(pictures[index]));
+  if (index == 0) button->Click = [this] { FullMode(); };
+  else if (index == 1) button->Click = [this] { MinimiseClick(); };
+  else button->Click = [this] { CompactMode(); };
+  ctl_[static_cast<int>(id)] = button->hwnd();
+}
+
 void QScanForm::CreateControls() {
   HINSTANCE inst = GetModuleHandleW(nullptr);
-  font_ = MakeFont(8, FW_NORMAL);
-  boldFont_ = MakeFont(8, FW_BOLD);
-  titleFont_ = MakeFont(16, FW_BOLD, false, L"Tahoma");
-  linkFont_ = MakeFont(8, FW_NORMAL, true);
-  keyFont_ = MakeFont(8, FW_NORMAL);
-  whiteBrush_ = CreateSolidBrush(RGB(255, 255, 255));
-  columnBrush_ = CreateSolidBrush(kColumnBack);
-  panelBrush_ = CreateSolidBrush(kStripBack);
+  font_ = fonts_.Get(Tahoma(8, FW_NORMAL));
+  boldFont_ = fonts_.Get(Tahoma(8, FW_BOLD));
+  titleFont_ = fonts_.Get(Tahoma(16, FW_BOLD));
+  linkFont_ = fonts_.Get(Tahoma(8, FW_NORMAL, true));
+  keyFont_ = fonts_.Get(Tahoma(8, FW_NORMAL));
+  whiteBrush_ = ui::SolidBrush(RGB(255, 255, 255));
+  columnBrush_ = ui::SolidBrush(kColumnBack);
   LoadPictures();
 
-  tooltip_ = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0, hwnd_,
-                             nullptr, inst, nullptr);
+  tips_.Create(hwnd_, TTS_ALWAYSTIP);
 
-  auto panel = [&](HWND parent, QCtl id, DWORD extra = WS_VISIBLE) {
-    HWND w = CreateWindowExW(WS_EX_CONTROLPARENT, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN | extra, 0, 0, 10, 10,
-                             parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
-    ctl_[static_cast<int>(id)] = w;
-    return w;
-  };
   // The left column (Vertical_Frame) has key 0 in the control map.
-  HWND column = panel(hwnd_, static_cast<QCtl>(0));
-  ctl_[0] = column;
+  HWND column = MakePanel(hwnd_, static_cast<QCtl>(0), WS_VISIBLE, 10, 10, WS_EX_CONTROLPARENT);
+  labels_.SetParentBack(column, kColumnBack);
 
   // Picture buttons of the title areas: index 2 in the header band.
-  auto alphaImage = [&](HWND parent, int index) {
-    const QCtl id = static_cast<QCtl>(static_cast<int>(QCtl::AlphaImage0) + index);
-    HWND w = CreateWindowExW(0, kAlphaImageClass, L"", WS_CHILD | WS_VISIBLE, 0, 0, PX(375), PY(375), parent,
-                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
-    ctl_[static_cast<int>(id)] = w;
-    return w;
-  };
-  alphaImage(hwnd_, 2);
+  MakeAlphaImage(hwnd_, 2, 0, 0);
 
   // Left column: commands and status.
   MakeButton(QCtl::HomeCB, 4)->SetFocusDottedRect(false);
@@ -565,7 +348,7 @@ void QScanForm::CreateControls() {
   buttons_[static_cast<int>(QCtl::FixProblemCB)]->Click = [this] { FixErrorsClick(); };
   buttons_[static_cast<int>(QCtl::FinishCB)]->Click = [this] { FinishClick(); };
 
-  aniGif1_ = AniGif::Create(column, static_cast<int>(QCtl::AniGif1), PX(110), PY(1900), PX(480), PY(480));
+  aniGif1_ = controls::AniGif::Create(column, static_cast<int>(QCtl::AniGif1), PX(110), PY(1900), PX(480), PY(480));
   ctl_[static_cast<int>(QCtl::AniGif1)] = aniGif1_.hWnd();
   HWND shutDown = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE,
                                   PX(150), PY(2500), PX(2100), PY(600), column,
@@ -594,7 +377,7 @@ void QScanForm::CreateControls() {
   ctl_[static_cast<int>(QCtl::Command1)] = command1;
 
   // Current key box.
-  aniGif2_ = AniGif::Create(hwnd_, static_cast<int>(QCtl::AniGif2), 0, 0, PX(810), PY(810));
+  aniGif2_ = controls::AniGif::Create(hwnd_, static_cast<int>(QCtl::AniGif2), 0, 0, PX(810), PY(810));
   ctl_[static_cast<int>(QCtl::AniGif2)] = aniGif2_.hWnd();
   SendMessageW(MakeLabel(hwnd_, QCtl::lblCurrentKey, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS), WM_SETFONT,
                reinterpret_cast<WPARAM>(keyFont_), FALSE);
@@ -608,44 +391,40 @@ void QScanForm::CreateControls() {
 
   // Status strip and the links.
   for (QCtl id : {QCtl::CurrentProcessL, QCtl::CurrentScanValueL, QCtl::ScannedItemsL, QCtl::ScannedItemsValL})
-    labelBrush_[MakeLabel(hwnd_, id)] = panelBrush_;
+    labels_.SetBack(MakeLabel(hwnd_, id), kStripBack);
   SendMessageW(Ctl(QCtl::CurrentScanValueL), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
   SendMessageW(Ctl(QCtl::ScannedItemsValL), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
   SetWindowTextW(Ctl(QCtl::ScannedItemsValL), L"0");
   for (QCtl id : {QCtl::CheckAllLCB, QCtl::UnCheckAllLCB, QCtl::FinishLCB}) {
     HWND link = MakeLabel(hwnd_, id);
     SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont_), FALSE);
-    labelBrush_[link] = panelBrush_;
-    textColour_[link] = kLink;
+    labels_.SetBack(link, kStripBack);
+    labels_.SetText(link, kLink);
     ShowWindow(link, SW_HIDE);
   }
 
   // Bars: the visible ones only mirror the hidden holders.
-  hh_ = XPProgressBar::Create(hwnd_, static_cast<int>(QCtl::hh), 0, 0, 100, 18);
-  bar1_ = XPProgressBar::Create(hwnd_, static_cast<int>(QCtl::XPProgressBar1), 0, 0, 100, 18);
+  hh_ = controls::XPProgressBar::Create(hwnd_, static_cast<int>(QCtl::hh), 0, 0, 100, 18);
+  bar1_ = controls::XPProgressBar::Create(hwnd_, static_cast<int>(QCtl::XPProgressBar1), 0, 0, 100, 18);
   ctl_[static_cast<int>(QCtl::hh)] = hh_.hWnd();
   ctl_[static_cast<int>(QCtl::XPProgressBar1)] = bar1_.hWnd();
+  mainMirror_.Add(bar1_);
+  mainMirror_.Add(bar2_);
+  subMirror_.Add(hh_);
+  subMirror_.Add(bar3_);
   progress_.ScanProgBar.Change = [this] { MirrorMain(); };
   progress_.SubScanProgBar.Change = [this] { MirrorSub(); };
   MirrorMain();
   MirrorSub();
 
   // What the window shows before a count: the scan page's controls.
-  for (QCtl id : {QCtl::HomeCB, QCtl::StartScanCB, QCtl::NextCB, QCtl::XPButton1, QCtl::FixProblemCB,
-                  QCtl::FinishCB})
-    ShowCtl(id, false);
+  TurnPage(PageStep::Loaded);
 }
 
 void QScanForm::CreateRows() {
-  HINSTANCE inst = GetModuleHandleW(nullptr);
   const QCtl frames[] = {QCtl::LScanStatusFrame, QCtl::MScanStatusFrame, QCtl::RScanStatusFrame};
   HWND frameWnd[3];
-  for (int f = 0; f < 3; ++f) {
-    frameWnd[f] = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN, 0, 0, PX(3600),
-                                  PY(1755), hwnd_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(frames[f])), inst,
-                                  nullptr);
-    ctl_[static_cast<int>(frames[f])] = frameWnd[f];
-  }
+  for (int f = 0; f < 3; ++f) frameWnd[f] = MakePanel(hwnd_, frames[f], WS_VISIBLE, PX(3600), PY(1755));
   const auto categories = ScanCategories();
   for (int row = 0; row < 13; ++row) {
     HWND frame = frameWnd[row < 5 ? 0 : row < 10 ? 1 : 2];
@@ -660,8 +439,8 @@ void QScanForm::CreateRows() {
     MoveTwips(count, TwipRect{2900, top, 600, 255});
     SendMessageW(count, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
     SetWindowTextW(count, L"0");
-    textColour_[title] = kNavy;
-    textColour_[count] = kNavy;
+    labels_.SetText(title, kNavy);
+    labels_.SetText(count, kNavy);
     if (row < static_cast<int>(categories.size())) SetWindowTextW(title, L"");
   }
 }
@@ -673,21 +452,18 @@ void QScanForm::CreateResults() {
   ctl_[static_cast<int>(QCtl::FixLV)] = fixList_.Create(hwnd_, static_cast<int>(QCtl::FixLV), images2_);
   fixList_.Attach(&session_);
 
-  counterGif_ = AniGif::Create(hwnd_, static_cast<int>(QCtl::CounterGif), 0, 0, PX(480), PY(480));
+  counterGif_ = controls::AniGif::Create(hwnd_, static_cast<int>(QCtl::CounterGif), 0, 0, PX(480), PY(480));
   ctl_[static_cast<int>(QCtl::CounterGif)] = counterGif_.hWnd();
   HWND wait = MakeLabel(hwnd_, QCtl::PMLPlsWaitMain, SS_CENTER | SS_NOPREFIX);
   SendMessageW(wait, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  textColour_[wait] = kNavy;
+  labels_.SetText(wait, kNavy);
 }
 
 void QScanForm::CreateReport() {
-  HINSTANCE inst = GetModuleHandleW(nullptr);
-  HWND frame = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, PX(5415), PY(3800), hwnd_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::FinalReport_Frame)), inst, nullptr);
-  ctl_[static_cast<int>(QCtl::FinalReport_Frame)] = frame;
+  HWND frame = MakePanel(hwnd_, QCtl::FinalReport_Frame, 0, PX(5415), PY(3800));
   HWND title = MakeLabel(frame, QCtl::StaticsL);
   SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  textColour_[title] = kNavy;
+  labels_.SetText(title, kNavy);
   MoveTwips(title, TwipRect{150, 120, 5100, 300});
   const std::pair<QCtl, QCtl> lines[] = {{QCtl::TotalScanL, QCtl::TotalScanRL},
                                          {QCtl::TotalErrorsL, QCtl::TotalErrorsRL},
@@ -702,35 +478,27 @@ void QScanForm::CreateReport() {
     MoveTwips(value, TwipRect{3800, 600 + 380 * i, 1300, 255});
   }
   HWND note = MakeLabel(frame, QCtl::NFNoteL);
-  textColour_[note] = kRed;
+  labels_.SetText(note, kRed);
   MoveTwips(note, TwipRect{300, 3000, 4800, 650});
   ShowWindow(note, SW_HIDE);
 }
 
 void QScanForm::CreateCompactPanel() {
-  HINSTANCE inst = GetModuleHandleW(nullptr);
-  HWND panel = CreateWindowExW(0, kPanelClass, L"", WS_CHILD | WS_CLIPCHILDREN, 0, 0, PX(kPanelW), PY(kPanelH), hwnd_,
-                               reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::Picture1)), inst, nullptr);
-  ctl_[static_cast<int>(QCtl::Picture1)] = panel;
+  HWND panel = MakePanel(hwnd_, QCtl::Picture1, 0, PX(kPanelW), PY(kPanelH));
   HWND title = MakeLabel(panel, QCtl::Label5, SS_LEFT | SS_NOPREFIX);
   SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  textColour_[title] = RGB(255, 255, 255);
-  labelBrush_[title] = nullptr;  // drawn over the title strip
+  labels_.SetText(title, RGB(255, 255, 255));
+  labels_.SetTransparent(title);  // drawn over the title strip
   MoveTwips(title, TwipRect{150, 110, 6000, 255});
-  for (int index : {1, 0}) {
-    const QCtl id = static_cast<QCtl>(static_cast<int>(QCtl::AlphaImage0) + index);
-    HWND w = CreateWindowExW(0, kAlphaImageClass, L"", WS_CHILD | WS_VISIBLE, PX(index == 1 ? 6600 : 6960), PY(40),
-                             PX(375), PY(375), panel, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), inst, nullptr);
-    ctl_[static_cast<int>(id)] = w;
-  }
-  aniGif3_ = AniGif::Create(panel, static_cast<int>(QCtl::AniGif3), PX(150), PY(600), PX(810), PY(810));
+  for (int index : {1, 0}) MakeAlphaImage(panel, index, PX(index == 1 ? 6600 : 6960), PY(40));
+  aniGif3_ = controls::AniGif::Create(panel, static_cast<int>(QCtl::AniGif3), PX(150), PY(600), PX(810), PY(810));
   ctl_[static_cast<int>(QCtl::AniGif3)] = aniGif3_.hWnd();
   MoveTwips(MakeLabel(panel, QCtl::Label3), TwipRect{1100, 600, 6200, 700});
   HWND status = MakeLabel(panel, QCtl::Label4);
   SendMessageW(status, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
   MoveTwips(status, TwipRect{1100, 1350, 6200, 800});
-  bar3_ = XPProgressBar::Create(panel, static_cast<int>(QCtl::XPProgressBar3), PX(150), PY(2350), PX(7150), PY(270));
-  bar2_ = XPProgressBar::Create(panel, static_cast<int>(QCtl::XPProgressBar2), PX(150), PY(2700), PX(7150), PY(270));
+  bar3_ = controls::XPProgressBar::Create(panel, static_cast<int>(QCtl::XPProgressBar3), PX(150), PY(2350), PX(7150), PY(270));
+  bar2_ = controls::XPProgressBar::Create(panel, static_cast<int>(QCtl::XPProgressBar2), PX(150), PY(2700), PX(7150), PY(270));
   ctl_[static_cast<int>(QCtl::XPProgressBar3)] = bar3_.hWnd();
   ctl_[static_cast<int>(QCtl::XPProgressBar2)] = bar2_.hWnd();
 }
@@ -742,10 +510,6 @@ void QScanForm::LoadPictures() {
   const wchar_t* risks[] = {L"risk_low.png", L"risk_medium.png", L"risk_high.png"};
   for (int i = 0; i < 3; ++i) riskPics_[i].LoadFile(Graphic(risks[i]));
   logoPic_.LoadFile(Graphic(L"logo.png"));
-  // Index 0 back to the full window; 1 and 2 the same picture (minimise, compact panel).
-  alphaPics_[0].LoadFile(Graphic(L"001_07.png"));
-  alphaPics_[1].LoadFile(Graphic(L"001_04.png"));
-  alphaPics_[2].LoadFile(Graphic(L"001_04.png"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -754,7 +518,7 @@ void QScanForm::LoadPictures() {
 void QScanForm::LoadForm() {
   platform::SetWindowAlpha(hwnd_, 245);
   if (engine::App().HidePlayGame) ShowCtl(QCtl::PlayGameCB, false);
-  for (AniGif* gif : {&aniGif1_, &aniGif2_, &aniGif3_, &counterGif_}) gif->SetBackColor(RGB(255, 255, 255));
+  for (controls::AniGif* gif : {&aniGif1_, &aniGif2_, &aniGif3_, &counterGif_}) gif->SetBackColor(RGB(255, 255, 255));
   aniGif1_.SetFileName(Graphic(L"loading.gif"));
   aniGif2_.SetFileName(Graphic(L"scan.gif"));
   aniGif3_.SetFileName(Graphic(L"scan.gif"));
@@ -762,11 +526,11 @@ void QScanForm::LoadForm() {
   counterGif_.PlayGif();
   SetText(QCtl::CurrentScanValueL, L"");
   HWND fix = Ctl(QCtl::FixLV);
-  for (int i = 0; i < 6; ++i) {
+  for (int i = 0; i < texts::kFixColumns; ++i) {
     LVCOLUMNW col{};
     col.mask = LVCF_TEXT | LVCF_WIDTH;
     col.cx = 100;
-    std::wstring text = platform::Lang(110 + i);
+    std::wstring text = platform::Lang(texts::kFirstFixColumn + i);
     col.pszText = text.data();
     ListView_InsertColumn(fix, i, &col);
   }
@@ -787,18 +551,7 @@ void QScanForm::SetText(QCtl id, const std::wstring& text) {
   }
 }
 
-void QScanForm::SetTip(HWND control, const std::wstring& tip) {
-  if (!tooltip_ || !control) return;
-  TOOLINFOW ti{};
-  ti.cbSize = sizeof(ti);
-  ti.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  ti.hwnd = hwnd_;
-  ti.uId = reinterpret_cast<UINT_PTR>(control);
-  SendMessageW(tooltip_, TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-  if (tip.empty()) return;
-  ti.lpszText = const_cast<wchar_t*>(tip.c_str());
-  SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&ti));
-}
+void QScanForm::SetTip(HWND control, const std::wstring& tip) { tips_.Set(control, tip); }
 
 void QScanForm::LoadQScanLang() {
   using platform::Lang;
@@ -807,26 +560,43 @@ void QScanForm::LoadQScanLang() {
     QCtl id;
     int text, tip;
   };
+  using namespace texts;
   static const Caption captions[] = {
-      {QCtl::NFNoteL, 65, 0},         {QCtl::HomeCB, 52, 66},          {QCtl::NextCB, 67, 68},
-      {QCtl::FinishCB, 69, 70},       {QCtl::CheckAllLCB, 71, 0},      {QCtl::UnCheckAllLCB, 73, 74},
-      {QCtl::FinishLCB, 75, 76},      {QCtl::ScannedItemsL, 77, 0},    {QCtl::StaticsL, 78, 0},
-      {QCtl::TotalScanL, 79, 0},      {QCtl::TotalErrorsL, 80, 0},     {QCtl::IrnoredErrorsL, 81, 0},
-      {QCtl::FailFixedL, 82, 0},      {QCtl::FixedErrorsL, 83, 0},     {QCtl::NotFixedErrorsL, 84, 0},
-      {QCtl::HighDamINDL, 85, 0},     {QCtl::XPButton1, 401, 0},       {QCtl::MedDamINDL, 86, 0},
-      {QCtl::LowDamINDL, 87, 0},      {QCtl::ShutDownCh, 88, 89},      {QCtl::StartScanCB, 95, 98},
-      {QCtl::StopScanCB, 93, 97},     {QCtl::PlayGameCB, 92, 99},      {QCtl::FixProblemCB, 1821, 100},
+      {QCtl::NFNoteL, kRepairsFailedNote, 0},
+      {QCtl::HomeCB, kHome, kHomeTip},
+      {QCtl::NextCB, kNext, kNextTip},
+      {QCtl::FinishCB, kFinish, kFinishTip},
+      {QCtl::CheckAllLCB, kCheckAllLink, 0},
+      {QCtl::UnCheckAllLCB, kUncheckAllLink, kUncheckAllTip},
+      {QCtl::FinishLCB, kFinishLink, kFinishLinkTip},
+      {QCtl::ScannedItemsL, kScannedItems, 0},
+      {QCtl::StaticsL, kStatistics, 0},
+      {QCtl::TotalScanL, kItemsScanned, 0},
+      {QCtl::TotalErrorsL, kProblemsFound, 0},
+      {QCtl::IrnoredErrorsL, kProblemsUnchecked, 0},
+      {QCtl::FailFixedL, kRepairsFailed, 0},
+      {QCtl::FixedErrorsL, kProblemsRepaired, 0},
+      {QCtl::NotFixedErrorsL, kProblemsNotRepaired, 0},
+      {QCtl::HighDamINDL, kHighRisk, 0},
+      {QCtl::XPButton1, kSelectAll, 0},
+      {QCtl::MedDamINDL, kMediumRisk, 0},
+      {QCtl::LowDamINDL, kLowRisk, 0},
+      {QCtl::ShutDownCh, kAutoRepair, kAutoRepairTip},
+      {QCtl::StartScanCB, kRestartScan, kRestartScanTip},
+      {QCtl::StopScanCB, kStop, kStopTip},
+      {QCtl::PlayGameCB, kPlayGame, kPlayGameTip},
+      {QCtl::FixProblemCB, kFixErrors, kFixErrorsTip},
   };
   for (const Caption& c : captions) {
     SetText(c.id, platform::Lang(c.text));
     if (c.tip) SetTip(Ctl(c.id), Lang(c.tip));
   }
-  SetText(QCtl::CurrentProcessL, platform::Lang(25) + L":");
-  SetText(QCtl::PMLPlsWaitMain, Lang(804));
+  SetText(QCtl::CurrentProcessL, platform::Lang(kScanning) + L":");
+  SetText(QCtl::PMLPlsWaitMain, Lang(kPleaseWaitCounting));
   const auto categories = ScanCategories();
   for (size_t row = 0; row < categories.size() && row < 13; ++row)
     SetWindowTextW(RowCtl(static_cast<int>(row), 1), Lang(categories[row].titleEntry).c_str());
-  SetText(QCtl::lblStatus, Lang(186));
+  SetText(QCtl::lblStatus, Lang(kProblemsFoundStatus));
   SetText(QCtl::Label5, engine::App().AppName);
 }
 
@@ -839,13 +609,11 @@ void QScanForm::MoveTwips(HWND control, const TwipRect& r, bool resize) {
 
 namespace {
 int TextWidthTwips(HWND label) {
-  HDC dc = GetDC(label);
-  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+  ui::WindowDC dc(label);
+  ui::SelectScope font(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
   std::wstring text = WindowText(label);
   SIZE size{0, 0};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  SelectObject(dc, old);
-  ReleaseDC(label, dc);
   return ToTwipsX(size.cx + 4);
 }
 
@@ -913,44 +681,35 @@ void QScanForm::LayoutForm() {
 void QScanForm::Paint(HDC dc) {
   RECT rc;
   GetClientRect(hwnd_, &rc);
-  HBRUSH back = CreateSolidBrush(kFormBack);
-  FillRect(dc, &rc, back);
-  DeleteObject(back);
+  FillRect(dc, &rc, ui::SolidBrush(kFormBack));
   const QScanLayout l = LayoutQScan(QScanLayoutInput{ToTwipsX(rc.right), ToTwipsY(rc.bottom)});
   // Header band with the product name.
   RECT header{0, 0, rc.right, PY(l.labelImage.height)};
-  FillGradient(dc, header, RGB(45, 95, 175), RGB(18, 45, 105));
+  FillGradient(dc, header, kBandTop, kBandBottom);
   SetBkMode(dc, TRANSPARENT);
-  HGDIOBJ oldFont = SelectObject(dc, titleFont_);
-  SetTextColor(dc, RGB(255, 255, 255));
-  RECT title{PX(400), PY(300), rc.right - PX(1200), PY(900)};
-  DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-  SelectObject(dc, oldFont);
-  DrawBox(dc, l.searchingShape);
-  if (showScanStatus_) DrawBox(dc, l.scanStatusShape);
-  if (showReportShape_) DrawBox(dc, l.reportShape);
+  {
+    ui::SelectScope font(dc, titleFont_);
+    SetTextColor(dc, RGB(255, 255, 255));
+    RECT title{PX(400), PY(300), rc.right - PX(1200), PY(900)};
+    DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
+  DrawBox(dc, TwipsToPixels(l.searchingShape));
+  if (showScanStatus_) DrawBox(dc, TwipsToPixels(l.scanStatusShape));
+  if (showReportShape_) DrawBox(dc, TwipsToPixels(l.reportShape));
   RECT strip{0, PY(l.downStrip.top), rc.right, rc.bottom};
-  HBRUSH stripBrush = CreateSolidBrush(kStripBack);
-  FillRect(dc, &strip, stripBrush);
-  DeleteObject(stripBrush);
+  FillRect(dc, &strip, ui::SolidBrush(kStripBack));
 }
 
 void QScanForm::PaintPanel(HWND panel, HDC dc) {
   RECT rc;
   GetClientRect(panel, &rc);
   if (panel == Ctl(QCtl::Picture1)) {
-    HBRUSH white = CreateSolidBrush(RGB(255, 255, 255));
-    FillRect(dc, &rc, white);
-    DeleteObject(white);
+    FillRect(dc, &rc, whiteBrush_);
     RECT strip{0, 0, rc.right, PY(kTitleStripH)};
-    FillGradient(dc, strip, RGB(45, 95, 175), RGB(18, 45, 105));
-    HPEN pen = CreatePen(PS_SOLID, 1, kBoxBorder);
-    HGDIOBJ old = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    FillGradient(dc, strip, kBandTop, kBandBottom);
+    ui::Pen pen(CreatePen(PS_SOLID, 1, kBoxBorder));
+    ui::SelectScope outline(dc, pen), hollow(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, 0, 0, rc.right, rc.bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, old);
-    DeleteObject(pen);
     return;
   }
   if (panel == ctl_[0]) {
@@ -964,13 +723,9 @@ void QScanForm::PaintPanel(HWND panel, HDC dc) {
     GetWindowRect(Ctl(QCtl::NFNoteL), &note);
     MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&note), 2);
     InflateRect(&note, 4, 4);
-    HPEN pen = CreatePen(PS_SOLID, 1, kRed);
-    HGDIOBJ old = SelectObject(dc, pen);
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
+    ui::Pen pen(CreatePen(PS_SOLID, 1, kRed));
+    ui::SelectScope outline(dc, pen), hollow(dc, GetStockObject(NULL_BRUSH));
     Rectangle(dc, note.left, note.top, note.right, note.bottom);
-    SelectObject(dc, oldBrush);
-    SelectObject(dc, old);
-    DeleteObject(pen);
   }
 }
 
@@ -993,28 +748,22 @@ void QScanForm::DrawItem(const DRAWITEMSTRUCT* item) {
   if (picture && !picture->Empty()) picture->Render(item->hDC, rc.left, rc.top);
 }
 
-HBRUSH QScanForm::LabelColours(HWND label, HDC dc) {
-  auto colour = textColour_.find(label);
-  SetTextColor(dc, colour != textColour_.end() ? colour->second : RGB(0, 0, 0));
-  SetBkMode(dc, TRANSPARENT);
-  auto brush = labelBrush_.find(label);
-  if (brush != labelBrush_.end()) {
-    if (brush->second) return brush->second;
-    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
-  }
-  return GetParent(label) == ctl_[0] ? columnBrush_ : whiteBrush_;
-}
-
 void QScanForm::ShowCtl(QCtl id, bool visible) {
   if (HWND w = Ctl(id)) ShowWindow(w, visible ? SW_SHOWNA : SW_HIDE);
 }
 
+void QScanForm::TurnPage(PageStep step) {
+  PageFacts facts;
+  facts.hasRows = !Rows().empty();
+  facts.repaired = session_.Repaired();
+  facts.playGameHidden = engine::App().HidePlayGame;
+  if (step == PageStep::FinalReport) facts.repairsFailed = session_.Report().failed > 0;
+  for (const auto& [id, show] : PageChanges(step, facts)) ShowCtl(id, show);
+}
+
 void QScanForm::SetTextColour(HWND control, COLORREF colour) {
-  if (!control) return;
-  auto known = textColour_.find(control);
-  if (known != textColour_.end() && known->second == colour) return;  // nothing to draw again
-  textColour_[control] = colour;
-  InvalidateRect(control, nullptr, TRUE);
+  if (!control || labels_.Text(control) == colour) return;  // nothing to draw again
+  labels_.SetText(control, colour);
 }
 
 void QScanForm::SetRowBullet(int row, Bullet bullet) {
@@ -1026,38 +775,9 @@ void QScanForm::SetRowBullet(int row, Bullet bullet) {
 // ---------------------------------------------------------------------------------------------
 // Progress and its mirrors
 
-namespace {
-// A visible bar is repainted when its picture can change: a new range, an end, or a thousandth.
-bool MirrorDue(const ValueHolder& holder, std::int32_t* lastValue, std::int32_t* lastMax) {
-  const std::int32_t v = holder.Value(), max = holder.Max();
-  const bool due = max != *lastMax || v == max || v <= holder.Min() ||
-                   (static_cast<std::int64_t>(v) - *lastValue) * 1000 >= max ||
-                   (static_cast<std::int64_t>(*lastValue) - v) * 1000 >= max;
-  if (due) {
-    *lastValue = v;
-    *lastMax = max;
-  }
-  return due;
-}
-}  // namespace
+void QScanForm::MirrorMain() { mainMirror_.Follow(progress_.ScanProgBar); }
 
-void QScanForm::MirrorMain() {
-  if (!MirrorDue(progress_.ScanProgBar, &mainShown_[0], &mainShown_[1])) return;
-  for (XPProgressBar* bar : {&bar1_, &bar2_}) {
-    if (!*bar) continue;
-    bar->SetMax(progress_.ScanProgBar.Max());
-    bar->SetValue(progress_.ScanProgBar.Value());
-  }
-}
-
-void QScanForm::MirrorSub() {
-  if (!MirrorDue(progress_.SubScanProgBar, &subShown_[0], &subShown_[1])) return;
-  for (XPProgressBar* bar : {&hh_, &bar3_}) {
-    if (!*bar) continue;
-    bar->SetMax(progress_.SubScanProgBar.Max());
-    bar->SetValue(progress_.SubScanProgBar.Value());
-  }
-}
+void QScanForm::MirrorSub() { subMirror_.Follow(progress_.SubScanProgBar); }
 
 void QScanForm::SetScannedText(const std::wstring& text) {
   SetWindowTextW(Ctl(QCtl::ScannedItemsValL), text.c_str());
@@ -1081,36 +801,29 @@ void QScanForm::ShowProgress(std::int32_t percent) {
 
 void QScanForm::ShowCounting() {
   for (int row = 0; row < 13; ++row) SetRowBullet(row, Bullet::Blue);
-  ShowCtl(QCtl::lvwRegErrors, false);
-  ShowCtl(QCtl::PMLPlsWaitMain, true);
-  ShowCtl(QCtl::CounterGif, true);
+  TurnPage(PageStep::Counting);
   counterGif_.PlayGif();
   LayoutForm();
 }
 
 void QScanForm::EndCounting() {
   counterGif_.StopAnimate(true, false);
-  ShowCtl(QCtl::PMLPlsWaitMain, false);
-  ShowCtl(QCtl::CounterGif, false);
+  TurnPage(PageStep::CountEnded);
 }
 
 void QScanForm::ShowStopping() {
   counterGif_.StopAnimate(false, true);
-  ShowCtl(QCtl::lvwRegErrors, false);
   counterGif_.StopAnimate(true, false);
-  ShowCtl(QCtl::PMLPlsWaitMain, false);
+  TurnPage(PageStep::Stopping);
   aniGif1_.StopAnimate(false, true);
   aniGif2_.StopAnimate(false, true);
 }
 
 void QScanForm::BeginRun() {
-  ShowCtl(QCtl::lvwRegErrors, true);
-  ShowCtl(QCtl::XPProgressBar1, true);
-  ShowCtl(QCtl::hh, true);
-  // Row counters back to 0 in navy, the status red, Next hidden; then the bullets.
+  TurnPage(PageStep::RunBegun);
+  // Row counters back to 0 in navy, the status red; then the bullets.
   SetScannedText(L"0");
   SetTextColour(Ctl(QCtl::lblStatus), kRed);
-  ShowCtl(QCtl::NextCB, false);
   for (int row = 0; row < 13; ++row) {
     SetTextColour(RowCtl(row, 1), kNavy);
     SetWindowTextW(RowCtl(row, 2), L"0");
@@ -1121,39 +834,19 @@ void QScanForm::BeginRun() {
   aniGif2_.PlayGif();
   aniGif3_.PlayGif();
   ClearLists();
-  SetText(QCtl::lblStatus, platform::Lang(186));
+  SetText(QCtl::lblStatus, platform::Lang(texts::kProblemsFoundStatus));
   SetText(QCtl::lblCurrentKey, L"");
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(189) + L"...").c_str());
+  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(texts::kScanningCaption) + L"...").c_str());
 }
 
 void QScanForm::ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) {
   const int row = CategoryIndex(category);
   if (row < 0 || row >= 13) return;
   SetWindowTextW(RowCtl(row, 2), std::to_wstring(count).c_str());
-  Bullet bullet = Bullet::Blue;
-  COLORREF title = kNavy, counter = kNavy;
-  switch (status) {
-    case CategoryStatus::Waiting: break;
-    case CategoryStatus::Running:
-      bullet = Bullet::Nile;
-      title = kRunningBlue;
-      break;
-    case CategoryStatus::Clean:
-    case CategoryStatus::Errors:
-    case CategoryStatus::Stopped:
-      // A stopped row shows what it found before the stop.
-      bullet = count > 0 ? Bullet::Red : Bullet::Green;
-      title = counter = count > 0 ? kRed : kGreen;
-      break;
-    case CategoryStatus::Failed:
-      // Its searches did not all run: never shown as clean.
-      bullet = Bullet::Gray;
-      title = counter = kRed;
-      break;
-  }
-  SetRowBullet(row, bullet);
-  SetTextColour(RowCtl(row, 1), title);
-  SetTextColour(RowCtl(row, 2), counter);
+  const CategoryRowLook look = RowLookOf(status, count);
+  SetRowBullet(row, look.bullet);
+  SetTextColour(RowCtl(row, 1), look.title);
+  SetTextColour(RowCtl(row, 2), look.counter);
 }
 
 void QScanForm::ShowPhase(std::int32_t category) {
@@ -1215,52 +908,41 @@ void QScanForm::ShowCurrentKey(const std::wstring& text) {
 void QScanForm::ShowScannedItems(std::int64_t count) { SetScannedText(std::to_wstring(count)); }
 
 void QScanForm::ShowSearchStopped() {
-  SetText(QCtl::lblCurrentKey, platform::Lang(182));
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(182)).c_str());
+  SetText(QCtl::lblCurrentKey, platform::Lang(texts::kScanStopped));
+  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(texts::kScanStopped)).c_str());
 }
 
 void QScanForm::ShowSearchFailed(std::int16_t code) {
-  SetText(QCtl::lblCurrentKey, platform::Lang(183) + L" " + platform::Lang(184) + L" = " + std::to_wstring(code));
+  SetText(QCtl::lblCurrentKey, platform::Lang(texts::kScanIncomplete) + L" " + platform::Lang(texts::kErrorCode) + L" = " + std::to_wstring(code));
 }
 
 void QScanForm::ShowScanEnded() {
   aniGif1_.StopAnimate(false, true);
   aniGif2_.StopAnimate(false, true);
-  ShowCtl(QCtl::HomeCB, true);
-  ShowCtl(QCtl::StartScanCB, true);
-  if (!Rows().empty()) ShowCtl(QCtl::NextCB, true);
-  for (QCtl id : {QCtl::CurrentProcessL, QCtl::CurrentScanValueL, QCtl::StopScanCB, QCtl::PlayGameCB,
-                  QCtl::ShutDownCh})
-    ShowCtl(id, false);
+  TurnPage(PageStep::ScanEnded);
 }
 
 void QScanForm::ShowScanCompleted() {
   const std::wstring n = std::to_wstring(Rows().size());
   aniGif1_.StopAnimate(true, true);
   aniGif2_.StopAnimate(true, true);
-  SetText(QCtl::lblCurrentKey, platform::Lang(185));
+  SetText(QCtl::lblCurrentKey, platform::Lang(texts::kScanComplete));
   if (compact_) {
     FullMode();
     platform::SetFormAlpha(hwnd_, 255);
   }
-  SetText(QCtl::lblStatus,
-          platform::Lang(186) + L":\r\n(" + n + L") " + platform::Lang(187) + L"\r\n" + platform::Lang(188));
+  using namespace texts;
+  SetText(QCtl::lblStatus, platform::Lang(kProblemsFoundStatus) + L":\r\n(" + n + L") " + platform::Lang(kProblems) +
+                               L"\r\n" + platform::Lang(kScanFinished));
   SetTextColour(Ctl(QCtl::lblStatus), kGreen);
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(188) + L" [ " + n + L" " + platform::Lang(187) +
+  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(kScanFinished) + L" [ " + n + L" " + platform::Lang(kProblems) +
                          L" ] - [ 100 % ]")
                             .c_str());
-  ShowCtl(QCtl::CurrentProcessL, false);
-  ShowCtl(QCtl::CurrentScanValueL, false);
-  ShowCtl(QCtl::StartScanCB, true);
-  if (!Rows().empty()) ShowCtl(QCtl::NextCB, true);
-  ShowCtl(QCtl::StopScanCB, false);
-  ShowCtl(QCtl::PlayGameCB, false);
-  ShowCtl(QCtl::ShutDownCh, false);
+  TurnPage(PageStep::ScanCompleted);
 }
 
 void QScanForm::HideBars() {
-  ShowCtl(QCtl::XPProgressBar1, false);
-  ShowCtl(QCtl::hh, false);
+  TurnPage(PageStep::BarsHidden);
 }
 
 bool QScanForm::AutoRepairTicked() const {
@@ -1274,13 +956,9 @@ void QScanForm::ShowResultsReady() {
 }
 
 void QScanForm::ShowNoErrors() {
-  platform::Services().ShowMessage(hwnd_, platform::Lang(124), engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
-  ShowCtl(QCtl::HomeCB, true);
-  ShowCtl(QCtl::CurrentProcessL, false);
-  ShowCtl(QCtl::CurrentScanValueL, false);
-  ShowCtl(QCtl::lvwRegErrors, false);
+  platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kNoProblems), engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
   ShowFinalReport();
-  ShowCtl(QCtl::lblStatus, true);
+  TurnPage(PageStep::NoErrors);
 }
 
 void QScanForm::RunAutoRepair() {
@@ -1297,14 +975,7 @@ void QScanForm::ResetScanPage() {
   RedrawWindow(Ctl(QCtl::lvwRegErrors), nullptr, nullptr, RDW_INVALIDATE);
   SetScannedText(L"0");
   showScanStatus_ = showReportShape_ = true;
-  for (QCtl id : {QCtl::RScanStatusFrame, QCtl::MScanStatusFrame, QCtl::LScanStatusFrame, QCtl::lvwRegErrors,
-                  QCtl::StopScanCB, QCtl::ShutDownCh, QCtl::CurrentProcessL, QCtl::CurrentScanValueL,
-                  QCtl::ScannedItemsL, QCtl::ScannedItemsValL})
-    ShowCtl(id, true);
-  if (!engine::App().HidePlayGame) ShowCtl(QCtl::PlayGameCB, true);
-  for (QCtl id : {QCtl::FinishCB, QCtl::FinalReport_Frame, QCtl::StartScanCB, QCtl::HomeCB, QCtl::NextCB, QCtl::FixLV,
-                  QCtl::CheckAllLCB, QCtl::UnCheckAllLCB, QCtl::FinishLCB, QCtl::NFNoteL})
-    ShowCtl(id, false);
+  TurnPage(PageStep::ScanPage);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -1354,23 +1025,10 @@ void QScanForm::FullMode() {
 void QScanForm::MinimiseClick() { ShowWindow(hwnd_, SW_MINIMIZE); }
 
 void QScanForm::RequestUnload() {
-  if (ScanWorkRunning()) {
-    unloadPending_ = true;
-    // Stop in every state of the run, also once a failed search has hidden the Stop button: the
-    // rest of the run and its finish must not go on before the window goes.
-    if (!engine::Scan().StopScanRequest) StopClick();
-    return;
-  }
-  if (session_.Repairing()) {
-    unloadPending_ = true;
-    return;
-  }
-  FinishUnload();
-}
-
-void QScanForm::EndScanWork() {
-  if (scanWork_ > 0) --scanWork_;
-  if (scanWork_ == 0 && unloadPending_) FinishUnload();
+  if (close_.Request()) return;
+  // Stop in every state of the run, also once a failed search has hidden the Stop button: the
+  // rest of the run and its finish must not go on before the window goes.
+  if (ScanWorkRunning() && !engine::Scan().StopScanRequest) StopClick();
 }
 
 void QScanForm::FinishUnload() {
@@ -1395,12 +1053,7 @@ void QScanForm::ShowFixPage() {
   // stop or end of a scan.
   fixList_.Sync();
   fixList_.FitColumns();
-  for (QCtl id : {QCtl::HomeCB, QCtl::FixProblemCB, QCtl::FixLV, QCtl::CheckAllLCB, QCtl::XPButton1,
-                  QCtl::UnCheckAllLCB})
-    ShowCtl(id, !(id == QCtl::FixProblemCB && session_.Repaired()));
-  for (QCtl id : {QCtl::NextCB, QCtl::ShutDownCh, QCtl::lvwRegErrors, QCtl::CurrentProcessL, QCtl::CurrentScanValueL,
-                  QCtl::ScannedItemsL, QCtl::ScannedItemsValL})
-    ShowCtl(id, false);
+  TurnPage(PageStep::FixPage);
 }
 
 void QScanForm::SetRowChecked(std::size_t row, bool checked) {
@@ -1412,7 +1065,7 @@ void QScanForm::FixErrorsClick() {
   if (!session_.CanRepair()) return;  // the rows of one scan are repaired once
   if (engine::IsBusy()) return;          // another scan, backup or restore runs
   if (!AnyRowChecked()) {
-    platform::Services().ShowMessage(hwnd_, platform::Lang(132), engine::App().AppTitle, MB_OK | MB_ICONERROR);
+    platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kNothingChecked), engine::App().AppTitle, MB_OK | MB_ICONERROR);
     return;
   }
   ShowCtl(QCtl::FixProblemCB, false);
@@ -1421,12 +1074,10 @@ void QScanForm::FixErrorsClick() {
     ShowCtl(QCtl::FixProblemCB, true);
     return;
   }
-  platform::Services().ShowMessage(hwnd_, std::to_wstring(session_.Fixed()) + L"  " + platform::Lang(133),
+  platform::Services().ShowMessage(hwnd_, std::to_wstring(session_.Fixed()) + L"  " + platform::Lang(texts::kRepairedCount),
                              engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
   fixList_.FitColumns();
-  for (QCtl id : {QCtl::CheckAllLCB, QCtl::XPButton1, QCtl::UnCheckAllLCB, QCtl::ShutDownCh}) ShowCtl(id, false);
-  ShowCtl(QCtl::FinishLCB, true);
-  ShowCtl(QCtl::FinishCB, true);
+  TurnPage(PageStep::Repaired);
 }
 
 void QScanForm::RepairErrors(bool automatic) {
@@ -1436,44 +1087,36 @@ void QScanForm::RepairErrors(bool automatic) {
   const engine::AppGlobals& app = engine::App();
   const std::wstring base = BackupBaseName(app.RegBackupsPath, platform::Services().LocalTime());
   if (!automatic)
-    platform::Services().ShowMessage(hwnd_, app.AppTitle + L" " + platform::Lang(134) + L"\r\n<< " + base + L" >>",
+    platform::Services().ShowMessage(hwnd_, app.AppTitle + L" " + platform::Lang(texts::kBackupFirst) + L"\r\n<< " + base + L" >>",
                                app.AppTitle, MB_OK);
   const RepairReport report = RepairRows(Rows(), session_.CheckedRows(), base);
   session_.EndRepair(report);
   if (!report.backupWritten) {
     // Nothing was deleted: without the pair there would be no way back.
-    platform::Services().ShowMessage(hwnd_, platform::Lang(1822) + L"\r\n<< " + base + L" >>", app.AppTitle,
+    platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kBackupFailed) + L"\r\n<< " + base + L" >>", app.AppTitle,
                                MB_OK | MB_ICONERROR);
   } else {
     fixList_.Refresh();
     if (app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
-      for (QCtl id : {QCtl::PlayGameCB, QCtl::StopScanCB, QCtl::ShutDownCh, QCtl::NextCB, QCtl::FinishCB,
-                      QCtl::FixProblemCB})
-        ShowCtl(id, false);
+      TurnPage(PageStep::AutoRepaired);
       ShowFinalReport();
     }
   }
-  if (unloadPending_ && !ScanWorkRunning()) FinishUnload();
+  close_.WorkEnded();  // a close asked for during the repair
 }
 
 void QScanForm::FinishClick() { ShowFinalReport(); }
 
 void QScanForm::ShowFinalReport() {
   showReportShape_ = showScanStatus_ = false;
-  for (QCtl id : {QCtl::LScanStatusFrame, QCtl::MScanStatusFrame, QCtl::RScanStatusFrame, QCtl::FixLV})
-    ShowCtl(id, false);
-  ShowCtl(QCtl::FinalReport_Frame, true);
+  TurnPage(PageStep::FinalReport);
   const FixReportNumbers report = session_.Report();
-  ShowCtl(QCtl::NFNoteL, report.failed > 0);
   SetText(QCtl::TotalScanRL, Text(QCtl::ScannedItemsValL));
   SetText(QCtl::TotalErrorsRL, std::to_wstring(report.total));
   SetText(QCtl::IrnoredErrorsRL, std::to_wstring(report.ignored));
   SetText(QCtl::FailFixedRL, std::to_wstring(report.failed));
   SetText(QCtl::FixedErrorsRL, std::to_wstring(report.fixed));
   SetText(QCtl::NotFixedErrorsRL, std::to_wstring(report.notFixed));
-  for (QCtl id : {QCtl::CheckAllLCB, QCtl::XPButton1, QCtl::UnCheckAllLCB, QCtl::lblStatus, QCtl::FixProblemCB,
-                  QCtl::FinishLCB, QCtl::FinishCB, QCtl::NextCB})
-    ShowCtl(id, false);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

@@ -14,46 +14,37 @@
 #include <string>
 #include <vector>
 
-#include "ui/window_proc.h"
+#include "controls/alpha_image_button.h"
+#include "controls/ani_gif.h"
 #include "controls/styler_button.h"
+#include "controls/xp_progress_bar.h"
 #include "engine/detected_error.h"
+#include "ui/deferred_close.h"
+#include "ui/fonts.h"
+#include "ui/gdi.h"
 #include "ui/image32.h"
+#include "ui/label_colours.h"
+#include "ui/tool_tips.h"
+#include "ui/window.h"
+#include "wizard/category_row_look.h"
 #include "wizard/error_list_view.h"
 #include "wizard/fix_list_view.h"
 #include "wizard/fix_session.h"
+#include "wizard/qscan_controls.h"
 #include "wizard/qscan_layout.h"
 #include "wizard/repair.h"
 #include "wizard/result_menus.h"
+#include "wizard/progress_mirror.h"
+#include "wizard/scan_pages.h"
 #include "wizard/scan_progress.h"
-#include "wizard/scan_window_controls.h"
 #include "wizard/scan_run.h"
 #include "wizard/scan_view.h"
 
 namespace wizard {
 
-// Child controls, as the window names them.
-enum class QCtl : int {
-  HomeCB = 1001, StopScanCB, StartScanCB, NextCB, XPButton1, FixProblemCB, FinishCB,
-  PlayGameCB, ShutDownCh, Command1,
-  AniGif1, AniGif2, AniGif3, CounterGif,
-  lblStatus, lblCurrentKey, CurrentProcessL, CurrentScanValueL, ScannedItemsL, ScannedItemsValL, PMLPlsWaitMain,
-  HighDamINDL, MedDamINDL, LowDamINDL, HighDamICO, MedDamICO, LowDamICO, Logo,
-  CheckAllLCB, UnCheckAllLCB, FinishLCB,
-  lvwRegErrors, FixLV,
-  hh, XPProgressBar1, XPProgressBar2, XPProgressBar3,
-  LScanStatusFrame, MScanStatusFrame, RScanStatusFrame,
-  FinalReport_Frame, StaticsL, TotalScanL, TotalErrorsL, IrnoredErrorsL, FailFixedL, FixedErrorsL, NotFixedErrorsL,
-  TotalScanRL, TotalErrorsRL, IrnoredErrorsRL, FailFixedRL, FixedErrorsRL, NotFixedErrorsRL, NFNoteL,
-  Picture1, Label5, Label3, Label4,
-  AlphaImage0, AlphaImage1, AlphaImage2,
-  RowBase = 1200,  // + 3 * row: ICO, TitL, ResL
-};
-
-// Which of the hidden bullet pictures a row shows.
-enum class Bullet { Gray, Blue, Nile, Green, Red };
 
 
-class QScanForm : public ScanView, public ResultListActions {
+class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultListActions {
  public:
   // Loads the window hidden (load steps, captions, layout); the loaded one when it exists.
   static QScanForm* Load();
@@ -78,9 +69,9 @@ class QScanForm : public ScanView, public ResultListActions {
   // ---- Scan work running in this window ----
   // The run holds the window's scan work from the count to its tail. While it is held, closing
   // the window or Home act as Stop and the window goes only when the work has ended.
-  void BeginScanWork() { ++scanWork_; }
-  void EndScanWork();
-  bool ScanWorkRunning() const { return scanWork_ > 0; }
+  void BeginScanWork() { close_.BeginWork(); }
+  void EndScanWork() { close_.EndWork(); }  // may unload the window
+  bool ScanWorkRunning() const { return close_.WorkRunning(); }
   // The Stop command's work on the count and the search (set by the run).
   std::function<void()> StopScan;
   // The restart's work: a new count and run in this window (set by the run).
@@ -157,22 +148,23 @@ class QScanForm : public ScanView, public ResultListActions {
 
   Bullet RowBullet(int row) const { return bullets_[row]; }
   bool IsCompact() const { return compact_; }
-  std::int32_t AlphaImageIntensity(int index) const { return intensity_[index]; }
+  std::int32_t AlphaImageIntensity(int index) const { return alpha_[index] ? alpha_[index]->Intensity() : 0; }
 
   QScanForm(const QScanForm&) = delete;
   QScanForm& operator=(const QScanForm&) = delete;
 
  private:
+  friend class ui::Window<QScanForm>;
+  friend struct std::default_delete<QScanForm>;
   QScanForm();
-  static bool RegisterClasses();
   ~QScanForm();
-
-  template <class T>
-  friend LRESULT CALLBACK ui::SelfOwnedWindowProc(HWND, UINT, WPARAM, LPARAM);
-  static LRESULT CALLBACK PanelProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  static LRESULT CALLBACK AlphaImageProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
-  LRESULT Handle(UINT msg, WPARAM wp, LPARAM lp);
+  static void InitControlClasses();
+  static ui::WindowClass Class();
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+  void OnPaint(HDC dc) { Paint(dc); }
   bool PanelMessage(HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);
+  HWND MakePanel(HWND parent, QCtl id, DWORD style, int width = 10, int height = 10, DWORD exStyle = 0);
+  void MakeAlphaImage(HWND parent, int index, int x, int y);
 
   void CreateControls();
   void CreateColumn();
@@ -188,15 +180,14 @@ class QScanForm : public ScanView, public ResultListActions {
   void PaintPanel(HWND panel, HDC dc);
   void DrawItem(const DRAWITEMSTRUCT* item);
   LRESULT ListNotify(NMHDR* hdr);
-  HBRUSH LabelColours(HWND label, HDC dc);
-  void AlphaImageEvent(int index, UINT msg, WPARAM wp);
-  void PaintAlphaImage(HWND hwnd, int index);
 
   HWND MakeLabel(HWND parent, QCtl id, DWORD style = SS_LEFT | SS_NOTIFY | SS_NOPREFIX);
   controls::StylerButton* MakeButton(QCtl id, int theme);
   void SetText(QCtl id, const std::wstring& text);
   void SetTip(HWND control, const std::wstring& tip);
   void ShowCtl(QCtl id, bool visible);
+  // Shows and hides what the step's row of the page table names.
+  void TurnPage(PageStep step);
   void SetTextColour(HWND control, COLORREF colour);
   void SetRowBullet(int row, Bullet bullet);
   void MoveTwips(HWND control, const TwipRect& r, bool resize = true);
@@ -214,29 +205,25 @@ class QScanForm : public ScanView, public ResultListActions {
   void FinishUnload();
   void Destroy();
 
-  HWND hwnd_ = nullptr;
-  HWND tooltip_ = nullptr;
+  ui::ToolTips tips_;
   std::map<int, HWND> ctl_;
-  std::map<HWND, COLORREF> textColour_;
-  std::map<HWND, HBRUSH> labelBrush_;
+  ui::LabelColours labels_;
   std::map<int, controls::StylerButton*> buttons_;
-  AniGif aniGif1_, aniGif2_, aniGif3_, counterGif_;
-  XPProgressBar hh_, bar1_, bar2_, bar3_;
-  HIMAGELIST images1_ = nullptr, images2_ = nullptr;
+  controls::AniGif aniGif1_, aniGif2_, aniGif3_, counterGif_;
+  controls::XPProgressBar hh_, bar1_, bar2_, bar3_;
+  std::array<controls::AlphaImageButton*, 3> alpha_{};  // owned by their windows
+  ui::ImageList images1_, images2_;
+  ui::FontCache fonts_;
   HFONT font_ = nullptr, boldFont_ = nullptr, titleFont_ = nullptr, linkFont_ = nullptr, keyFont_ = nullptr;
-  HBRUSH whiteBrush_ = nullptr, columnBrush_ = nullptr, panelBrush_ = nullptr;
+  ui::Brush whiteBrush_, columnBrush_;
   ui::Image32 bulletPics_[5];
   ui::Image32 riskPics_[3];
-  ui::Image32 alphaPics_[3];
   ui::Image32 logoPic_;
   std::array<Bullet, 13> bullets_{};
-  std::array<std::int32_t, 3> intensity_{};
-  std::array<bool, 3> pressed_{};
 
   ScanProgress progress_;
-  int scanWork_ = 0;
   std::unique_ptr<ScanRun> run_;
-  std::array<std::int32_t, 2> mainShown_{-1, -1}, subShown_{-1, -1};  // value and maximum last painted
+  ProgressMirror mainMirror_, subMirror_;  // the main bar and its copy; the sub bar and its copy
   const std::vector<engine::DetectedError>* rows_ = nullptr;  // the shown results' rows
   FixSession session_;
   ErrorListView errorList_;
@@ -246,7 +233,8 @@ class QScanForm : public ScanView, public ResultListActions {
   FixListView fixList_;
   bool compact_ = false;
   bool selectionBlocked_ = true;
-  bool unloadPending_ = false;
+  // The close waits for the scan work and a running repair to unwind.
+  ui::DeferredClose close_;
   bool showScanStatus_ = true, showReportShape_ = true;
 };
 

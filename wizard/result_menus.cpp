@@ -1,6 +1,7 @@
 #include "wizard/result_menus.h"
 
 #include "platform/language.h"
+#include "wizard/wizard_texts.h"
 
 namespace wizard {
 
@@ -36,12 +37,12 @@ void SetItemText(HMENU menu, UINT command, const std::wstring& text) {
 
 void MenuForm::LoadMenuFormLang() {
   // The menu's own title (entry 50) has no place on a pop-up menu of this platform.
-  SetItemText(options_, kCheckKeyMC, platform::Lang(45));
-  SetItemText(options_, kUnCheckKeyMC, platform::Lang(46));
-  SetItemText(options_, kCheckAllMC, platform::Lang(47));
-  SetItemText(options_, kUnCheckAllMC, platform::Lang(48));
-  SetItemText(options_, kRegEditKeyMC, platform::Lang(49));
-  SetItemText(jump_, kRegEditKeySPMC, platform::Lang(49));
+  SetItemText(options_, kCheckKeyMC, platform::Lang(texts::kCheckKey));
+  SetItemText(options_, kUnCheckKeyMC, platform::Lang(texts::kUncheckKey));
+  SetItemText(options_, kCheckAllMC, platform::Lang(texts::kCheckAllMenu));
+  SetItemText(options_, kUnCheckAllMC, platform::Lang(texts::kUncheckAllMenu));
+  SetItemText(options_, kRegEditKeyMC, platform::Lang(texts::kJumpToRegEdit));
+  SetItemText(jump_, kRegEditKeySPMC, platform::Lang(texts::kJumpToRegEdit));
 }
 
 UINT MenuForm::Track(HMENU menu, HWND owner, POINT screen) {

@@ -8,6 +8,7 @@
 #include "platform/language.h"
 #include "platform/text_case.h"
 #include "wizard/scan_categories.h"
+#include "wizard/wizard_texts.h"
 
 namespace wizard {
 
@@ -130,12 +131,13 @@ std::int32_t ProgressPercent(double value, double maximum) {
 }
 
 std::wstring ErrorsCaption(const std::wstring& appName, std::size_t count, std::int32_t percent) {
-  return appName + L" - [ " + std::to_wstring(count) + L" " + platform::Lang(187) + L" ] - [ " +
+  return appName + L" - [ " + std::to_wstring(count) + L" " + platform::Lang(texts::kProblems) + L" ] - [ " +
          std::to_wstring(percent) + L" % ]";
 }
 
 std::wstring ErrorsStatusText(std::size_t count) {
-  return platform::Lang(186) + L"\r\n(" + std::to_wstring(count) + L" " + platform::Lang(187) + L")";
+  return platform::Lang(texts::kProblemsFoundStatus) + L"\r\n(" + std::to_wstring(count) + L" " +
+         platform::Lang(texts::kProblems) + L")";
 }
 
 }  // namespace wizard

@@ -155,8 +155,8 @@ TEST_F(QScanFormTest, ProgressFollowsItsSourceThroughTheHiddenHoldersToTheVisibl
   for (int i = 0; i < 5; ++i) form_->CountEvent(CountEvent::TotalValues);
   EXPECT_EQ(p.ScanProgBar.Value(), 5);
   EXPECT_EQ(p.SubScanProgBar.Value(), 4) << "a bar never passes its maximum";
-  XPProgressBar main(form_->Ctl(QCtl::XPProgressBar1)), copy(form_->Ctl(QCtl::XPProgressBar2));
-  XPProgressBar sub(form_->Ctl(QCtl::hh)), subCopy(form_->Ctl(QCtl::XPProgressBar3));
+  controls::XPProgressBar main(form_->Ctl(QCtl::XPProgressBar1)), copy(form_->Ctl(QCtl::XPProgressBar2));
+  controls::XPProgressBar sub(form_->Ctl(QCtl::hh)), subCopy(form_->Ctl(QCtl::XPProgressBar3));
   EXPECT_EQ(main.Max(), 10);
   EXPECT_EQ(main.Value(), 5);
   EXPECT_EQ(copy.Value(), 5);

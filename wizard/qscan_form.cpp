@@ -1109,7 +1109,7 @@ void QScanForm::FinishClick() { ShowFinalReport(); }
 
 void QScanForm::ShowFinalReport() {
   showReportShape_ = showScanStatus_ = false;
-  TurnPage(PageStep::FinalReport);
+  // The numbers first: the report never shows, even for a moment, without them.
   const FixReportNumbers report = session_.Report();
   SetText(QCtl::TotalScanRL, Text(QCtl::ScannedItemsValL));
   SetText(QCtl::TotalErrorsRL, std::to_wstring(report.total));
@@ -1117,6 +1117,7 @@ void QScanForm::ShowFinalReport() {
   SetText(QCtl::FailFixedRL, std::to_wstring(report.failed));
   SetText(QCtl::FixedErrorsRL, std::to_wstring(report.fixed));
   SetText(QCtl::NotFixedErrorsRL, std::to_wstring(report.notFixed));
+  TurnPage(PageStep::FinalReport);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 

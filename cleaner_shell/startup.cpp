@@ -31,16 +31,6 @@ void Run(void (*step)()) {
 }
 }  // namespace
 
-ShellGlobals& Globals() {
-  static ShellGlobals globals;
-  return globals;
-}
-
-StartupSteps& Steps() {
-  static StartupSteps steps;
-  return steps;
-}
-
 std::wstring HiddenUserKey() {
   return engine::SettingsKeyPath(
       L"\\{QZT482913-QXR7730561842-QPNX9958146-VZT937264-VXR8815092637-VPNX5527619}");

@@ -63,11 +63,6 @@ bool ContainsNoCase(const std::vector<std::wstring>& list, const std::wstring& t
 
 }  // namespace
 
-IgnoreLists& Ignore() {
-  static IgnoreLists lists;
-  return lists;
-}
-
 void LoadIgnoreList() {
   const std::wstring path = platform::ProgramFolder() + L"\\IgnoreList.txt";
   if (!platform::CheckPathExist(path)) return;

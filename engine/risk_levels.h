@@ -11,6 +11,7 @@ struct RiskTexts {
   std::wstring Low;     // icon 1
 };
 
+// The one instance for the process, kept in engine::State().
 RiskTexts& RiskLevels();
 // Takes the three texts from the language table.
 void LoadRiskLevelTexts();

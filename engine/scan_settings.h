@@ -22,6 +22,7 @@ struct ScanStatics {
   std::int32_t LastDetectedErrors = 0;
   std::int32_t TotalDetectedErrors = 0;
 };
+// The one instance for the process, kept in engine::State().
 ScanStatics& Statics();
 
 // LastScanOperation takes the stored text ("Error" when missing); a count that does not

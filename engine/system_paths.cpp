@@ -7,11 +7,6 @@
 
 namespace engine {
 
-SystemFolders& SystemPaths() {
-  static SystemFolders folders;
-  return folders;
-}
-
 std::wstring GetWindowsDir() {
   std::wstring dir(1024, L'\0');
   UINT n = GetWindowsDirectoryW(dir.data(), static_cast<UINT>(dir.size()));

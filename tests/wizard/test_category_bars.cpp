@@ -7,6 +7,7 @@
 #include <map>
 #include <string>
 
+#include "engine/engine_state.h"
 #include "engine/ignore_list.h"
 #include "engine/key_counter.h"
 #include "engine/reg_key_identity.h"
@@ -80,14 +81,10 @@ class StepCounter : public engine::ScanEngEvents, public engine::FileExtEvents, 
 class CategoryBars : public testing::Test {
  protected:
   void SetUp() override {
-    engine::Scan() = engine::ScanState{};
-    engine::Counters() = engine::ScanCounters{};
+    engine::ResetState();
     engine::ReplaceIgnoreLists({}, {}, {});
   }
-  void TearDown() override {
-    engine::DropIgnoreLists();
-    engine::Scan() = engine::ScanState{};
-  }
+  void TearDown() override { engine::ResetState(); }
   std::wstring Sub(const wchar_t* rel) const { return sk.SubKey() + L"\\" + rel; }
 
   testsupport::ScratchKey sk;

@@ -1,9 +1,12 @@
 #include "engine/risk_levels.h"
 
+#include "engine/text_entries.h"
 #include "platform/language.h"
 
 namespace engine {
 
-void LoadRiskLevelTexts() { RiskLevels() = {platform::Lang(196), platform::Lang(197), platform::Lang(198)}; }
+void LoadRiskLevelTexts() {
+  RiskLevels() = {platform::Lang(lang::kRiskHigh), platform::Lang(lang::kRiskMedium), platform::Lang(lang::kRiskLow)};
+}
 
 }  // namespace engine

@@ -2,13 +2,13 @@
 // What the engine reads, under one roof: the process's named structs and the one reset that puts
 // them all back to their start. The accessors (App(), Scan(), Counters() ...) name the parts.
 #include "engine/app_globals.h"
-#include "engine/custom_scan_settings.h"
-#include "engine/ignore_list.h"
-#include "engine/risk_levels.h"
+#include "engine/scan_custom_flags.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_risk_levels.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
-#include "engine/system_paths.h"
+#include "engine/scan_system_paths.h"
 
 namespace engine {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/custom_scan_settings.h"
+#include "engine/scan_custom_flags.h"
 
 namespace engine {
 

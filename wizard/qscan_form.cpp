@@ -7,7 +7,7 @@
 
 #include "engine/app_globals.h"
 #include "engine/busy_guard.h"
-#include "engine/regedit_jump.h"
+#include "engine/registry_editor_jump.h"
 #include "engine/scan_state.h"
 #include "engine/shell_services.h"
 #include "platform/dib.h"

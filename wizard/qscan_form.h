@@ -16,7 +16,7 @@
 
 #include "ui/window_proc.h"
 #include "controls/styler_button.h"
-#include "engine/detected_error.h"
+#include "engine/scan_detected_error.h"
 #include "ui/image32.h"
 #include "wizard/error_list_view.h"
 #include "wizard/fix_list_view.h"

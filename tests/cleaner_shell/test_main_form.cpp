@@ -10,7 +10,7 @@
 #include "cleaner_shell/start_application.h"
 #include "cleaner_shell/tray.h"
 #include "engine/busy_guard.h"
-#include "engine/risk_levels.h"
+#include "engine/scan_risk_levels.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
 #include "platform/language.h"

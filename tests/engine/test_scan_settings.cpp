@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/app_globals.h"
-#include "engine/custom_scan_settings.h"
+#include "engine/scan_custom_flags.h"
 #include "engine/engine_state.h"
 #include "engine/scan_settings.h"
 #include "platform/advanced_registry.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/engine_state.h"
-#include "engine/ignore_list.h"
+#include "engine/scan_ignore_list.h"
 #include "engine/scan_state.h"
 #include "engine/scan_walker.h"
 #include "support/predef_override.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/engine_state.h"
-#include "engine/ignore_list.h"
-#include "engine/key_counter.h"
-#include "engine/reg_key_identity.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_key_counter.h"
+#include "engine/registry_key_identity.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_state.h"
 #include "platform/reg_key.h"

@@ -1,4 +1,4 @@
-#include "engine/risk_levels.h"
+#include "engine/scan_risk_levels.h"
 
 #include "engine/text_entries.h"
 #include "platform/language.h"

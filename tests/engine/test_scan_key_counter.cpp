@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/custom_scan_settings.h"
+#include "engine/scan_custom_flags.h"
 #include "engine/engine_state.h"
-#include "engine/ignore_list.h"
-#include "engine/key_counter.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_key_counter.h"
 #include "engine/scan_state.h"
 #include "platform/reg_key.h"
 #include "support/predef_override.h"

@@ -1,4 +1,4 @@
-#include "engine/system_paths.h"
+#include "engine/scan_system_paths.h"
 
 #include <windows.h>
 

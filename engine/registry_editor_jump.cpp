@@ -1,4 +1,4 @@
-#include "engine/regedit_jump.h"
+#include "engine/registry_editor_jump.h"
 
 #include <windows.h>
 #include <commctrl.h>

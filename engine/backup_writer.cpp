@@ -1,4 +1,4 @@
-#include "engine/reg_backup.h"
+#include "engine/backup_writer.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "engine/ignore_list.h"
+#include "engine/scan_ignore_list.h"
 
 #include <windows.h>
 

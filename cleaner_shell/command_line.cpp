@@ -45,11 +45,6 @@ CommandLineFlags ParseSwitches(const std::wstring& cmdLine) {
   return f;
 }
 
-CommandLineFlags& Cmd() {
-  static CommandLineFlags flags;
-  return flags;
-}
-
 void ParseCommandLine() {
   CommandLineFlags& f = Cmd();
   const CommandLineFlags parsed = ParseSwitches(f.CmdLine);

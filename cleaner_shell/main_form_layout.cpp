@@ -6,7 +6,7 @@
 #include "cleaner_shell/shell_texts.h"
 #include "controls/styler_button.h"
 #include "engine/app_globals.h"
-#include "engine/risk_levels.h"
+#include "engine/scan_risk_levels.h"
 #include "engine/scan_settings.h"
 #include "platform/check_path.h"
 #include "platform/language.h"

@@ -44,16 +44,6 @@ std::wstring ProgramFileStem() {
 
 }  // namespace
 
-MainSettings& Settings() {
-  static MainSettings settings;
-  return settings;
-}
-
-AutostartLocation& Autostart() {
-  static AutostartLocation location;
-  return location;
-}
-
 std::wstring AutostartCommand() {
   return L"\"" + platform::ProgramFolder() + L"\\" + ProgramFileStem() + L".exe\"/T";
 }

@@ -9,10 +9,10 @@
 #include "cleaner_shell/main_settings.h"
 #include "cleaner_shell/start_application.h"
 #include "engine/app_globals.h"
-#include "engine/ignore_list.h"
+#include "engine/scan_ignore_list.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
-#include "engine/system_paths.h"
+#include "engine/scan_system_paths.h"
 #include "platform/advanced_registry.h"
 #include "platform/check_path.h"
 #include "platform/language.h"
@@ -30,16 +30,6 @@ void Run(void (*step)()) {
   if (step) step();
 }
 }  // namespace
-
-ShellGlobals& Globals() {
-  static ShellGlobals globals;
-  return globals;
-}
-
-StartupSteps& Steps() {
-  static StartupSteps steps;
-  return steps;
-}
 
 std::wstring HiddenUserKey() {
   return engine::SettingsKeyPath(

@@ -2,10 +2,9 @@
 // The cleaner's one way out: reset the module state, remove the tray icon, end the process.
 namespace engine {
 
-// Sets the 23 scan counters to 0.
-void ResetScanCounters();
-// Clears the system folders, sound paths, product texts, statistics and the restore selection,
-// drops the ignore lists and resets the counters. Writes nothing to the registry.
+// Puts the engine's state back to its start (engine::ResetState: folders, product texts,
+// statistics, restore selection, ignore lists, counters ...) and clears the sound paths.
+// Writes nothing to the registry.
 void StopAllScans();
 // StopAllScans, RemoveTrayIcon, then ends the process at once (through the exit seam).
 void ExitApplication();

@@ -4,11 +4,6 @@
 
 namespace engine {
 
-AppGlobals& App() {
-  static AppGlobals globals;
-  return globals;
-}
-
 void SetProductConstants() {
   AppGlobals& g = App();
   g.CompanyName = L"Olvaren";

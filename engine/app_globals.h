@@ -32,7 +32,7 @@ struct AppGlobals {
   std::int64_t BackupKeysCount = 0;
 };
 
-// The one instance for the process.
+// The one instance for the process, kept in engine::State().
 AppGlobals& App();
 
 // Sets the product texts and the backup folder (the constants part of the start-up).

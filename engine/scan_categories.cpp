@@ -1,6 +1,6 @@
 #include "engine/scan_categories.h"
 
-#include "engine/reg_key_identity.h"
+#include "engine/registry_key_identity.h"
 
 namespace engine {
 namespace {

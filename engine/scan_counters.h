@@ -32,10 +32,7 @@ struct ScanCounters {
   double CustomDeepKeysCount = 0;
 };
 
-// The one instance for the process.
-inline ScanCounters& Counters() {
-  static ScanCounters counters;
-  return counters;
-}
+// The one instance for the process, kept in engine::State().
+ScanCounters& Counters();
 
 }  // namespace engine

@@ -65,11 +65,6 @@ void SaveCustomScanSettings() {
   for (const FlagRow& row : kFlagRows) reg.SetStringValue(key, row.valueName, flags.*row.flag ? L"1" : L"0");
 }
 
-ScanStatics& Statics() {
-  static ScanStatics statics;
-  return statics;
-}
-
 void LoadScanStatics() {
   platform::AdvancedRegistryCM reg;
   const std::wstring key = SettingsKeyPath(kScanStaticsSection);

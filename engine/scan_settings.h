@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/custom_scan_settings.h"
+#include "engine/scan_custom_flags.h"
 
 namespace engine {
 
@@ -22,6 +22,7 @@ struct ScanStatics {
   std::int32_t LastDetectedErrors = 0;
   std::int32_t TotalDetectedErrors = 0;
 };
+// The one instance for the process, kept in engine::State().
 ScanStatics& Statics();
 
 // LastScanOperation takes the stored text ("Error" when missing); a count that does not

@@ -14,7 +14,7 @@ struct ScanState {
   std::int32_t ScanPercent = 0;        // 0..100, for the tray tip
 };
 
-// The one instance for the process.
+// The one instance for the process, kept in engine::State().
 ScanState& Scan();
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <new>
 
-#include "engine/ignore_list.h"
-#include "engine/path_rules.h"
 #include "engine/scan_filters.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_path_rules.h"
 #include "engine/scan_state.h"
 #include "platform/advanced_registry.h"
 #include "platform/reg_key.h"

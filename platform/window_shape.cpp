@@ -1,4 +1,5 @@
 #include "platform/window_shape.h"
+
 #include "platform/dib.h"
 
 #include <cstdint>

@@ -1,4 +1,5 @@
 #include "ui/image32.h"
+
 #include "platform/dib.h"
 #include "ui/com.h"
 #include "ui/gdi.h"

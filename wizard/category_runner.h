@@ -3,8 +3,8 @@
 // category's keys in turn, with the stop tests between searches and the progress steps.
 #include <cstdint>
 
-#include "engine/file_ext_scanner.h"
-#include "engine/key_counter.h"
+#include "engine/scan_file_ext.h"
+#include "engine/scan_key_counter.h"
 #include "engine/scan_walker.h"
 #include "wizard/scan_categories.h"
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/detected_error.h"
+#include "engine/scan_detected_error.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/repair.h"
 

@@ -6,9 +6,9 @@
 #include <initializer_list>
 
 #include "engine/backup_format.h"
-#include "engine/ignore_list.h"
-#include "engine/path_rules.h"
-#include "engine/system_paths.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_path_rules.h"
+#include "engine/scan_system_paths.h"
 #include "platform/language.h"
 #include "platform/pstring.h"
 #include "platform/text_case.h"

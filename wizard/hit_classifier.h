@@ -5,9 +5,9 @@
 #include <optional>
 #include <string>
 
-#include "engine/detected_error.h"
-#include "engine/reg_key_identity.h"
-#include "engine/risk_levels.h"
+#include "engine/registry_key_identity.h"
+#include "engine/scan_detected_error.h"
+#include "engine/scan_risk_levels.h"
 #include "engine/scan_walker.h"
 
 namespace wizard {

@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/backup_format.h"
-#include "engine/reg_backup.h"
+#include "engine/backup_writer.h"
 #include "platform/advanced_registry.h"
 #include "platform/reg_key.h"
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/detected_error.h"
+#include "engine/scan_detected_error.h"
 
 namespace wizard {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/backup_format.h"
-#include "engine/reg_key_identity.h"
+#include "engine/registry_key_identity.h"
 #include "platform/advanced_registry.h"
 #include "platform/language.h"
 #include "platform/text_case.h"

@@ -8,7 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/detected_error.h"
+#include "engine/scan_detected_error.h"
 #include "wizard/hit_classifier.h"
 
 namespace wizard {

@@ -4,9 +4,9 @@
 
 #include "engine/app_exit.h"
 #include "engine/app_globals.h"
-#include "engine/path_rules.h"
-#include "engine/risk_levels.h"
 #include "engine/scan_counters.h"
+#include "engine/scan_path_rules.h"
+#include "engine/scan_risk_levels.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
 #include "engine/shell_services.h"

@@ -8,8 +8,8 @@
 #include <span>
 #include <string>
 
-#include "engine/file_ext_scanner.h"
-#include "engine/key_counter.h"
+#include "engine/scan_file_ext.h"
+#include "engine/scan_key_counter.h"
 #include "engine/scan_walker.h"
 #include "wizard/category_runner.h"
 #include "wizard/scan_categories.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/detected_error.h"
+#include "engine/scan_detected_error.h"
 #include "wizard/scan_results.h"
 
 namespace wizard {

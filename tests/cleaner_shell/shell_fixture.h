@@ -3,14 +3,16 @@
 // every settings path of the program lands below it, and the autostart value goes to its "Run".
 #include <gtest/gtest.h>
 
-#include "cleaner_shell/main_settings.h"
-#include "engine/app_globals.h"
+#include "cleaner_shell/shell_state.h"
+#include "engine/engine_state.h"
 #include "platform/advanced_registry.h"
 #include "support/scratch_key.h"
 
 class ShellSettingsTest : public testing::Test {
  protected:
   void SetUp() override {
+    engine::ResetState();
+    cleaner::ResetShellState();
     engine::SetProductConstants();
     const std::wstring& sub = scratch.SubKey();  // Software\SuiteTests\<name>
     const auto slash = sub.find_last_of(L'\\');
@@ -19,10 +21,8 @@ class ShellSettingsTest : public testing::Test {
     cleaner::Autostart().KeyPath = scratch.Path() + L"\\Run";
     cleaner::Autostart().ValueName = L"Olvaren - Registry Velmora 2009";
     scratch.CreateKey(L"Run");
-    cleaner::Settings() = cleaner::MainSettings{};
-    engine::App().AutoRepair = engine::App().AutoShutDown = false;
   }
-  void TearDown() override { cleaner::Autostart() = cleaner::AutostartLocation{}; }
+  void TearDown() override { cleaner::ResetShellState(); }
 
   std::wstring Read(const std::wstring& rel, const std::wstring& name) {
     return platform::AdvancedRegistryCM().GetStringValue(scratch.Path() + L"\\" + rel, name);

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/backup_format.h"
-#include "engine/detected_error.h"
-#include "engine/restore_entry.h"
+#include "engine/backup_restore.h"
+#include "engine/scan_detected_error.h"
 #include "platform/reg_key.h"
 
 namespace e2e {

@@ -12,7 +12,7 @@
 #include "e2e/e2e_entries.h"
 #include "engine/app_globals.h"
 #include "engine/scan_state.h"
-#include "engine/system_paths.h"
+#include "engine/scan_system_paths.h"
 #include "platform/language.h"
 #include "platform/sounds.h"
 #include "support/fake_services.h"

@@ -3,12 +3,8 @@
 #include <cstring>
 
 #include "engine/app_exit.h"
-#include "engine/app_globals.h"
-#include "engine/ignore_list.h"
-#include "engine/scan_counters.h"
-#include "engine/scan_settings.h"
+#include "engine/engine_state.h"
 #include "engine/shell_services.h"
-#include "engine/system_paths.h"
 #include "platform/sounds.h"
 #include "support/fake_services.h"
 
@@ -53,13 +49,45 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   for (const std::wstring* text : {&App().CompanyName, &App().AppName, &App().AppTitle, &App().AppVersion,
                                    &App().AppBuild, &App().ScanEngineVersion, &App().CompanyWebSite,
                                    &App().CompanyEmail, &App().RegBackupsPath, &App().SelectedBackupFile,
-                                   &Statics().LastScanOperation})
+                                   &App().LangFileName, &Statics().LastScanOperation})
     EXPECT_TRUE(text->empty());
-  EXPECT_EQ(App().LangFileName, L"German.lng");  // not among the cleared texts
   EXPECT_EQ(App().BackupKeysCount, 0);
   EXPECT_EQ(Statics().LastDetectedErrors, 0);
   EXPECT_EQ(Statics().TotalDetectedErrors, 0);
   EXPECT_FALSE(engine::Ignore().exists);
   EXPECT_TRUE(engine::Ignore().SubKeys.empty());
   engine::SetProductConstants();
+}
+
+// The one reset the tests and the exit share: every part of the engine's state is back at its start.
+TEST(EngineState, ResetBringsEveryPartBackToItsStart) {
+  engine::SetProductConstants();
+  App().AutoMode = App().SChAutoRepair = true;
+  engine::Scan().ScanMode = engine::kScanQuick;
+  engine::Scan().StopScanRequest = true;
+  Statics().TotalDetectedErrors = 9;
+  engine::CustomScan() = engine::CustomScanFlags::All(true);
+  engine::Counters().DeepScanKeysCount = 3;
+  engine::RiskLevels().High = L"High";
+  engine::SystemPaths().MediaFolder = L"C:\\windows\\media";
+  engine::ReplaceIgnoreLists({}, {L"name"}, {});
+
+  engine::ResetState();
+
+  const engine::EngineState fresh{};
+  const engine::EngineState& now = engine::State();
+  EXPECT_TRUE(now.app.AppName.empty());
+  EXPECT_FALSE(now.app.AutoMode || now.app.SChAutoRepair);
+  EXPECT_EQ(now.scan.ScanMode, engine::kScanNone);
+  EXPECT_FALSE(now.scan.StopScanRequest);
+  EXPECT_EQ(now.statics.TotalDetectedErrors, 0);
+  EXPECT_EQ(std::memcmp(&now.customScan, &fresh.customScan, sizeof fresh.customScan), 0);
+  EXPECT_EQ(std::memcmp(&now.counters, &fresh.counters, sizeof fresh.counters), 0);
+  EXPECT_TRUE(now.riskTexts.High.empty());
+  EXPECT_TRUE(now.systemPaths.MediaFolder.empty());
+  EXPECT_FALSE(now.ignore.exists);
+  EXPECT_TRUE(now.ignore.ValueNames.empty());
+  // The accessors name the parts of the one instance.
+  EXPECT_EQ(&engine::App(), &now.app);
+  EXPECT_EQ(&engine::Ignore(), &now.ignore);
 }

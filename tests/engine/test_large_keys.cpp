@@ -3,9 +3,9 @@
 #include <chrono>
 #include <string>
 
-#include "engine/file_ext_scanner.h"
-#include "engine/ignore_list.h"
-#include "engine/key_counter.h"
+#include "engine/scan_file_ext.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_key_counter.h"
 #include "engine/scan_walker.h"
 #include "platform/reg_key.h"
 #include "support/scratch_key.h"

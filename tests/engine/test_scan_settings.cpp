@@ -3,7 +3,8 @@
 #include <cstring>
 
 #include "engine/app_globals.h"
-#include "engine/custom_scan_settings.h"
+#include "engine/engine_state.h"
+#include "engine/scan_custom_flags.h"
 #include "engine/scan_settings.h"
 #include "platform/advanced_registry.h"
 #include "platform/settings_text.h"
@@ -24,10 +25,9 @@ class SettingsTest : public testing::Test {
  protected:
   void SetUp() override {
     const std::wstring& sub = scratch.SubKey();
+    engine::ResetState();
     App().CompanyName = L"SuiteTests";
     App().AppName = sub.substr(sub.rfind(L'\\') + 1);
-    CustomScan() = CustomScanFlags{};
-    Statics() = engine::ScanStatics{};
   }
   void TearDown() override { engine::SetProductConstants(); }
 

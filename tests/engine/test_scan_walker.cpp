@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/ignore_list.h"
+#include "engine/engine_state.h"
+#include "engine/scan_ignore_list.h"
 #include "engine/scan_state.h"
 #include "engine/scan_walker.h"
 #include "support/predef_override.h"
@@ -56,16 +57,13 @@ class Recorder : public engine::ScanEngEvents {
 class WalkerTest : public testing::Test {
  protected:
   void SetUp() override {
-    engine::Scan() = engine::ScanState{};
+    engine::ResetState();
     engine::ReplaceIgnoreLists({}, {}, {});
     walker.RootKey(HKEY_CURRENT_USER);
     walker.SubKey(sk.SubKey());
     rec.walker = &walker;
   }
-  void TearDown() override {
-    engine::DropIgnoreLists();
-    engine::Scan() = engine::ScanState{};
-  }
+  void TearDown() override { engine::ResetState(); }
   std::wstring Full(const std::wstring& rel = L"") const {
     return rel.empty() ? sk.Path() : sk.Path() + L"\\" + rel;
   }

@@ -7,10 +7,11 @@
 #include <map>
 #include <string>
 
-#include "engine/ignore_list.h"
-#include "engine/key_counter.h"
-#include "engine/reg_key_identity.h"
+#include "engine/engine_state.h"
+#include "engine/registry_key_identity.h"
 #include "engine/scan_counters.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_key_counter.h"
 #include "engine/scan_state.h"
 #include "platform/reg_key.h"
 #include "support/predef_override.h"
@@ -80,14 +81,10 @@ class StepCounter : public engine::ScanEngEvents, public engine::FileExtEvents, 
 class CategoryBars : public testing::Test {
  protected:
   void SetUp() override {
-    engine::Scan() = engine::ScanState{};
-    engine::Counters() = engine::ScanCounters{};
+    engine::ResetState();
     engine::ReplaceIgnoreLists({}, {}, {});
   }
-  void TearDown() override {
-    engine::DropIgnoreLists();
-    engine::Scan() = engine::ScanState{};
-  }
+  void TearDown() override { engine::ResetState(); }
   std::wstring Sub(const wchar_t* rel) const { return sk.SubKey() + L"\\" + rel; }
 
   testsupport::ScratchKey sk;

@@ -11,8 +11,8 @@
 #include <sstream>
 #include <tuple>
 
-#include "engine/ignore_list.h"
-#include "engine/path_rules.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_path_rules.h"
 #include "engine/scan_state.h"
 #include "platform/reg_key.h"
 #include "wizard/category_runner.h"

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "engine/ignore_list.h"
-#include "engine/path_rules.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_path_rules.h"
 #include "platform/language.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_results.h"

@@ -4,8 +4,8 @@
 #include <windows.h>
 
 #include "engine/backup_format.h"
-#include "engine/detected_error.h"
-#include "engine/restore_entry.h"
+#include "engine/backup_restore.h"
+#include "engine/scan_detected_error.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 #include "wizard/repair.h"

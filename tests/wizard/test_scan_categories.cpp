@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "engine/engine_state.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_state.h"
 #include "platform/language.h"
@@ -84,10 +85,10 @@ class RecordingHost : public wizard::CategoryHost {
 class CategoryRunner : public ::testing::Test {
  protected:
   void SetUp() override {
-    engine::Scan() = {};
+    engine::ResetState();
     walker.StopSearch();  // every search ends at once: only the runner's own steps remain
   }
-  void TearDown() override { engine::Scan() = {}; }
+  void TearDown() override { engine::ResetState(); }
   engine::RegVelmora_ScanEngCM walker;
   RecordingHost host;
 };

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/app_globals.h"
+#include "engine/engine_state.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
@@ -99,16 +100,13 @@ class ScanRunTest : public testing::Test {
  protected:
   void SetUp() override {
     platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
+    engine::ResetState();
     engine::SetProductConstants();
     engine::App().CompanyName = L"SuiteTests";
     engine::App().AppName = L"ScanRun" + std::to_wstring(GetCurrentProcessId());
-    engine::App().AutoRepair = engine::App().AutoShutDown = engine::App().SChAutoRepair = false;
-    engine::App().SChAutoTurnOff = engine::App().AutoMode = engine::App().ShutDownAfterScan = false;
     platform::LoadSoundPaths();
     LoadRiskLevelTexts();
-    engine::Scan() = engine::ScanState{};
     engine::Scan().ScanMode = engine::kScanQuick;
-    engine::Statics() = engine::ScanStatics{};
     engine::Statics().TotalDetectedErrors = 5;
     // Three categories over the scratch key: two that find nothing, then the deep scan, whose
     // rule reports every value naming a missing file.

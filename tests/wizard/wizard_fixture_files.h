@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/system_paths.h"
+#include "engine/scan_system_paths.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "wizard/hit_classifier.h"

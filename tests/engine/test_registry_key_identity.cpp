@@ -1,7 +1,7 @@
 // Telling whether two key paths lead to one key.
 #include <gtest/gtest.h>
 
-#include "engine/reg_key_identity.h"
+#include "engine/registry_key_identity.h"
 #include "support/scratch_key.h"
 
 namespace {

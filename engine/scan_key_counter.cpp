@@ -1,11 +1,11 @@
-#include "engine/key_counter.h"
+#include "engine/scan_key_counter.h"
 
 #include <cmath>
 
-#include "engine/custom_scan_settings.h"
-#include "engine/ignore_list.h"
 #include "engine/scan_categories.h"
+#include "engine/scan_custom_flags.h"
 #include "engine/scan_filters.h"
+#include "engine/scan_ignore_list.h"
 #include "engine/scan_state.h"
 #include "platform/advanced_registry.h"
 #include "platform/reg_key.h"

@@ -41,10 +41,7 @@ struct CustomScanFlags {
   }
 };
 
-// The one instance for the process.
-inline CustomScanFlags& CustomScan() {
-  static CustomScanFlags flags;
-  return flags;
-}
+// The one instance for the process, kept in engine::State().
+CustomScanFlags& CustomScan();
 
 }  // namespace engine

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/regedit_jump.h"
+#include "engine/registry_editor_jump.h"
 #include "platform/language.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"

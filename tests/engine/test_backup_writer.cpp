@@ -4,8 +4,8 @@
 
 #include "engine/app_globals.h"
 #include "engine/backup_format.h"
-#include "engine/reg_backup.h"
-#include "engine/restore_entry.h"
+#include "engine/backup_restore.h"
+#include "engine/backup_writer.h"
 #include "engine/scan_state.h"
 #include "platform/program_folder.h"
 #include "platform/reg_key.h"

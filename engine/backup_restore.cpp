@@ -1,4 +1,4 @@
-#include "engine/restore_entry.h"
+#include "engine/backup_restore.h"
 
 #include "platform/advanced_registry.h"
 #include "platform/reg_key.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "engine/ignore_list.h"
 #include "engine/scan_filters.h"
+#include "engine/scan_ignore_list.h"
 #include "platform/program_folder.h"
 #include "support/fake_services.h"
 

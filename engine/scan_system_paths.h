@@ -14,8 +14,8 @@ struct SystemFolders {
   std::wstring WallPaperFolder;    // "WallPaperDir", %SystemRoot% replaced by WindowsDir
 };
 
-// The one instance for the process. A registry value that cannot be read leaves the registry
-// wrapper's failure text "Error" in its folder.
+// The one instance for the process, kept in engine::State(). A registry value that cannot be
+// read leaves the registry wrapper's failure text "Error" in its folder.
 SystemFolders& SystemPaths();
 
 // The Windows folder as the system reports it; empty when the call fails.

@@ -11,6 +11,7 @@ struct IgnoreLists {
   std::vector<std::wstring> SubKeys, ValueNames, ValueData;
 };
 
+// The one instance for the process, kept in engine::State().
 IgnoreLists& Ignore();
 // Reads IgnoreList.txt; a missing or unreadable file leaves the lists as they were.
 void LoadIgnoreList();

@@ -1,4 +1,4 @@
-#include "engine/system_paths.h"
+#include "engine/scan_system_paths.h"
 
 #include <windows.h>
 
@@ -6,11 +6,6 @@
 #include "platform/pstring.h"
 
 namespace engine {
-
-SystemFolders& SystemPaths() {
-  static SystemFolders folders;
-  return folders;
-}
 
 std::wstring GetWindowsDir() {
   std::wstring dir(1024, L'\0');

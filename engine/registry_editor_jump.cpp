@@ -1,10 +1,11 @@
-#include "engine/regedit_jump.h"
+#include "engine/registry_editor_jump.h"
 
 #include <windows.h>
 #include <commctrl.h>
 
 #include <vector>
 
+#include "engine/text_entries.h"
 #include "platform/language.h"
 #include "platform/reg_key.h"
 #include "platform/services.h"
@@ -221,7 +222,7 @@ void WalkTo(RemoteTree& tree, HTREEITEM root, const std::wstring& keyPath) {
 }
 
 void ShowFailure() {
-  platform::Services().ShowMessage(nullptr, platform::Lang(143), L"Error", MB_OK | MB_ICONERROR);
+  platform::Services().ShowMessage(nullptr, platform::Lang(lang::kRegistryEditorMissing), L"Error", MB_OK | MB_ICONERROR);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "engine/path_rules.h"
+#include "engine/scan_path_rules.h"
 
 #include <windows.h>
 
@@ -8,7 +8,7 @@
 #include <optional>
 #include <unordered_map>
 
-#include "engine/system_paths.h"
+#include "engine/scan_system_paths.h"
 #include "platform/check_path.h"
 #include "platform/pstring.h"
 #include "platform/text_case.h"

@@ -1,4 +1,4 @@
-#include "engine/reg_backup.h"
+#include "engine/backup_writer.h"
 
 #include <windows.h>
 
@@ -7,6 +7,7 @@
 
 #include "engine/app_globals.h"
 #include "engine/scan_state.h"
+#include "engine/text_entries.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -257,7 +258,7 @@ bool RegBackUPCM::DoBackUP() {
   } drop{this};
 
   if (path_.empty()) {
-    platform::Services().ShowMessage(nullptr, platform::Lang(139), L"RV-Registry Code", MB_OK | MB_ICONERROR);
+    platform::Services().ShowMessage(nullptr, platform::Lang(lang::kBackupNoFileName), L"RV-Registry Code", MB_OK | MB_ICONERROR);
     return false;
   }
   const size_t count = root_.size();

@@ -1,8 +1,8 @@
-#include "engine/file_ext_scanner.h"
+#include "engine/scan_file_ext.h"
 
 #include <new>
 
-#include "engine/ignore_list.h"
+#include "engine/scan_ignore_list.h"
 #include "engine/scan_walker.h"
 #include "platform/reg_key.h"
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/path_rules.h"
-#include "engine/system_paths.h"
+#include "engine/scan_path_rules.h"
+#include "engine/scan_system_paths.h"
 #include "platform/advanced_registry.h"
 #include "platform/text_case.h"
 #include "support/fake_services.h"

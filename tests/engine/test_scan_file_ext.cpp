@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/file_ext_scanner.h"
-#include "engine/ignore_list.h"
+#include "engine/scan_file_ext.h"
+#include "engine/scan_ignore_list.h"
 #include "support/scratch_key.h"
 
 using engine::RegVelmora_FileExtCM;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/restore_entry.h"
+#include "engine/backup_restore.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 

@@ -3,9 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/custom_scan_settings.h"
-#include "engine/ignore_list.h"
-#include "engine/key_counter.h"
+#include "engine/engine_state.h"
+#include "engine/scan_custom_flags.h"
+#include "engine/scan_ignore_list.h"
+#include "engine/scan_key_counter.h"
 #include "engine/scan_state.h"
 #include "platform/reg_key.h"
 #include "support/predef_override.h"
@@ -74,17 +75,12 @@ class CounterTest : public testing::Test {
     return true;
   }
   void SetUp() override {
-    engine::Scan() = engine::ScanState{};
-    engine::Counters() = engine::ScanCounters{};
+    engine::ResetState();
     engine::ReplaceIgnoreLists({}, {}, {});
     SetAllFlags(true);
     rec.counter = &counter;
   }
-  void TearDown() override {
-    engine::DropIgnoreLists();
-    SetAllFlags(true);
-    engine::Scan() = engine::ScanState{};
-  }
+  void TearDown() override { engine::ResetState(); }
   std::wstring Sub(const wchar_t* rel) const { return sk.SubKey() + L"\\" + rel; }
 
   testsupport::ScratchKey sk;

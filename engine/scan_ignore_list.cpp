@@ -1,4 +1,4 @@
-#include "engine/ignore_list.h"
+#include "engine/scan_ignore_list.h"
 
 #include <windows.h>
 
@@ -62,11 +62,6 @@ bool ContainsNoCase(const std::vector<std::wstring>& list, const std::wstring& t
 }
 
 }  // namespace
-
-IgnoreLists& Ignore() {
-  static IgnoreLists lists;
-  return lists;
-}
 
 void LoadIgnoreList() {
   const std::wstring path = platform::ProgramFolder() + L"\\IgnoreList.txt";

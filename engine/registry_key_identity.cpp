@@ -1,4 +1,4 @@
-#include "engine/reg_key_identity.h"
+#include "engine/registry_key_identity.h"
 
 #include <winternl.h>
 

@@ -1,0 +1,21 @@
+#include "engine/engine_state.h"
+
+namespace engine {
+
+EngineState& State() {
+  static EngineState state;
+  return state;
+}
+
+void ResetState() { State() = EngineState{}; }
+
+AppGlobals& App() { return State().app; }
+ScanState& Scan() { return State().scan; }
+ScanStatics& Statics() { return State().statics; }
+CustomScanFlags& CustomScan() { return State().customScan; }
+ScanCounters& Counters() { return State().counters; }
+RiskTexts& RiskLevels() { return State().riskTexts; }
+SystemFolders& SystemPaths() { return State().systemPaths; }
+IgnoreLists& Ignore() { return State().ignore; }
+
+}  // namespace engine

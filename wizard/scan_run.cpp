@@ -20,7 +20,16 @@
 namespace wizard {
 
 namespace {
-constexpr ULONGLONG kDisplaySliceMs = 15;
+// The labels, counts, caption and list counts follow the run this often; the message pump keeps
+// its own shorter slice, so Stop and painting stay live. Each refresh costs a few redraws under
+// Wine: at the pump's pace the shown window slowed the scan by a fifth.
+constexpr ULONGLONG kDisplaySliceMs = 100;
+
+// Frees the ended scan's path facts once the message loop runs again, after its end is shown.
+void CALLBACK DropScanFactsLater(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  engine::DropRetiredScanFacts();
+}
 
 std::wstring LocaleText(LCTYPE type, const wchar_t* fallback) {
   wchar_t buffer[16] = {};
@@ -129,6 +138,7 @@ void ScanRun::LoadScanCounter() {
   }
   counter_ = nullptr;
   state_ = State::Idle;
+  SetTimer(nullptr, 0, 0, DropScanFactsLater);
 }
 
 void ScanRun::CounterFinished(bool finished) {
@@ -160,6 +170,7 @@ void ScanRun::RunScan() {
   walkerFailed_ = false;
   scan.LastSearchRunning = false;
   results_.Reset();
+  staticsWritten_ = -1;
   rowsPending_ = false;
   countedCategories_ = 0;
   view_.ShowRows(results_, true);
@@ -274,6 +285,9 @@ void ScanRun::SaveScanStatics() {
   engine::ScanStatics& statics = engine::Statics();
   statics.LastDetectedErrors = static_cast<std::int32_t>(view_.ErrorCount());
   statics.TotalDetectedErrors = totalAtStart_ + statics.LastDetectedErrors;
+  // A stop shows the end twice (the click, then the walker's end): the same figures are written once.
+  if (statics.LastDetectedErrors == staticsWritten_) return;
+  staticsWritten_ = statics.LastDetectedErrors;
   platform::AdvancedRegistryCM registry;
   const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
   registry.CreateKey(key);

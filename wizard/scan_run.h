@@ -99,6 +99,7 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   bool walkerFailed_ = false;
   std::int16_t endShown_ = 0;  // the stop code whose end the running category has shown
   std::int32_t totalAtStart_ = 0;
+  std::int32_t staticsWritten_ = -1;  // the error count this run last wrote to the statistics
   // Visited-key display, at most once per time slice.
   ULONGLONG lastDisplay_ = 0;
   std::wstring pendingKey_;

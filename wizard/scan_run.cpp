@@ -1,6 +1,7 @@
 #include "wizard/scan_run.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/app_exit.h"
 #include "engine/app_globals.h"
@@ -180,6 +181,11 @@ void ScanRun::RunScan() {
   const engine::ScanPathFacts facts;
 
   bool lastStarted = false;
+  HoldMirrors();
+  struct Release {
+    ScanRun* run;
+    ~Release() { run->ReleaseMirrors(); }
+  } release{this};
   for (std::size_t i = 0; i < categories_.size(); ++i) {
     const ScanCategoryInfo& category = categories_[i];
     if (i > 0 && scan.StopScanRequest) break;
@@ -201,6 +207,7 @@ void ScanRun::RunScan() {
     results_.EndCategory(category.code);
     lastStarted = i + 1 == categories_.size();
   }
+  ReleaseMirrors();
   if (lastStarted) {
     state_ = State::Finishing;
     Finish();
@@ -304,6 +311,28 @@ bool ScanRun::DisplayDue() {
   return true;
 }
 
+void ScanRun::HoldMirrors() {
+  if (mirrorsHeld_) return;
+  mainMirror_ = std::exchange(progress_.ScanProgBar.Change, nullptr);
+  subMirror_ = std::exchange(progress_.SubScanProgBar.Change, nullptr);
+  mirrorsHeld_ = true;
+}
+
+void ScanRun::ReleaseMirrors() {
+  if (!mirrorsHeld_) return;
+  FireMirrors();
+  progress_.ScanProgBar.Change = std::move(mainMirror_);
+  progress_.SubScanProgBar.Change = std::move(subMirror_);
+  mainMirror_ = subMirror_ = nullptr;
+  mirrorsHeld_ = false;
+}
+
+void ScanRun::FireMirrors() {
+  if (!mirrorsHeld_) return;
+  if (mainMirror_) mainMirror_();
+  if (subMirror_) subMirror_();
+}
+
 void ScanRun::FlushDisplay(bool complete) {
   if (rowsPending_ || complete) {
     rowsPending_ = false;
@@ -317,6 +346,7 @@ void ScanRun::FlushDisplay(bool complete) {
     countedCategories_ = 0;
   }
   if (keyPending_) view_.ShowCurrentKey(pendingKey_);
+  if (keyPending_ || progressPending_ || complete) FireMirrors();
   if (keyPending_ || progressPending_) {
     view_.ShowScannedItems(results_.ScannedItems());
     view_.ShowProgress(progress_.Percent());

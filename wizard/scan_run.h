@@ -4,6 +4,7 @@
 // shutdown rules, and the restart. Everything runs nested inside LoadScanCounter on the GUI
 // thread; the walkers yield to the message loop, so Stop arrives between keys.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -67,6 +68,10 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   // complete: a category or the scan ends, every row is shown now.
   void FlushDisplay(bool complete = false);
   bool DisplayDue();
+  // The bars' mirrors follow the holders at the display's pace while a run walks.
+  void HoldMirrors();
+  void ReleaseMirrors();
+  void FireMirrors();
 
   // Walker and scanner events.
   void OnSearchFound(const engine::DetectedError* row);
@@ -106,6 +111,9 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   bool keyPending_ = false, progressPending_ = false;
   // Rows found since the lists last caught up, and the categories whose counters they raised.
   bool rowsPending_ = false;
+  // The holders' change notifications, taken while the run walks and raised at each display.
+  std::function<void()> mainMirror_, subMirror_;
+  bool mirrorsHeld_ = false;
   std::uint32_t countedCategories_ = 0;
 };
 

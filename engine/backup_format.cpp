@@ -61,10 +61,19 @@ std::wstring TypeAndData(const RawValue& v) {
 }
 
 bool ReadValue(HKEY key, const std::wstring& name, RawValue* out) {
-  // Most values fit the first buffer, so one call reads them; a bigger one is asked again.
-  DWORD type = 0, size = 512;
-  LSTATUS rc = ERROR_MORE_DATA;
+  // Most values fit the first buffer, so one call reads them and the value gets its exact size;
+  // a bigger one is asked again.
+  BYTE first[512];
+  DWORD type = 0, size = sizeof first;
+  LSTATUS rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, first, &size);
+  if (rc == ERROR_SUCCESS) {
+    out->data.assign(first, first + size);
+    out->type = type;
+    out->name = name;
+    return true;
+  }
   for (int attempt = 0; attempt < 5 && rc == ERROR_MORE_DATA; ++attempt) {
+    size = std::max<DWORD>(size, sizeof first * 2);
     out->data.assign(size, 0);
     DWORD got = size;
     rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, out->data.data(), &got);

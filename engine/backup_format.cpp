@@ -61,10 +61,19 @@ std::wstring TypeAndData(const RawValue& v) {
 }
 
 bool ReadValue(HKEY key, const std::wstring& name, RawValue* out) {
-  // Most values fit the first buffer, so one call reads them; a bigger one is asked again.
-  DWORD type = 0, size = 512;
-  LSTATUS rc = ERROR_MORE_DATA;
+  // Most values fit the first buffer, so one call reads them and the value gets its exact size;
+  // a bigger one is asked again.
+  BYTE first[512];
+  DWORD type = 0, size = sizeof first;
+  LSTATUS rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, first, &size);
+  if (rc == ERROR_SUCCESS) {
+    out->data.assign(first, first + size);
+    out->type = type;
+    out->name = name;
+    return true;
+  }
   for (int attempt = 0; attempt < 5 && rc == ERROR_MORE_DATA; ++attempt) {
+    size = std::max<DWORD>(size, sizeof first * 2);
     out->data.assign(size, 0);
     DWORD got = size;
     rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, out->data.data(), &got);
@@ -150,7 +159,7 @@ std::optional<TypedData> ParseTypedField(const std::wstring& rawField) {
   return typed;
 }
 
-bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines) {
+bool ReadBackupText(const std::wstring& path, std::wstring* text) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
@@ -161,22 +170,32 @@ bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines)
   while ((ok = ReadFile(file, buffer, sizeof(buffer), &got, nullptr) != FALSE) && got > 0) bytes.append(buffer, got);
   CloseHandle(file);
   if (!ok) return false;
-  std::wstring text;
   if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
-    text.assign(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
+    text->assign(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
   } else {
-    text = platform::FromAnsi(bytes);
+    *text = platform::FromAnsi(bytes);
   }
+  return true;
+}
+
+bool NextBackupLine(const std::wstring& text, size_t* pos, std::wstring* line) {
+  if (*pos >= text.size()) return false;
+  size_t end = text.find(L'\n', *pos);
+  if (end == std::wstring::npos) end = text.size();
+  size_t stop = end;
+  if (stop > *pos && text[stop - 1] == L'\r') --stop;
+  line->assign(text, *pos, stop - *pos);
+  *pos = end + 1;
+  return true;
+}
+
+bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines) {
+  std::wstring text;
+  if (!ReadBackupText(path, &text)) return false;
   lines->clear();
-  size_t start = 0;
-  while (start < text.size()) {
-    size_t end = text.find(L'\n', start);
-    if (end == std::wstring::npos) end = text.size();
-    size_t stop = end;
-    if (stop > start && text[stop - 1] == L'\r') --stop;
-    lines->push_back(text.substr(start, stop - start));
-    start = end + 1;
-  }
+  size_t pos = 0;
+  std::wstring line;
+  while (NextBackupLine(text, &pos, &line)) lines->push_back(line);
   return true;
 }
 

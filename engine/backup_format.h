@@ -58,6 +58,10 @@ std::uint64_t TypedDigest(const TypedData& typed);
 // The lines of a backup file without their line ends: UTF-16LE when it starts with the byte-order
 // mark, otherwise the ANSI code page. False when the file cannot be read.
 bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines);
+// The same file's whole text, decoded; and its lines one at a time from *pos, which starts at 0.
+// A reader of a big file takes its lines this way: one buffer serves them all.
+bool ReadBackupText(const std::wstring& path, std::wstring* text);
+bool NextBackupLine(const std::wstring& text, size_t* pos, std::wstring* line);
 
 // The fields of an own-format entry line, split at the separator (any letter case).
 std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line);

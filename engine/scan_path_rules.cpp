@@ -99,6 +99,9 @@ constexpr size_t kMaxKnownPaths = 100000;
 
 int g_factsDepth = 0;
 std::unique_ptr<PathFacts> g_facts;
+// The last scan's facts, freed after its end has been shown: dropping a hundred thousand probed
+// paths would hold up the end state by tens of milliseconds.
+std::unique_ptr<PathFacts> g_retiredFacts;
 
 UINT DriveTypeOf(wchar_t letter) {
   const wchar_t root[] = {letter, L':', L'\\', L'\0'};
@@ -327,12 +330,20 @@ bool CheckProgramExist(std::wstring& path) {
 }
 
 ScanPathFacts::ScanPathFacts() {
-  if (g_factsDepth++ == 0) g_facts = std::make_unique<PathFacts>();
+  if (g_factsDepth++ == 0) {
+    g_retiredFacts.reset();
+    g_facts = std::make_unique<PathFacts>();
+  }
 }
 
 ScanPathFacts::~ScanPathFacts() {
-  if (--g_factsDepth == 0) g_facts.reset();
+  if (--g_factsDepth == 0) {
+    g_retiredFacts.reset();
+    g_retiredFacts = std::move(g_facts);
+  }
 }
+
+void DropRetiredScanFacts() { g_retiredFacts.reset(); }
 
 std::wstring ExpandEnvTokens(const std::wstring& text) {
   std::optional<TokenTable> local;

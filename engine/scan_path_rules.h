@@ -8,7 +8,8 @@ namespace engine {
 // While one lives, what a scan takes as fixed is read once and kept: the drive type of each
 // letter, the values the tokens expand to, and whether a probed path exists (a path inside a
 // folder found missing is missing too). A scan opens one before its first category; outside of
-// one every call asks the system anew. Scopes nest; the outermost one drops the facts.
+// one every call asks the system anew. Scopes nest; when the outermost one ends, its facts are
+// no longer used and are freed by DropRetiredScanFacts or by the next scan.
 class ScanPathFacts {
  public:
   ScanPathFacts();
@@ -16,6 +17,8 @@ class ScanPathFacts {
   ScanPathFacts(const ScanPathFacts&) = delete;
   ScanPathFacts& operator=(const ScanPathFacts&) = delete;
 };
+// Frees the memory of the last ended scan's facts.
+void DropRetiredScanFacts();
 
 // Texts that are never reported (system files and components).
 bool IsProtectedName(const std::wstring& text);

@@ -112,27 +112,31 @@ struct Recorded {
 std::vector<bool> RestorableFromPair(const std::wstring& basePath, const std::vector<engine::DetectedError>& rows,
                                      const std::vector<Recorded>& recorded) {
   std::vector<bool> ok(recorded.size(), false);
-  std::vector<std::wstring> lines;
-  if (!engine::ReadBackupLines(basePath + L".rvreg", &lines)) return ok;
-  std::vector<engine::BackupEntry> entries;
-  for (const std::wstring& line : lines)
-    if (auto entry = engine::ParseBackupEntryLine(line)) entries.push_back(std::move(*entry));
-  // A line that broke apart would shift every later entry: then nothing is trusted.
-  if (entries.size() != recorded.size()) return ok;
-  for (size_t k = 0; k < recorded.size(); ++k) {
+  std::wstring text, line;
+  if (!engine::ReadBackupText(basePath + L".rvreg", &text)) return ok;
+  // Entry by entry as the lines come: holding a hundred thousand parsed entries at once would
+  // cost the allocator far more than reading them.
+  std::vector<bool> same(recorded.size(), false);
+  size_t pos = 0, k = 0;
+  while (engine::NextBackupLine(text, &pos, &line)) {
+    const std::optional<engine::BackupEntry> entry = engine::ParseBackupEntryLine(line);
+    if (!entry) continue;
+    // A line that broke apart would shift every later entry: then nothing is trusted.
+    if (k >= recorded.size()) return ok;
     const engine::DetectedError& row = rows[recorded[k].row];
-    const engine::BackupEntry& e = entries[k];
-    if (!e.typed || e.root != row.HKEY_Root || e.subKey != row.Sub_Key) continue;
+    const engine::BackupEntry& e = *entry;
     const engine::TypedData& want = recorded[k].typed;
-    if (e.typed->wholeKey != want.wholeKey || e.typed->values.size() != want.values.size()) continue;
-    bool same = true;
-    for (size_t v = 0; v < want.values.size() && same; ++v) {
+    bool match = e.typed && e.root == row.HKEY_Root && e.subKey == row.Sub_Key &&
+                 e.typed->wholeKey == want.wholeKey && e.typed->values.size() == want.values.size();
+    for (size_t v = 0; v < want.values.size() && match; ++v) {
       const engine::RawValue &got = e.typed->values[v], &was = want.values[v];
-      same = got.type == was.type && got.data == was.data && (!want.wholeKey || got.name == was.name);
+      match = got.type == was.type && got.data == was.data && (!want.wholeKey || got.name == was.name);
     }
-    if (!want.wholeKey) same = same && e.ValueName() == want.values.front().name;
-    ok[k] = same;
+    if (match && !want.wholeKey) match = e.ValueName() == want.values.front().name;
+    same[k++] = match;
   }
+  if (k != recorded.size()) return ok;
+  ok = std::move(same);
   return ok;
 }
 

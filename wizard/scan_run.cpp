@@ -1,6 +1,7 @@
 #include "wizard/scan_run.h"
 
 #include <cstdio>
+#include <utility>
 
 #include "engine/app_exit.h"
 #include "engine/app_globals.h"
@@ -20,7 +21,16 @@
 namespace wizard {
 
 namespace {
-constexpr ULONGLONG kDisplaySliceMs = 15;
+// The labels, counts, caption and list counts follow the run this often; the message pump keeps
+// its own shorter slice, so Stop and painting stay live. Each refresh costs a few redraws under
+// Wine: at the pump's pace the shown window slowed the scan by a fifth.
+constexpr ULONGLONG kDisplaySliceMs = 100;
+
+// Frees the ended scan's path facts once the message loop runs again, after its end is shown.
+void CALLBACK DropScanFactsLater(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  engine::DropRetiredScanFacts();
+}
 
 std::wstring LocaleText(LCTYPE type, const wchar_t* fallback) {
   wchar_t buffer[16] = {};
@@ -129,6 +139,7 @@ void ScanRun::LoadScanCounter() {
   }
   counter_ = nullptr;
   state_ = State::Idle;
+  SetTimer(nullptr, 0, 0, DropScanFactsLater);
 }
 
 void ScanRun::CounterFinished(bool finished) {
@@ -160,6 +171,7 @@ void ScanRun::RunScan() {
   walkerFailed_ = false;
   scan.LastSearchRunning = false;
   results_.Reset();
+  staticsWritten_ = -1;
   rowsPending_ = false;
   countedCategories_ = 0;
   view_.ShowRows(results_, true);
@@ -169,6 +181,11 @@ void ScanRun::RunScan() {
   const engine::ScanPathFacts facts;
 
   bool lastStarted = false;
+  HoldMirrors();
+  struct Release {
+    ScanRun* run;
+    ~Release() { run->ReleaseMirrors(); }
+  } release{this};
   for (std::size_t i = 0; i < categories_.size(); ++i) {
     const ScanCategoryInfo& category = categories_[i];
     if (i > 0 && scan.StopScanRequest) break;
@@ -190,6 +207,7 @@ void ScanRun::RunScan() {
     results_.EndCategory(category.code);
     lastStarted = i + 1 == categories_.size();
   }
+  ReleaseMirrors();
   if (lastStarted) {
     state_ = State::Finishing;
     Finish();
@@ -274,6 +292,9 @@ void ScanRun::SaveScanStatics() {
   engine::ScanStatics& statics = engine::Statics();
   statics.LastDetectedErrors = static_cast<std::int32_t>(view_.ErrorCount());
   statics.TotalDetectedErrors = totalAtStart_ + statics.LastDetectedErrors;
+  // A stop shows the end twice (the click, then the walker's end): the same figures are written once.
+  if (statics.LastDetectedErrors == staticsWritten_) return;
+  staticsWritten_ = statics.LastDetectedErrors;
   platform::AdvancedRegistryCM registry;
   const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
   registry.CreateKey(key);
@@ -290,6 +311,28 @@ bool ScanRun::DisplayDue() {
   return true;
 }
 
+void ScanRun::HoldMirrors() {
+  if (mirrorsHeld_) return;
+  mainMirror_ = std::exchange(progress_.ScanProgBar.Change, nullptr);
+  subMirror_ = std::exchange(progress_.SubScanProgBar.Change, nullptr);
+  mirrorsHeld_ = true;
+}
+
+void ScanRun::ReleaseMirrors() {
+  if (!mirrorsHeld_) return;
+  FireMirrors();
+  progress_.ScanProgBar.Change = std::move(mainMirror_);
+  progress_.SubScanProgBar.Change = std::move(subMirror_);
+  mainMirror_ = subMirror_ = nullptr;
+  mirrorsHeld_ = false;
+}
+
+void ScanRun::FireMirrors() {
+  if (!mirrorsHeld_) return;
+  if (mainMirror_) mainMirror_();
+  if (subMirror_) subMirror_();
+}
+
 void ScanRun::FlushDisplay(bool complete) {
   if (rowsPending_ || complete) {
     rowsPending_ = false;
@@ -303,6 +346,7 @@ void ScanRun::FlushDisplay(bool complete) {
     countedCategories_ = 0;
   }
   if (keyPending_) view_.ShowCurrentKey(pendingKey_);
+  if (keyPending_ || progressPending_ || complete) FireMirrors();
   if (keyPending_ || progressPending_) {
     view_.ShowScannedItems(results_.ScannedItems());
     view_.ShowProgress(progress_.Percent());

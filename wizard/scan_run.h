@@ -4,6 +4,7 @@
 // shutdown rules, and the restart. Everything runs nested inside LoadScanCounter on the GUI
 // thread; the walkers yield to the message loop, so Stop arrives between keys.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -67,6 +68,10 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   // complete: a category or the scan ends, every row is shown now.
   void FlushDisplay(bool complete = false);
   bool DisplayDue();
+  // The bars' mirrors follow the holders at the display's pace while a run walks.
+  void HoldMirrors();
+  void ReleaseMirrors();
+  void FireMirrors();
 
   // Walker and scanner events.
   void OnSearchFound(const engine::DetectedError* row);
@@ -99,12 +104,16 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   bool walkerFailed_ = false;
   std::int16_t endShown_ = 0;  // the stop code whose end the running category has shown
   std::int32_t totalAtStart_ = 0;
+  std::int32_t staticsWritten_ = -1;  // the error count this run last wrote to the statistics
   // Visited-key display, at most once per time slice.
   ULONGLONG lastDisplay_ = 0;
   std::wstring pendingKey_;
   bool keyPending_ = false, progressPending_ = false;
   // Rows found since the lists last caught up, and the categories whose counters they raised.
   bool rowsPending_ = false;
+  // The holders' change notifications, taken while the run walks and raised at each display.
+  std::function<void()> mainMirror_, subMirror_;
+  bool mirrorsHeld_ = false;
   std::uint32_t countedCategories_ = 0;
 };
 

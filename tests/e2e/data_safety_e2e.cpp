@@ -15,6 +15,7 @@
 #include "e2e/e2e_program.h"
 #include "engine/backup_format.h"
 #include "platform/text_case.h"
+#include "support/reg_import.h"
 #include "wizard/repair.h"
 #include "wizard/wizard_fixture_files.h"
 
@@ -57,24 +58,6 @@ std::wstring Identity(const std::wstring& root, const std::wstring& sub, const s
   std::wstring key = root + L"\\" + sub;
   if (root == CR) key = LM + L"\\Software\\Classes\\" + sub;
   return platform::LowerText(key) + L'\0' + platform::LowerText(name);
-}
-
-// Runs the system's "reg import" on a file and gives its exit code.
-DWORD RegImport(const std::wstring& file) {
-  wchar_t windir[MAX_PATH];
-  GetWindowsDirectoryW(windir, MAX_PATH);
-  const std::wstring exe = std::wstring(windir) + L"\\system32\\reg.exe";
-  std::wstring cmd = L"reg.exe import \"" + file + L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &pi)) return 9999;
-  DWORD code = 9998;
-  if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
-  else TerminateProcess(pi.hProcess, 1);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return code;
 }
 
 bool DeleteValue(const Entry& e) {
@@ -185,7 +168,7 @@ TEST_F(DataSafetyEndToEnd, UnattendedRepairDeletesExactlyWhatThePairGivesBack) {
     EXPECT_TRUE(inPair.count(Identity(e.root, e.sub, e.name))) << "broken entry not in the pair: " << Show(e);
 
   // (b) The registry-import file: every entry its form can hold comes back.
-  ASSERT_EQ(RegImport(base + L".reg"), 0u);
+  ASSERT_EQ(testsupport::ImportRegFile(base + L".reg"), 0u);
   for (const Entry& e : kBrokenHere) {
     if (e.name == kLineBreak) {
       EXPECT_FALSE(Read(e).present) << "a name with a line break has no registry-import form";

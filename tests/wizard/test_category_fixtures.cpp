@@ -15,6 +15,7 @@
 #include "engine/scan_path_rules.h"
 #include "engine/scan_state.h"
 #include "platform/reg_key.h"
+#include "support/reg_import.h"
 #include "wizard/category_runner.h"
 #include "wizard/scan_results.h"
 #include "wizard_fixture_files.h"
@@ -53,25 +54,6 @@ void RemoveFixture() {
   for (const auto& category : wizard::ScanCategories())
     for (const auto& search : category.searches) RemoveFixtureEntries(search.root, search.subKey);
   RemoveFixtureEntries(HKEY_CURRENT_USER, L"AppEvents\\Schemes\\Apps");
-}
-
-// reg.exe import, waited for with a bound.
-DWORD ImportRegFile(const std::wstring& file) {
-  wchar_t sys[MAX_PATH];
-  GetSystemDirectoryW(sys, MAX_PATH);
-  std::wstring exe = std::wstring(sys) + L"\\reg.exe";
-  std::wstring cmd = L"\"" + exe + L"\" import \"" + file + L"\"";
-  STARTUPINFOW si{};
-  si.cb = sizeof(si);
-  PROCESS_INFORMATION pi{};
-  if (!CreateProcessW(exe.c_str(), cmd.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr, &si, &pi))
-    return GetLastError() ? GetLastError() : 1;
-  DWORD code = 1;
-  if (WaitForSingleObject(pi.hProcess, 60000) == WAIT_OBJECT_0) GetExitCodeProcess(pi.hProcess, &code);
-  else TerminateProcess(pi.hProcess, 1);
-  CloseHandle(pi.hThread);
-  CloseHandle(pi.hProcess);
-  return code;
 }
 
 // The window's side of a scan: hits go to the result model, progress is recorded.
@@ -122,7 +104,7 @@ class CategoryFixture : public ::testing::Test {
   static void SetUpTestSuite() {
     kFiles.SetUp();
     RemoveFixture();
-    ASSERT_EQ(ImportRegFile(std::wstring(SUITE_SOURCE_DIR) + L"\\tests\\fixtures\\scan_categories.reg"), 0u);
+    ASSERT_EQ(testsupport::ImportRegFile(std::wstring(SUITE_SOURCE_DIR) + L"\\tests\\fixtures\\scan_categories.reg"), 0u);
     const std::wstring fileExts = L"HKEY_CURRENT_USER\\" + std::wstring(wizard::kFileExtsKey);
     engine::ReplaceIgnoreLists(
         {fileExts + L"\\.clvfixign",

@@ -55,12 +55,12 @@ RECT TwipsToPixels(const TwipRect& t) { return RECT{PX(t.left), PY(t.top), PX(t.
 std::wstring Graphic(const wchar_t* name) { return platform::ProgramFolder() + L"\\Graphics\\" + name; }
 
 ui::FontSpec Tahoma(double points, int weight, bool underline = false) {
-  ui::FontSpec spec;
-  spec.points = points;
-  spec.weight = weight;
-  spec.underline = underline;
-  spec.quality = CLEARTYPE_QUALITY;
-  return spec;
+  ui::FontSpec font;
+  font.points = points;
+  font.weight = weight;
+  font.underline = underline;
+  font.quality = CLEARTYPE_QUALITY;
+  return font;
 }
 
 }  // namespace

@@ -15,12 +15,12 @@ CategoryRowLook RowLookOf(CategoryStatus status, std::int64_t count) {
     case CategoryStatus::Stopped:
       // A stopped row shows what it found before the stop.
       look.bullet = count > 0 ? Bullet::Red : Bullet::Green;
-      look.title = look.counter = count > 0 ? kRowRed : kRowGreen;
+      look.title = look.counter = count > 0 ? kRed : kGreen;
       break;
     case CategoryStatus::Failed:
       // Its searches did not all run: never shown as clean.
       look.bullet = Bullet::Gray;
-      look.title = look.counter = kRowRed;
+      look.title = look.counter = kRed;
       break;
   }
   return look;

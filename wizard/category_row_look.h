@@ -12,15 +12,16 @@ namespace wizard {
 // Which of the hidden bullet pictures a row shows.
 enum class Bullet { Gray, Blue, Nile, Green, Red };
 
-inline constexpr COLORREF kRowNavy = RGB(0, 0, 128);
+// The scan window's text colours; a running row's title is a lighter blue.
+inline constexpr COLORREF kNavy = RGB(0, 0, 128);
 inline constexpr COLORREF kRowRunningBlue = RGB(19, 132, 181);
-inline constexpr COLORREF kRowGreen = RGB(0, 128, 0);
-inline constexpr COLORREF kRowRed = RGB(255, 0, 0);
+inline constexpr COLORREF kGreen = RGB(0, 128, 0);
+inline constexpr COLORREF kRed = RGB(255, 0, 0);
 
 struct CategoryRowLook {
   Bullet bullet = Bullet::Blue;
-  COLORREF title = kRowNavy;
-  COLORREF counter = kRowNavy;
+  COLORREF title = kNavy;
+  COLORREF counter = kNavy;
   bool operator==(const CategoryRowLook&) const = default;
 };
 

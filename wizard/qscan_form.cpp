@@ -28,9 +28,6 @@ namespace {
 
 constexpr wchar_t kFormClass[] = L"QScanForm";
 
-constexpr COLORREF kNavy = RGB(0, 0, 128);
-constexpr COLORREF kGreen = RGB(0, 128, 0);
-constexpr COLORREF kRed = RGB(255, 0, 0);
 constexpr COLORREF kFormBack = RGB(236, 241, 249);
 constexpr COLORREF kColumnBack = RGB(222, 231, 245);
 constexpr COLORREF kStripBack = RGB(210, 222, 240);

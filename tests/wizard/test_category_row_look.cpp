@@ -12,13 +12,13 @@ TEST(CategoryRowLook, BulletAndColoursFollowTheStatusAndTheCount) {
     CategoryRowLook look;
   };
   const Case cases[] = {
-      {CategoryStatus::Waiting, 0, {Bullet::Blue, kRowNavy, kRowNavy}},
-      {CategoryStatus::Running, 3, {Bullet::Nile, kRowRunningBlue, kRowNavy}},
-      {CategoryStatus::Clean, 0, {Bullet::Green, kRowGreen, kRowGreen}},
-      {CategoryStatus::Errors, 2, {Bullet::Red, kRowRed, kRowRed}},
-      {CategoryStatus::Stopped, 0, {Bullet::Green, kRowGreen, kRowGreen}},
-      {CategoryStatus::Stopped, 4, {Bullet::Red, kRowRed, kRowRed}},  // what it found before the stop
-      {CategoryStatus::Failed, 0, {Bullet::Gray, kRowRed, kRowRed}},  // never shown as clean
+      {CategoryStatus::Waiting, 0, {Bullet::Blue, kNavy, kNavy}},
+      {CategoryStatus::Running, 3, {Bullet::Nile, kRowRunningBlue, kNavy}},
+      {CategoryStatus::Clean, 0, {Bullet::Green, kGreen, kGreen}},
+      {CategoryStatus::Errors, 2, {Bullet::Red, kRed, kRed}},
+      {CategoryStatus::Stopped, 0, {Bullet::Green, kGreen, kGreen}},
+      {CategoryStatus::Stopped, 4, {Bullet::Red, kRed, kRed}},  // what it found before the stop
+      {CategoryStatus::Failed, 0, {Bullet::Gray, kRed, kRed}},  // never shown as clean
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "status " << static_cast<int>(c.status) << ", count " << c.count);

@@ -183,18 +183,12 @@ std::uint64_t Digest(const std::vector<engine::DetectedError>& rows) {
 // The scan's display, left out: the benchmark measures the run itself.
 class NoView : public wizard::ScanView {
  public:
-  std::size_t rows = 0;
-  std::uint64_t digest = 1469598103934665603ull;  // of every row in order: two runs find the same rows
   void ShowCounting() override {}
   void EndCounting() override {}
   void ShowStopping() override {}
-  void BeginRun() override { rows = 0; }
+  void BeginRun() override {}
   void ShowCategory(std::int32_t, wizard::CategoryStatus, std::int64_t) override {}
   void ShowPhase(std::int32_t) override {}
-  void AddRow(const engine::DetectedError& row) override {
-    ++rows;
-    AddToDigest(digest, row);
-  }
   void ShowRows(const wizard::ScanResults&, bool) override {}
   void ShowCurrentKey(const std::wstring&) override {}
   void ShowScannedItems(std::int64_t) override {}
@@ -210,7 +204,6 @@ class NoView : public wizard::ScanView {
   void ShowNoErrors() override {}
   void RunAutoRepair() override {}
   void ResetScanPage() override {}
-  std::size_t ErrorCount() const override { return rows; }
 };
 
 // A quick scan whose pre-count is the bare walk's tally: (c) measures the counter on its own.
@@ -356,8 +349,9 @@ int wmain() {
   double m1 = PrivateKb();
   Report(L"(e) whole quick scan, no window", e, categoryBare.keys, categoryBare.values, m0, m1);
   const std::vector<engine::DetectedError>& rows = run.Results().Rows();
-  std::wprintf(L"    %zu rows (digest %016llx), %lld items visited, %.2f KB per row\n", view.rows,
-               static_cast<unsigned long long>(view.digest), static_cast<long long>(run.Results().ScannedItems()),
+  // The digest of every row in order: two runs find the same rows.
+  std::wprintf(L"    %zu rows (digest %016llx), %lld items visited, %.2f KB per row\n", rows.size(),
+               static_cast<unsigned long long>(Digest(rows)), static_cast<long long>(run.Results().ScannedItems()),
                (m1 - m0) / static_cast<double>(rows.size() ? rows.size() : 1));
 
   // (f) the same scan in the scan window, shown, its lists filling (e's rows stay in memory, so

@@ -89,7 +89,6 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   void BeginRun() override;
   void ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) override;
   void ShowPhase(std::int32_t category) override;
-  void AddRow(const engine::DetectedError&) override {}
   void ShowRows(const ScanResults& results, bool complete) override;
   void ShowCurrentKey(const std::wstring& text) override;
   void ShowScannedItems(std::int64_t count) override;
@@ -105,7 +104,6 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   void ShowNoErrors() override;
   void RunAutoRepair() override;
   void ResetScanPage() override;
-  std::size_t ErrorCount() const override { return session_.RowCount(); }
 
   // ---- Commands ----
   void StopClick();

@@ -1,5 +1,7 @@
 #include "wizard/scan_categories.h"
 
+#include "wizard/wizard_texts.h"
+
 namespace wizard {
 namespace {
 
@@ -11,19 +13,19 @@ ScanCategoryInfo Info(std::int32_t code, int titleEntry, const wchar_t* procedur
 // Built on first use: the searches come from another library's table.
 std::span<const ScanCategoryInfo> Categories() {
   static const ScanCategoryInfo categories[] = {
-      Info(kCatStartup, 1024, L"CheckStartupKeys", L"SysStartUP", L"StartupKeysCount"),
-      Info(kCatSharedDlls, 1025, L"CheckSharedDllsKeys", L"SharedDlls", L"SharedDllsKeysCount"),
-      Info(kCatInstall, 1026, L"CheckInstallKeys", L"Install", L"InstallsKeysCount"),
-      Info(kCatAddRemove, 1027, L"CheckAddRemoveKeys", L"AddRemove", L"AddRemoveKeysCount"),
-      Info(kCatFileExt, 1028, L"CheckFileExtKeys", L"FileExt", L"FileExtKeysCount"),
-      Info(kCatFonts, 1029, L"CheckFontsKeys", L"Fonts", L"FontsKeysCount"),
-      Info(kCatHelp, 1030, L"CheckHelpFilesKeys", L"Help", L"HelpFilesKeysCount"),
-      Info(kCatAppPath, 1031, L"CheckAppPathKeys", L"AppPath", L"AppPathKeysCount"),
-      Info(kCatAppEvents, 1032, L"CheckAppEventsKeys", L"AppEvents", L"AppEventsKeysCount"),
-      Info(kCatSharedTools, 1033, L"CheckSharedToolsKeys", L"SharedTools", L"SharedToolsKeysCount"),
-      Info(kCatShellFolders, 1034, L"CheckShellFoldersKeys", L"ShellFolders", L"ShellFoldersKeysCount"),
-      Info(kCatActiveX, 1035, L"CheckComKeys", L"AxtiveX", L"ActiveXKeysCount"),
-      Info(kCatSoftLoc, 1011, L"CheckSoftLoc", L"SoftwareLocation", L"SoftLocKeysCount"),
+      Info(kCatStartup, texts::kStartupTitle, L"CheckStartupKeys", L"SysStartUP", L"StartupKeysCount"),
+      Info(kCatSharedDlls, texts::kSharedDllsTitle, L"CheckSharedDllsKeys", L"SharedDlls", L"SharedDllsKeysCount"),
+      Info(kCatInstall, texts::kInstallTitle, L"CheckInstallKeys", L"Install", L"InstallsKeysCount"),
+      Info(kCatAddRemove, texts::kAddRemoveTitle, L"CheckAddRemoveKeys", L"AddRemove", L"AddRemoveKeysCount"),
+      Info(kCatFileExt, texts::kFileExtTitle, L"CheckFileExtKeys", L"FileExt", L"FileExtKeysCount"),
+      Info(kCatFonts, texts::kFontsTitle, L"CheckFontsKeys", L"Fonts", L"FontsKeysCount"),
+      Info(kCatHelp, texts::kHelpFilesTitle, L"CheckHelpFilesKeys", L"Help", L"HelpFilesKeysCount"),
+      Info(kCatAppPath, texts::kAppPathsTitle, L"CheckAppPathKeys", L"AppPath", L"AppPathKeysCount"),
+      Info(kCatAppEvents, texts::kAppEventsTitle, L"CheckAppEventsKeys", L"AppEvents", L"AppEventsKeysCount"),
+      Info(kCatSharedTools, texts::kSharedToolsTitle, L"CheckSharedToolsKeys", L"SharedTools", L"SharedToolsKeysCount"),
+      Info(kCatShellFolders, texts::kShellFoldersTitle, L"CheckShellFoldersKeys", L"ShellFolders", L"ShellFoldersKeysCount"),
+      Info(kCatActiveX, texts::kActiveXTitle, L"CheckComKeys", L"AxtiveX", L"ActiveXKeysCount"),
+      Info(kCatSoftLoc, texts::kSoftwareLocationsTitle, L"CheckSoftLoc", L"SoftwareLocation", L"SoftLocKeysCount"),
   };
   return categories;
 }

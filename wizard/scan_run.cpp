@@ -223,7 +223,7 @@ void ScanRun::Finish() {
   const engine::AppGlobals& app = engine::App();
   const bool ticked = view_.AutoRepairTicked();
   if (ticked || app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
-    if (view_.ErrorCount() > 0) view_.RunAutoRepair();
+    if (results_.Count() > 0) view_.RunAutoRepair();
     // Stopped during the repair (the window was closed): no shutdown and no further box.
     if (engine::Scan().StopScanRequest) return;
   } else {
@@ -237,7 +237,7 @@ void ScanRun::Finish() {
     engine::ExitApplication();
     return;
   }
-  if (view_.ErrorCount() > 0)
+  if (results_.Count() > 0)
     view_.ShowResultsReady();
   else
     view_.ShowNoErrors();
@@ -290,7 +290,7 @@ void ScanRun::ShowScanCompleted() {
 
 void ScanRun::SaveScanStatics() {
   engine::ScanStatics& statics = engine::Statics();
-  statics.LastDetectedErrors = static_cast<std::int32_t>(view_.ErrorCount());
+  statics.LastDetectedErrors = static_cast<std::int32_t>(results_.Count());
   statics.TotalDetectedErrors = totalAtStart_ + statics.LastDetectedErrors;
   // A stop shows the end twice (the click, then the walker's end): the same figures are written once.
   if (statics.LastDetectedErrors == staticsWritten_) return;
@@ -403,7 +403,6 @@ void ScanRun::FillBars() {
 
 void ScanRun::RowAdded(std::size_t, const engine::DetectedError& row) {
   // The lists, the caption and the category's counter follow at most once per time slice.
-  view_.AddRow(row);
   const int index = CategoryIndex(row.Category);
   if (index >= 0 && index < 32) countedCategories_ |= 1u << index;
   rowsPending_ = true;

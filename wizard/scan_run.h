@@ -50,6 +50,8 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   // Runs the pre-count of the scan mode; the counter raises CounterFinished. Tests replace it.
   virtual void RunCount(engine::RegKeysCountCM& counter);
   void CounterFinished(bool finished) override;
+  // Whether the display follows the run now: at most once per time slice. Tests follow each event.
+  virtual bool DisplayDue();
 
  private:
   class WalkerSink;
@@ -67,7 +69,6 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   void WriteScanDate();
   // complete: a category or the scan ends, every row is shown now.
   void FlushDisplay(bool complete = false);
-  bool DisplayDue();
   // The bars' mirrors follow the holders at the display's pace while a run walks.
   void HoldMirrors();
   void ReleaseMirrors();

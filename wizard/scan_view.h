@@ -1,10 +1,8 @@
 #pragma once
 // What the scan run shows: the scan window implements it, tests put a recorder in its place.
-#include <cstddef>
 #include <cstdint>
 #include <string>
 
-#include "engine/scan_detected_error.h"
 #include "wizard/scan_results.h"
 
 namespace wizard {
@@ -26,8 +24,6 @@ class ScanView {
   virtual void ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) = 0;
   // The running category's title in the status strip.
   virtual void ShowPhase(std::int32_t category) = 0;
-  // A row was found; the results hold it. Called for every row, so a window does nothing here.
-  virtual void AddRow(const engine::DetectedError& row) = 0;
   // The rows found so far: the lists' item count, the caption and the status label catch up.
   // The run calls it at most once per time slice while a search runs, and with complete set at
   // each category's end and the scan's; until then a window may hold back rows that would not
@@ -57,7 +53,6 @@ class ScanView {
   virtual void RunAutoRepair() = 0;
   // The page before a restart: lists emptied, scan page controls back.
   virtual void ResetScanPage() = 0;
-  virtual std::size_t ErrorCount() const = 0;
 };
 
 }  // namespace wizard

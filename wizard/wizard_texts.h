@@ -52,6 +52,21 @@ inline constexpr int kFixErrors = 1821;
 inline constexpr int kFirstFixColumn = 110;
 inline constexpr int kFixColumns = 6;
 
+// The categories' titles: their status rows, the status strip and the rows' descriptions.
+inline constexpr int kSoftwareLocationsTitle = 1011;
+inline constexpr int kStartupTitle = 1024;
+inline constexpr int kSharedDllsTitle = 1025;
+inline constexpr int kInstallTitle = 1026;
+inline constexpr int kAddRemoveTitle = 1027;
+inline constexpr int kFileExtTitle = 1028;
+inline constexpr int kFontsTitle = 1029;
+inline constexpr int kHelpFilesTitle = 1030;
+inline constexpr int kAppPathsTitle = 1031;
+inline constexpr int kAppEventsTitle = 1032;
+inline constexpr int kSharedToolsTitle = 1033;
+inline constexpr int kShellFoldersTitle = 1034;
+inline constexpr int kActiveXTitle = 1035;
+
 // Messages and the run's texts.
 inline constexpr int kNoProblems = 124;
 inline constexpr int kNothingChecked = 132;

@@ -21,6 +21,7 @@
 #include "support/scratch_key.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_run.h"
+#include "wizard/wizard_texts.h"
 
 using namespace wizard;
 
@@ -42,11 +43,14 @@ class RecordingView : public ScanView {
     counts[category] = count;
   }
   void ShowPhase(std::int32_t category) override { log.push_back(L"phase " + std::to_wstring(category)); }
-  void AddRow(const engine::DetectedError& row) override {
-    rows.push_back(row);
-    if (onRow) onRow(row);
+  // The rows as a window sees them; onRow hears each new one (kept first, so a throw is heard once).
+  void ShowRows(const ScanResults& results, bool) override {
+    const std::size_t seen = rows.size();
+    rows = results.Rows();
+    shownRows = results.Count();
+    if (onRow)
+      for (std::size_t i = seen; i < rows.size(); ++i) onRow(rows[i]);
   }
-  void ShowRows(const ScanResults& results, bool) override { shownRows = results.Count(); }
   void ShowCurrentKey(const std::wstring&) override {}
   void ShowScannedItems(std::int64_t) override {}
   void ShowProgress(std::int32_t) override {}
@@ -64,7 +68,6 @@ class RecordingView : public ScanView {
     if (onAutoRepair) onAutoRepair();
   }
   void ResetScanPage() override { log.push_back(L"reset-page"); }
-  std::size_t ErrorCount() const override { return rows.size(); }
 
   int Count(const std::wstring& entry) const { return static_cast<int>(std::count(log.begin(), log.end(), entry)); }
 
@@ -84,6 +87,7 @@ class TestRun : public ScanRun {
  public:
   using ScanRun::ScanRun;
   std::function<void()> duringCount;
+  bool showEveryEvent = false;  // the display follows each row, not each time slice
 
  protected:
   void RunCount(engine::RegKeysCountCM&) override {
@@ -94,6 +98,7 @@ class TestRun : public ScanRun {
     }
     CounterFinished(true);
   }
+  bool DisplayDue() override { return showEveryEvent || ScanRun::DisplayDue(); }
 };
 
 class ScanRunTest : public testing::Test {
@@ -118,9 +123,9 @@ class ScanRunTest : public testing::Test {
     searches_[1] = {HKEY_CURRENT_USER, paths_[0].c_str(), 2, L":\\", 1, false};
     searches_[2] = {HKEY_CURRENT_USER, paths_[1].c_str(), 2, L":\\", 1, false};
     searches_[3] = {HKEY_CURRENT_USER, paths_[2].c_str(), 2, L":\\", 1, false};
-    categories_[0] = {kCatStartup, 1024, L"CheckStartupKeys", L"SysStartUP", L"StartupKeysCount", false, {&searches_[0], 1}};
-    categories_[1] = {kCatFonts, 1029, L"CheckFontsKeys", L"Fonts", L"FontsKeysCount", false, {&searches_[1], 1}};
-    categories_[2] = {kCatSoftLoc, 1011, L"CheckSoftLoc", L"SoftwareLocation", L"SoftLocKeysCount", false, {&searches_[2], 2}};
+    categories_[0] = {kCatStartup, texts::kStartupTitle, L"CheckStartupKeys", L"SysStartUP", L"StartupKeysCount", false, {&searches_[0], 1}};
+    categories_[1] = {kCatFonts, texts::kFontsTitle, L"CheckFontsKeys", L"Fonts", L"FontsKeysCount", false, {&searches_[1], 1}};
+    categories_[2] = {kCatSoftLoc, texts::kSoftwareLocationsTitle, L"CheckSoftLoc", L"SoftwareLocation", L"SoftLocKeysCount", false, {&searches_[2], 2}};
     run_.SetCategories(categories_);
   }
   void TearDown() override {
@@ -191,6 +196,7 @@ TEST_F(ScanRunTest, StopDuringTheCountRunsNothingAndKeepsTheScanDate) {
 
 TEST_F(ScanRunTest, StopDuringACategoryEndsTheRunAtTheNextTestAndCountsTheErrorsOnce) {
   // Stop while the deep scan reports its first row: no finish, later searches never start.
+  run_.showEveryEvent = true;
   view_.onRow = [&](const engine::DetectedError&) {
     if (view_.rows.size() == 1) run_.Stop();
   };
@@ -239,10 +245,11 @@ TEST_F(ScanRunTest, RestartRunsANewScanInTheSameRunAndAddsItsErrors) {
 TEST_F(ScanRunTest, AWalkerFailureShowsTheCategoryFailedAndTheNextGetsAFreshWalker) {
   // A handler that throws ends the walk with a failure code; a failed walker would end every
   // later search at once with the same code.
-  const ScanCategoryInfo order[] = {{kCatSoftLoc, 1011, L"CheckSoftLoc", L"SoftwareLocation", L"SoftLocKeysCount",
+  const ScanCategoryInfo order[] = {{kCatSoftLoc, texts::kSoftwareLocationsTitle, L"CheckSoftLoc", L"SoftwareLocation", L"SoftLocKeysCount",
                                      false, {&searches_[2], 1}},
                                     categories_[1]};
   run_.SetCategories(order);
+  run_.showEveryEvent = true;
   view_.onRow = [&](const engine::DetectedError&) { throw std::runtime_error("display failed"); };
   run_.LoadScanCounter();
   EXPECT_EQ(view_.Count(L"search-failed 5"), 1);

@@ -14,10 +14,8 @@
 #include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/window_utils.h"
-#include "ui/twips.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_categories.h"
-#include "wizard/scan_panel.h"
 #include "wizard/scan_results.h"
 #include "wizard/scan_window_paint.h"
 #include "wizard/wizard_texts.h"
@@ -29,36 +27,16 @@ namespace {
 constexpr wchar_t kFormClass[] = L"QScanForm";
 
 constexpr COLORREF kFormBack = RGB(236, 241, 249);
-constexpr COLORREF kColumnBack = RGB(222, 231, 245);
 constexpr COLORREF kStripBack = RGB(210, 222, 240);
 constexpr COLORREF kLink = RGB(0, 70, 200);
 
 // Client size of the full window at design, and its outer size when it comes back from the panel.
 constexpr int kClientW = 13830, kClientH = 10440;
 constexpr int kOuterW = 13920, kOuterH = 10860;
-constexpr int kPanelW = 7455, kPanelH = 3360;
-constexpr int kTitleStripH = 450;  // Image13, the compact panel's drag handle
 
 QScanForm* g_instance = nullptr;
 // Posted to the window to destroy it once whatever ran on its stack has returned.
 constexpr UINT kUnloadMessage = WM_APP + 41;
-
-int PX(std::int64_t twips) { return ui::TwipsToPixelsX(twips); }
-int PY(std::int64_t twips) { return ui::TwipsToPixelsY(twips); }
-int ToTwipsX(int px) { return static_cast<int>(ui::PixelsToTwipsX(px)); }
-int ToTwipsY(int px) { return static_cast<int>(ui::PixelsToTwipsY(px)); }
-RECT TwipsToPixels(const TwipRect& t) { return RECT{PX(t.left), PY(t.top), PX(t.right()), PY(t.bottom())}; }
-
-std::wstring Graphic(const wchar_t* name) { return platform::ProgramFolder() + L"\\Graphics\\" + name; }
-
-ui::FontSpec Tahoma(double points, int weight, bool underline = false) {
-  ui::FontSpec font;
-  font.points = points;
-  font.weight = weight;
-  font.underline = underline;
-  font.quality = CLEARTYPE_QUALITY;
-  return font;
-}
 
 }  // namespace
 
@@ -125,10 +103,8 @@ void QScanForm::LoadScanCounter() {
 }
 
 QScanForm::QScanForm()
-    : labels_(RGB(0, 0, 0), RGB(255, 255, 255)),
-      close_([this] { FinishUnload(); }, [this] { return session_.Repairing(); }) {
+    : close_([this] { FinishUnload(); }, [this] { return session_.Repairing(); }) {
   OpenRegEdit = [](const std::wstring& keyPath) { engine::OpenRegEditAtKey(keyPath, std::wstring()); };
-  bullets_.fill(Bullet::Blue);
 }
 
 QScanForm::~QScanForm() {
@@ -137,30 +113,10 @@ QScanForm::~QScanForm() {
 
 void QScanForm::Show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
 
-HWND QScanForm::Ctl(QCtl id) const {
-  auto it = ctl_.find(static_cast<int>(id));
-  return it == ctl_.end() ? nullptr : it->second;
-}
-
-HWND QScanForm::RowCtl(int row, int part) const {
-  auto it = ctl_.find(static_cast<int>(QCtl::RowBase) + 3 * row + part);
-  return it == ctl_.end() ? nullptr : it->second;
-}
-
-namespace {
-std::wstring WindowText(HWND w) {
-  if (!w) return std::wstring();
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(w)) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(w, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-}  // namespace
-
 std::wstring QScanForm::Caption() const { return WindowText(hwnd_); }
 
 std::wstring QScanForm::Text(QCtl id) const {
-  auto b = buttons_.find(static_cast<int>(id));
-  if (b != buttons_.end()) return b->second->Caption();
+  if (const controls::StylerButton* b = column_.Button(id)) return b->Caption();
   return WindowText(Ctl(id));
 }
 
@@ -172,28 +128,6 @@ bool QScanForm::Visible(QCtl id) const {
 // ---------------------------------------------------------------------------------------------
 // Messages
 
-bool QScanForm::PanelMessage(HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
-  switch (msg) {
-    case WM_COMMAND:
-    case WM_NOTIFY:
-    case WM_DRAWITEM:
-    case WM_CTLCOLORSTATIC:
-    case WM_CTLCOLORBTN:
-      *result = HandleMessage(msg, wp, lp);
-      return true;
-    case WM_MOUSEMOVE:
-      // Image13, the compact panel's title strip, drags the borderless window with exactly the left button.
-      if (panel == Ctl(QCtl::Picture1) && wp == MK_LBUTTON && GET_Y_LPARAM(lp) < PY(kTitleStripH)) {
-        ReleaseCapture();
-        SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-        *result = 0;
-        return true;
-      }
-      return false;
-    default: return false;
-  }
-}
-
 LRESULT QScanForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE:
@@ -204,10 +138,7 @@ LRESULT QScanForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:
-      return reinterpret_cast<LRESULT>(labels_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
-    case WM_DRAWITEM:
-      DrawItem(reinterpret_cast<const DRAWITEMSTRUCT*>(lp));
-      return TRUE;
+      return reinterpret_cast<LRESULT>(parts_.labels.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
     case WM_NOTIFY:
       return ListNotify(reinterpret_cast<NMHDR*>(lp));
     case WM_COMMAND: {
@@ -215,7 +146,6 @@ LRESULT QScanForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       const int code = HIWORD(wp);
       if (code == BN_CLICKED || code == STN_CLICKED) {
         switch (static_cast<QCtl>(id)) {
-          case QCtl::PlayGameCB: PlayGameClick(); break;
           case QCtl::Command1: CompactMode(); break;
           case QCtl::CheckAllLCB: SetAllChecked(true); break;
           case QCtl::UnCheckAllLCB: SetAllChecked(false); break;
@@ -248,167 +178,46 @@ LRESULT QScanForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 // ---------------------------------------------------------------------------------------------
 // Controls
 
-HWND QScanForm::MakeLabel(HWND parent, QCtl id, DWORD style) {
-  HWND w = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, parent,
-                           reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
-  SendMessageW(w, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  ctl_[static_cast<int>(id)] = w;
-  return w;
-}
-
-controls::StylerButton* QScanForm::MakeButton(QCtl id, int theme) {
-  controls::StylerButton* b =
-      controls::StylerButton::Create(ctl_[0], static_cast<int>(id), 0, 0, PX(2160), PY(495));
-  if (!b) return nullptr;
-  b->SetTheme(theme);
-  b->SetCaptionDisableColor(RGB(183, 182, 186));
-  b->SetCaptionEffectColor(RGB(255, 255, 255));
-  ctl_[static_cast<int>(id)] = b->Handle();
-  buttons_[static_cast<int>(id)] = b;
-  return b;
-}
-
-HWND QScanForm::MakePanel(HWND parent, QCtl id, DWORD style, int width, int height, DWORD exStyle) {
-  ui::Placement at{parent, static_cast<int>(id), 0, 0, width, height, WS_CHILD | WS_CLIPCHILDREN | style, exStyle};
-  HWND w = ScanPanel::Create(
-      at, [this](HWND panel, HDC dc) { PaintPanel(panel, dc); },
-      [this](HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result) {
-        return PanelMessage(panel, msg, wp, lp, result);
-      });
-  ctl_[static_cast<int>(id)] = w;
-  return w;
-}
-
-void QScanForm::MakeAlphaImage(HWND parent, int index, int x, int y) {
-  // Index 0 back to the full window; 1 minimise and 2 the compact panel, with the same picture.
-  static const wchar_t* const pictures[] = {L"001_07.png", L"001_04.png", L"001_04.png"};
-  const QCtl id = static_cast<QCtl>(static_cast<int>(QCtl::AlphaImage0) + index);
-  controls::AlphaImageButton* button =
-      controls::AlphaImageButton::Create(parent, static_cast<int>(id), x, y, PX(375), PY(375));
-  alpha_[index] = button;
-  if (!button) return;
-  button->LoadPicture(Graphic(pictures[index]));
-  if (index == 0) button->Click = [this] { FullMode(); };
-  else if (index == 1) button->Click = [this] { MinimiseClick(); };
-  else button->Click = [this] { CompactMode(); };
-  ctl_[static_cast<int>(id)] = button->hwnd();
-}
-
 void QScanForm::CreateControls() {
-  HINSTANCE inst = GetModuleHandleW(nullptr);
-  font_ = fonts_.Get(Tahoma(8, FW_NORMAL));
-  boldFont_ = fonts_.Get(Tahoma(8, FW_BOLD));
-  titleFont_ = fonts_.Get(Tahoma(16, FW_BOLD));
-  linkFont_ = fonts_.Get(Tahoma(8, FW_NORMAL, true));
-  keyFont_ = fonts_.Get(Tahoma(8, FW_NORMAL));
-  whiteBrush_ = ui::SolidBrush(RGB(255, 255, 255));
-  columnBrush_ = ui::SolidBrush(kColumnBack);
-  LoadPictures();
-
+  parts_.Load();
   tips_.Create(hwnd_, TTS_ALWAYSTIP);
-
-  // The left column (Vertical_Frame) has key 0 in the control map.
-  HWND column = MakePanel(hwnd_, static_cast<QCtl>(0), WS_VISIBLE, 10, 10, WS_EX_CONTROLPARENT);
-  labels_.SetParentBack(column, kColumnBack);
-
-  // Picture buttons of the title areas: index 2 in the header band.
-  MakeAlphaImage(hwnd_, 2, 0, 0);
-
-  // Left column: commands and status.
-  MakeButton(QCtl::HomeCB, 4)->SetFocusDottedRect(false);
-  MakeButton(QCtl::StopScanCB, 4)->SetFocusDottedRect(false);
-  controls::StylerButton* start = MakeButton(QCtl::StartScanCB, 5);
-  start->SetCaptionEffect(4);
-  controls::StylerButton* next = MakeButton(QCtl::NextCB, 4);
-  next->SetFocusDottedRect(false);
-  next->SetIconAlignment(2);
-  MakeButton(QCtl::XPButton1, 4);
-  MakeButton(QCtl::FixProblemCB, 4)->SetFocusDottedRect(false);
-  MakeButton(QCtl::FinishCB, 4)->SetCaptionEffect(4);
-  const std::pair<QCtl, const wchar_t*> icons[] = {{QCtl::NextCB, L"next.png"},
-                                                    {QCtl::StopScanCB, L"stop.png"},
-                                                    {QCtl::HomeCB, L"previous.png"},
-                                                    {QCtl::XPButton1, L"radio-button_on.png"},
-                                                    {QCtl::FixProblemCB, L"options.png"}};
-  for (const auto& [id, file] : icons) {
-    controls::StylerButton* b = buttons_[static_cast<int>(id)];
-    b->SetIconSource(Graphic(file));
-    b->SetIcon(true);
-    // A caption beside a picture on the left is centred in the room right of it.
-    if (b->IconAlignment() != 2) b->SetCaptionOffsetX(14);
-  }
-  buttons_[static_cast<int>(QCtl::HomeCB)]->Click = [this] { HomeClick(); };
-  buttons_[static_cast<int>(QCtl::StopScanCB)]->Click = [this] { StopClick(); };
-  buttons_[static_cast<int>(QCtl::StartScanCB)]->Click = [this] { RestartClick(); };
-  buttons_[static_cast<int>(QCtl::NextCB)]->Click = [this] { NextClick(); };
-  buttons_[static_cast<int>(QCtl::XPButton1)]->Click = [this] { SetAllChecked(true); };
-  buttons_[static_cast<int>(QCtl::FixProblemCB)]->Click = [this] { FixErrorsClick(); };
-  buttons_[static_cast<int>(QCtl::FinishCB)]->Click = [this] { FinishClick(); };
-
-  aniGif1_ = controls::AniGif::Create(column, static_cast<int>(QCtl::AniGif1), PX(110), PY(1900), PX(480), PY(480));
-  ctl_[static_cast<int>(QCtl::AniGif1)] = aniGif1_.hWnd();
-  HWND shutDown = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_AUTOCHECKBOX | BS_MULTILINE,
-                                  PX(150), PY(2500), PX(2100), PY(600), column,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::ShutDownCh)), inst, nullptr);
-  SendMessageW(shutDown, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  ctl_[static_cast<int>(QCtl::ShutDownCh)] = shutDown;
-  // Three lines of the box's caption in every language, then the status.
-  MoveTwips(MakeLabel(column, QCtl::lblStatus), TwipRect{150, 3150, 2100, 1050});
-  SendMessageW(Ctl(QCtl::lblStatus), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  const std::pair<QCtl, QCtl> legend[] = {{QCtl::HighDamICO, QCtl::HighDamINDL},
-                                          {QCtl::MedDamICO, QCtl::MedDamINDL},
-                                          {QCtl::LowDamICO, QCtl::LowDamINDL}};
-  for (int i = 0; i < 3; ++i) {
-    MoveTwips(MakeLabel(column, legend[i].first, SS_OWNERDRAW), TwipRect{150, 4300 + 330 * i, 240, 240});
-    MoveTwips(MakeLabel(column, legend[i].second), TwipRect{450, 4320 + 330 * i, 1800, 255});
-  }
-  MakeLabel(column, QCtl::Logo, SS_OWNERDRAW);
-  // The play button lies left of the visible area and is never moved.
-  HWND play = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON, PX(-6480), PY(6000), PX(2000),
-                              PY(400), column, reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::PlayGameCB)), inst,
-                              nullptr);
-  SendMessageW(play, WM_SETFONT, reinterpret_cast<WPARAM>(font_), FALSE);
-  ctl_[static_cast<int>(QCtl::PlayGameCB)] = play;
-  HWND command1 = CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, hwnd_,
-                                  reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::Command1)), inst, nullptr);
-  ctl_[static_cast<int>(QCtl::Command1)] = command1;
+  ColumnCommands commands;
+  commands.home = [this] { HomeClick(); };
+  commands.stop = [this] { StopClick(); };
+  commands.restart = [this] { RestartClick(); };
+  commands.next = [this] { NextClick(); };
+  commands.selectAll = [this] { SetAllChecked(true); };
+  commands.fixErrors = [this] { FixErrorsClick(); };
+  commands.finish = [this] { FinishClick(); };
+  commands.playGame = [this] { PlayGameClick(); };
+  column_.Create(hwnd_, parts_, std::move(commands));
+  // The header band's picture button shrinks the window to the compact panel.
+  compactButton_ = parts_.MakePictureButton(hwnd_, QCtl::AlphaImage2, 0, 0, L"001_04.png", [this] { CompactMode(); });
+  parts_.Put(QCtl::Command1, CreateWindowExW(0, L"BUTTON", L"", WS_CHILD | BS_PUSHBUTTON, 0, 0, 10, 10, hwnd_,
+                                             reinterpret_cast<HMENU>(static_cast<INT_PTR>(QCtl::Command1)),
+                                             GetModuleHandleW(nullptr), nullptr));
 
   // Current key box.
   aniGif2_ = controls::AniGif::Create(hwnd_, static_cast<int>(QCtl::AniGif2), 0, 0, PX(810), PY(810));
-  ctl_[static_cast<int>(QCtl::AniGif2)] = aniGif2_.hWnd();
-  SendMessageW(MakeLabel(hwnd_, QCtl::lblCurrentKey, SS_LEFT | SS_NOPREFIX | SS_PATHELLIPSIS), WM_SETFONT,
-               reinterpret_cast<WPARAM>(keyFont_), FALSE);
-  // The SS_PATHELLIPSIS above shortens one line only; two lines need the plain style.
-  SetWindowLongPtrW(Ctl(QCtl::lblCurrentKey), GWL_STYLE, WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX);
+  parts_.Put(QCtl::AniGif2, aniGif2_.hWnd());
+  // Two lines: the plain style, since SS_PATHELLIPSIS shortens one line only.
+  parts_.MakeLabel(hwnd_, QCtl::lblCurrentKey, SS_LEFT | SS_NOPREFIX);
 
-  CreateRows();
+  categories_.Create(hwnd_, parts_);
   CreateResults();
-  CreateReport();
-  CreateCompactPanel();
-
-  // Status strip and the links.
-  for (QCtl id : {QCtl::CurrentProcessL, QCtl::CurrentScanValueL, QCtl::ScannedItemsL, QCtl::ScannedItemsValL})
-    labels_.SetBack(MakeLabel(hwnd_, id), kStripBack);
-  SendMessageW(Ctl(QCtl::CurrentScanValueL), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  SendMessageW(Ctl(QCtl::ScannedItemsValL), WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  SetWindowTextW(Ctl(QCtl::ScannedItemsValL), L"0");
-  for (QCtl id : {QCtl::CheckAllLCB, QCtl::UnCheckAllLCB, QCtl::FinishLCB}) {
-    HWND link = MakeLabel(hwnd_, id);
-    SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(linkFont_), FALSE);
-    labels_.SetBack(link, kStripBack);
-    labels_.SetText(link, kLink);
-    ShowWindow(link, SW_HIDE);
-  }
+  report_.Create(hwnd_, parts_);
+  compactPanel_.Create(hwnd_, parts_, [this] { FullMode(); }, [this] { MinimiseClick(); });
+  CreateStatusStrip();
 
   // Bars: the visible ones only mirror the hidden holders.
   hh_ = controls::XPProgressBar::Create(hwnd_, static_cast<int>(QCtl::hh), 0, 0, 100, 18);
   bar1_ = controls::XPProgressBar::Create(hwnd_, static_cast<int>(QCtl::XPProgressBar1), 0, 0, 100, 18);
-  ctl_[static_cast<int>(QCtl::hh)] = hh_.hWnd();
-  ctl_[static_cast<int>(QCtl::XPProgressBar1)] = bar1_.hWnd();
+  parts_.Put(QCtl::hh, hh_.hWnd());
+  parts_.Put(QCtl::XPProgressBar1, bar1_.hWnd());
   mainMirror_.Add(bar1_);
-  mainMirror_.Add(bar2_);
+  mainMirror_.Add(compactPanel_.MainBar());
   subMirror_.Add(hh_);
-  subMirror_.Add(bar3_);
+  subMirror_.Add(compactPanel_.SubBar());
   progress_.ScanProgBar.Change = [this] { MirrorMain(); };
   progress_.SubScanProgBar.Change = [this] { MirrorSub(); };
   MirrorMain();
@@ -418,95 +227,33 @@ void QScanForm::CreateControls() {
   TurnPage(PageStep::Loaded);
 }
 
-void QScanForm::CreateRows() {
-  const QCtl frames[] = {QCtl::LScanStatusFrame, QCtl::MScanStatusFrame, QCtl::RScanStatusFrame};
-  HWND frameWnd[3];
-  for (int f = 0; f < 3; ++f) frameWnd[f] = MakePanel(hwnd_, frames[f], WS_VISIBLE, PX(3600), PY(1755));
-  const auto categories = ScanCategories();
-  for (int row = 0; row < 13; ++row) {
-    HWND frame = frameWnd[row < 5 ? 0 : row < 10 ? 1 : 2];
-    const int slot = row < 5 ? row : row < 10 ? row - 5 : row - 10;
-    const int top = 60 + slot * 330;
-    const int base = static_cast<int>(QCtl::RowBase) + 3 * row;
-    HWND ico = MakeLabel(frame, static_cast<QCtl>(base), SS_OWNERDRAW);
-    MoveTwips(ico, TwipRect{60, top, 240, 240});
-    HWND title = MakeLabel(frame, static_cast<QCtl>(base + 1), SS_LEFT | SS_NOPREFIX | SS_ENDELLIPSIS);
-    MoveTwips(title, TwipRect{380, top, 2500, 255});
-    HWND count = MakeLabel(frame, static_cast<QCtl>(base + 2), SS_RIGHT | SS_NOPREFIX);
-    MoveTwips(count, TwipRect{2900, top, 600, 255});
-    SendMessageW(count, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-    SetWindowTextW(count, L"0");
-    labels_.SetText(title, kNavy);
-    labels_.SetText(count, kNavy);
-    if (row < static_cast<int>(categories.size())) SetWindowTextW(title, L"");
-  }
-}
-
 void QScanForm::CreateResults() {
-  images1_ = RiskImageList(riskPics_);
-  images2_ = RiskImageList(riskPics_);
-  ctl_[static_cast<int>(QCtl::lvwRegErrors)] = errorList_.Create(hwnd_, static_cast<int>(QCtl::lvwRegErrors), images1_);
-  ctl_[static_cast<int>(QCtl::FixLV)] = fixList_.Create(hwnd_, static_cast<int>(QCtl::FixLV), images2_);
+  images1_ = RiskImageList(parts_.pictures.risks);
+  images2_ = RiskImageList(parts_.pictures.risks);
+  parts_.Put(QCtl::lvwRegErrors, errorList_.Create(hwnd_, static_cast<int>(QCtl::lvwRegErrors), images1_));
+  parts_.Put(QCtl::FixLV, fixList_.Create(hwnd_, static_cast<int>(QCtl::FixLV), images2_));
   fixList_.Attach(&session_);
 
   counterGif_ = controls::AniGif::Create(hwnd_, static_cast<int>(QCtl::CounterGif), 0, 0, PX(480), PY(480));
-  ctl_[static_cast<int>(QCtl::CounterGif)] = counterGif_.hWnd();
-  HWND wait = MakeLabel(hwnd_, QCtl::PMLPlsWaitMain, SS_CENTER | SS_NOPREFIX);
-  SendMessageW(wait, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  labels_.SetText(wait, kNavy);
+  parts_.Put(QCtl::CounterGif, counterGif_.hWnd());
+  HWND wait = parts_.MakeLabel(hwnd_, QCtl::PMLPlsWaitMain, SS_CENTER | SS_NOPREFIX);
+  SendMessageW(wait, WM_SETFONT, reinterpret_cast<WPARAM>(parts_.boldFont), FALSE);
+  parts_.labels.SetText(wait, kNavy);
 }
 
-void QScanForm::CreateReport() {
-  HWND frame = MakePanel(hwnd_, QCtl::FinalReport_Frame, 0, PX(5415), PY(3800));
-  HWND title = MakeLabel(frame, QCtl::StaticsL);
-  SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  labels_.SetText(title, kNavy);
-  MoveTwips(title, TwipRect{150, 120, 5100, 300});
-  const std::pair<QCtl, QCtl> lines[] = {{QCtl::TotalScanL, QCtl::TotalScanRL},
-                                         {QCtl::TotalErrorsL, QCtl::TotalErrorsRL},
-                                         {QCtl::IrnoredErrorsL, QCtl::IrnoredErrorsRL},
-                                         {QCtl::FailFixedL, QCtl::FailFixedRL},
-                                         {QCtl::FixedErrorsL, QCtl::FixedErrorsRL},
-                                         {QCtl::NotFixedErrorsL, QCtl::NotFixedErrorsRL}};
-  for (int i = 0; i < 6; ++i) {
-    MoveTwips(MakeLabel(frame, lines[i].first), TwipRect{300, 600 + 380 * i, 3400, 255});
-    HWND value = MakeLabel(frame, lines[i].second, SS_RIGHT | SS_NOPREFIX);
-    SendMessageW(value, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-    MoveTwips(value, TwipRect{3800, 600 + 380 * i, 1300, 255});
+void QScanForm::CreateStatusStrip() {
+  for (QCtl id : {QCtl::CurrentProcessL, QCtl::CurrentScanValueL, QCtl::ScannedItemsL, QCtl::ScannedItemsValL})
+    parts_.labels.SetBack(parts_.MakeLabel(hwnd_, id), kStripBack);
+  SendMessageW(Ctl(QCtl::CurrentScanValueL), WM_SETFONT, reinterpret_cast<WPARAM>(parts_.boldFont), FALSE);
+  SendMessageW(Ctl(QCtl::ScannedItemsValL), WM_SETFONT, reinterpret_cast<WPARAM>(parts_.boldFont), FALSE);
+  SetWindowTextW(Ctl(QCtl::ScannedItemsValL), L"0");
+  for (QCtl id : {QCtl::CheckAllLCB, QCtl::UnCheckAllLCB, QCtl::FinishLCB}) {
+    HWND link = parts_.MakeLabel(hwnd_, id);
+    SendMessageW(link, WM_SETFONT, reinterpret_cast<WPARAM>(parts_.linkFont), FALSE);
+    parts_.labels.SetBack(link, kStripBack);
+    parts_.labels.SetText(link, kLink);
+    ShowWindow(link, SW_HIDE);
   }
-  HWND note = MakeLabel(frame, QCtl::NFNoteL);
-  labels_.SetText(note, kRed);
-  MoveTwips(note, TwipRect{300, 3000, 4800, 650});
-  ShowWindow(note, SW_HIDE);
-}
-
-void QScanForm::CreateCompactPanel() {
-  HWND panel = MakePanel(hwnd_, QCtl::Picture1, 0, PX(kPanelW), PY(kPanelH));
-  HWND title = MakeLabel(panel, QCtl::Label5, SS_LEFT | SS_NOPREFIX);
-  SendMessageW(title, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  labels_.SetText(title, RGB(255, 255, 255));
-  labels_.SetTransparent(title);  // drawn over the title strip
-  MoveTwips(title, TwipRect{150, 110, 6000, 255});
-  for (int index : {1, 0}) MakeAlphaImage(panel, index, PX(index == 1 ? 6600 : 6960), PY(40));
-  aniGif3_ = controls::AniGif::Create(panel, static_cast<int>(QCtl::AniGif3), PX(150), PY(600), PX(810), PY(810));
-  ctl_[static_cast<int>(QCtl::AniGif3)] = aniGif3_.hWnd();
-  MoveTwips(MakeLabel(panel, QCtl::Label3), TwipRect{1100, 600, 6200, 700});
-  HWND status = MakeLabel(panel, QCtl::Label4);
-  SendMessageW(status, WM_SETFONT, reinterpret_cast<WPARAM>(boldFont_), FALSE);
-  MoveTwips(status, TwipRect{1100, 1350, 6200, 800});
-  bar3_ = controls::XPProgressBar::Create(panel, static_cast<int>(QCtl::XPProgressBar3), PX(150), PY(2350), PX(7150), PY(270));
-  bar2_ = controls::XPProgressBar::Create(panel, static_cast<int>(QCtl::XPProgressBar2), PX(150), PY(2700), PX(7150), PY(270));
-  ctl_[static_cast<int>(QCtl::XPProgressBar3)] = bar3_.hWnd();
-  ctl_[static_cast<int>(QCtl::XPProgressBar2)] = bar2_.hWnd();
-}
-
-void QScanForm::LoadPictures() {
-  const wchar_t* bullets[] = {L"bullet_gray.png", L"bullet_blue.png", L"bullet_nile.png", L"bullet_green.png",
-                              L"bullet_red.png"};
-  for (int i = 0; i < 5; ++i) bulletPics_[i].LoadFile(Graphic(bullets[i]));
-  const wchar_t* risks[] = {L"risk_low.png", L"risk_medium.png", L"risk_high.png"};
-  for (int i = 0; i < 3; ++i) riskPics_[i].LoadFile(Graphic(risks[i]));
-  logoPic_.LoadFile(Graphic(L"logo.png"));
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -515,10 +262,11 @@ void QScanForm::LoadPictures() {
 void QScanForm::LoadForm() {
   platform::SetWindowAlpha(hwnd_, 245);
   if (engine::App().HidePlayGame) ShowCtl(QCtl::PlayGameCB, false);
-  for (controls::AniGif* gif : {&aniGif1_, &aniGif2_, &aniGif3_, &counterGif_}) gif->SetBackColor(RGB(255, 255, 255));
-  aniGif1_.SetFileName(Graphic(L"loading.gif"));
+  for (controls::AniGif* gif : {&column_.Picture(), &aniGif2_, &compactPanel_.Picture(), &counterGif_})
+    gif->SetBackColor(RGB(255, 255, 255));
+  column_.Picture().SetFileName(Graphic(L"loading.gif"));
   aniGif2_.SetFileName(Graphic(L"scan.gif"));
-  aniGif3_.SetFileName(Graphic(L"scan.gif"));
+  compactPanel_.Picture().SetFileName(Graphic(L"scan.gif"));
   counterGif_.SetFileName(Graphic(L"CounterLoading.gif"));
   counterGif_.PlayGif();
   SetText(QCtl::CurrentScanValueL, L"");
@@ -537,9 +285,8 @@ void QScanForm::LoadForm() {
 }
 
 void QScanForm::SetText(QCtl id, const std::wstring& text) {
-  auto b = buttons_.find(static_cast<int>(id));
-  if (b != buttons_.end()) {
-    b->second->SetCaption(text);
+  if (controls::StylerButton* b = column_.Button(id)) {
+    b->SetCaption(text);
     return;
   }
   if (HWND w = Ctl(id)) {
@@ -547,8 +294,6 @@ void QScanForm::SetText(QCtl id, const std::wstring& text) {
     if (id == QCtl::ScannedItemsValL) SetScannedText(text);
   }
 }
-
-void QScanForm::SetTip(HWND control, const std::wstring& tip) { tips_.Set(control, tip); }
 
 void QScanForm::LoadQScanLang() {
   using platform::Lang;
@@ -586,56 +331,27 @@ void QScanForm::LoadQScanLang() {
   };
   for (const Caption& c : captions) {
     SetText(c.id, platform::Lang(c.text));
-    if (c.tip) SetTip(Ctl(c.id), Lang(c.tip));
+    if (c.tip) tips_.Set(Ctl(c.id), Lang(c.tip));
   }
   SetText(QCtl::CurrentProcessL, platform::Lang(kScanning) + L":");
   SetText(QCtl::PMLPlsWaitMain, Lang(kPleaseWaitCounting));
-  const auto categories = ScanCategories();
-  for (size_t row = 0; row < categories.size() && row < 13; ++row)
-    SetWindowTextW(RowCtl(static_cast<int>(row), 1), Lang(categories[row].titleEntry).c_str());
+  categories_.SetTitles();
   SetText(QCtl::lblStatus, Lang(kProblemsFoundStatus));
-  SetText(QCtl::Label5, engine::App().AppName);
+  compactPanel_.SetTitle(engine::App().AppName);
 }
-
-void QScanForm::MoveTwips(HWND control, const TwipRect& r, bool resize) {
-  if (!control) return;
-  UINT flags = SWP_NOZORDER | SWP_NOACTIVATE;
-  if (!resize) flags |= SWP_NOSIZE;
-  SetWindowPos(control, nullptr, PX(r.left), PY(r.top), PX(r.width), PY(r.height), flags);
-}
-
-namespace {
-int TextWidthTwips(HWND label) {
-  ui::WindowDC dc(label);
-  ui::SelectScope font(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-  std::wstring text = WindowText(label);
-  SIZE size{0, 0};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  return ToTwipsX(size.cx + 4);
-}
-
-int WindowHeightTwips(HWND w) {
-  RECT r{};
-  if (w) GetWindowRect(w, &r);
-  return ToTwipsY(r.bottom - r.top);
-}
-int WindowWidthTwips(HWND w) {
-  RECT r{};
-  if (w) GetWindowRect(w, &r);
-  return ToTwipsX(r.right - r.left);
-}
-}  // namespace
 
 void QScanForm::LayoutForm() {
-  if (!hwnd_ || compact_) return;
+  if (!hwnd_ || compactPanel_.Shown()) return;
   RECT rc;
   GetClientRect(hwnd_, &rc);
   QScanLayoutInput in;
   in.clientWidth = ToTwipsX(rc.right);
   in.clientHeight = ToTwipsY(rc.bottom);
-  in.logoHeight = logoPic_.Empty() ? 900 : ToTwipsY(logoPic_.Height());
-  in.counterGifWidth = WindowWidthTwips(Ctl(QCtl::CounterGif));
-  in.counterGifHeight = WindowHeightTwips(Ctl(QCtl::CounterGif));
+  in.logoHeight = parts_.pictures.logo.Empty() ? 900 : ToTwipsY(parts_.pictures.logo.Height());
+  RECT gif{};
+  if (HWND counter = Ctl(QCtl::CounterGif)) GetWindowRect(counter, &gif);
+  in.counterGifWidth = ToTwipsX(gif.right - gif.left);
+  in.counterGifHeight = ToTwipsY(gif.bottom - gif.top);
   in.pleaseWaitWidth = std::max(3000, TextWidthTwips(Ctl(QCtl::PMLPlsWaitMain)));
   in.checkAllWidth = TextWidthTwips(Ctl(QCtl::CheckAllLCB));
   in.currentProcessWidth = TextWidthTwips(Ctl(QCtl::CurrentProcessL));
@@ -651,22 +367,15 @@ void QScanForm::LayoutForm() {
       {QCtl::CheckAllLCB, &QScanLayout::checkAll},            {QCtl::CurrentProcessL, &QScanLayout::currentProcess},
       {QCtl::CurrentScanValueL, &QScanLayout::currentScanValue}, {QCtl::ScannedItemsL, &QScanLayout::scannedItems},
       {QCtl::ScannedItemsValL, &QScanLayout::scannedItemsVal}, {QCtl::lvwRegErrors, &QScanLayout::lvwRegErrors},
-      {QCtl::FixLV, &QScanLayout::fixLV},                     {QCtl::Logo, &QScanLayout::logo},
-      {QCtl::FinalReport_Frame, &QScanLayout::finalReport},   {QCtl::PMLPlsWaitMain, &QScanLayout::pleaseWait}};
+      {QCtl::FixLV, &QScanLayout::fixLV},                     {QCtl::FinalReport_Frame, &QScanLayout::finalReport},   {QCtl::PMLPlsWaitMain, &QScanLayout::pleaseWait}};
   for (const auto& [id, rect] : placed) MoveTwips(Ctl(id), l.*rect);
-  MoveTwips(ctl_[0], l.verticalFrame);
+  column_.Place(l.verticalFrame, l.logo);
   // The links take their text's width.
   for (QCtl id : {QCtl::FinishLCB, QCtl::UnCheckAllLCB}) {
     const TwipRect& at = id == QCtl::FinishLCB ? l.finishLink : l.unCheckAll;
     MoveTwips(Ctl(id), TwipRect{at.left, at.top, TextWidthTwips(Ctl(id)), 240});
   }
   MoveTwips(Ctl(QCtl::CounterGif), l.counterGif, false);
-  // The column's buttons: one place each, a later page's button over an earlier one's.
-  const std::pair<QCtl, int> buttonTops[] = {{QCtl::HomeCB, 120},      {QCtl::StopScanCB, 700},
-                                             {QCtl::NextCB, 700},      {QCtl::FixProblemCB, 700},
-                                             {QCtl::FinishCB, 700},    {QCtl::XPButton1, 1280},
-                                             {QCtl::StartScanCB, 84000}};
-  for (const auto& [id, top] : buttonTops) MoveTwips(Ctl(id), TwipRect{110, top, 2160, 495});
   if (HWND list = Ctl(QCtl::lvwRegErrors)) {
     RECT lr;
     GetClientRect(list, &lr);
@@ -685,7 +394,7 @@ void QScanForm::Paint(HDC dc) {
   FillGradient(dc, header, kBandTop, kBandBottom);
   SetBkMode(dc, TRANSPARENT);
   {
-    ui::SelectScope font(dc, titleFont_);
+    ui::SelectScope font(dc, parts_.titleFont);
     SetTextColor(dc, RGB(255, 255, 255));
     RECT title{PX(400), PY(300), rc.right - PX(1200), PY(900)};
     DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
@@ -695,54 +404,6 @@ void QScanForm::Paint(HDC dc) {
   if (showReportShape_) DrawBox(dc, TwipsToPixels(l.reportShape));
   RECT strip{0, PY(l.downStrip.top), rc.right, rc.bottom};
   FillRect(dc, &strip, ui::SolidBrush(kStripBack));
-}
-
-void QScanForm::PaintPanel(HWND panel, HDC dc) {
-  RECT rc;
-  GetClientRect(panel, &rc);
-  if (panel == Ctl(QCtl::Picture1)) {
-    FillRect(dc, &rc, whiteBrush_);
-    RECT strip{0, 0, rc.right, PY(kTitleStripH)};
-    FillGradient(dc, strip, kBandTop, kBandBottom);
-    ui::Pen pen(CreatePen(PS_SOLID, 1, kBoxBorder));
-    ui::SelectScope outline(dc, pen), hollow(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, 0, 0, rc.right, rc.bottom);
-    return;
-  }
-  if (panel == ctl_[0]) {
-    FillRect(dc, &rc, columnBrush_);
-    return;
-  }
-  FillRect(dc, &rc, whiteBrush_);
-  if (panel == Ctl(QCtl::FinalReport_Frame) && Visible(QCtl::NFNoteL)) {
-    // NFShape: the frame of the note on repairs that failed.
-    RECT note;
-    GetWindowRect(Ctl(QCtl::NFNoteL), &note);
-    MapWindowPoints(nullptr, panel, reinterpret_cast<POINT*>(&note), 2);
-    InflateRect(&note, 4, 4);
-    ui::Pen pen(CreatePen(PS_SOLID, 1, kRed));
-    ui::SelectScope outline(dc, pen), hollow(dc, GetStockObject(NULL_BRUSH));
-    Rectangle(dc, note.left, note.top, note.right, note.bottom);
-  }
-}
-
-void QScanForm::DrawItem(const DRAWITEMSTRUCT* item) {
-  HWND w = item->hwndItem;
-  HWND parent = GetParent(w);
-  RECT rc = item->rcItem;
-  HBRUSH back = parent == ctl_[0] ? columnBrush_ : whiteBrush_;
-  FillRect(item->hDC, &rc, back);
-  const int id = static_cast<int>(item->CtlID);
-  const ui::Image32* picture = nullptr;
-  if (id == static_cast<int>(QCtl::Logo)) picture = &logoPic_;
-  else if (id == static_cast<int>(QCtl::HighDamICO)) picture = &riskPics_[2];
-  else if (id == static_cast<int>(QCtl::MedDamICO)) picture = &riskPics_[1];
-  else if (id == static_cast<int>(QCtl::LowDamICO)) picture = &riskPics_[0];
-  else if (id >= static_cast<int>(QCtl::RowBase) && (id - static_cast<int>(QCtl::RowBase)) % 3 == 0) {
-    const int row = (id - static_cast<int>(QCtl::RowBase)) / 3;
-    if (row >= 0 && row < 13) picture = &bulletPics_[static_cast<int>(bullets_[row])];
-  }
-  if (picture && !picture->Empty()) picture->Render(item->hDC, rc.left, rc.top);
 }
 
 void QScanForm::ShowCtl(QCtl id, bool visible) {
@@ -758,17 +419,6 @@ void QScanForm::TurnPage(PageStep step) {
   for (const auto& [id, show] : PageChanges(step, facts)) ShowCtl(id, show);
 }
 
-void QScanForm::SetTextColour(HWND control, COLORREF colour) {
-  if (!control || labels_.Text(control) == colour) return;  // nothing to draw again
-  labels_.SetText(control, colour);
-}
-
-void QScanForm::SetRowBullet(int row, Bullet bullet) {
-  if (row < 0 || row >= 13 || bullets_[row] == bullet) return;
-  bullets_[row] = bullet;
-  InvalidateRect(RowCtl(row, 0), nullptr, FALSE);
-}
-
 // ---------------------------------------------------------------------------------------------
 // Progress and its mirrors
 
@@ -779,8 +429,7 @@ void QScanForm::MirrorSub() { subMirror_.Follow(progress_.SubScanProgBar); }
 void QScanForm::SetScannedText(const std::wstring& text) {
   SetWindowTextW(Ctl(QCtl::ScannedItemsValL), text.c_str());
   // The compact panel's copies follow the full window's texts at each change of the count.
-  SetWindowTextW(Ctl(QCtl::Label3), Text(QCtl::lblCurrentKey).c_str());
-  SetWindowTextW(Ctl(QCtl::Label4), Text(QCtl::lblStatus).c_str());
+  compactPanel_.Follow(Text(QCtl::lblCurrentKey), Text(QCtl::lblStatus));
 }
 
 void QScanForm::CountEvent(wizard::CountEvent event) {
@@ -797,7 +446,7 @@ void QScanForm::ShowProgress(std::int32_t percent) {
 // What the run shows
 
 void QScanForm::ShowCounting() {
-  for (int row = 0; row < 13; ++row) SetRowBullet(row, Bullet::Blue);
+  categories_.ShowWaiting(false);
   TurnPage(PageStep::Counting);
   counterGif_.PlayGif();
   LayoutForm();
@@ -812,7 +461,7 @@ void QScanForm::ShowStopping() {
   counterGif_.StopAnimate(false, true);
   counterGif_.StopAnimate(true, false);
   TurnPage(PageStep::Stopping);
-  aniGif1_.StopAnimate(false, true);
+  column_.Picture().StopAnimate(false, true);
   aniGif2_.StopAnimate(false, true);
 }
 
@@ -820,16 +469,11 @@ void QScanForm::BeginRun() {
   TurnPage(PageStep::RunBegun);
   // Row counters back to 0 in navy, the status red; then the bullets.
   SetScannedText(L"0");
-  SetTextColour(Ctl(QCtl::lblStatus), kRed);
-  for (int row = 0; row < 13; ++row) {
-    SetTextColour(RowCtl(row, 1), kNavy);
-    SetWindowTextW(RowCtl(row, 2), L"0");
-    SetTextColour(RowCtl(row, 2), kNavy);
-    SetRowBullet(row, Bullet::Blue);
-  }
-  aniGif1_.PlayGif();
+  parts_.SetTextColour(Ctl(QCtl::lblStatus), kRed);
+  categories_.ShowWaiting(true);
+  column_.Picture().PlayGif();
   aniGif2_.PlayGif();
-  aniGif3_.PlayGif();
+  compactPanel_.Picture().PlayGif();
   ClearLists();
   SetText(QCtl::lblStatus, platform::Lang(texts::kProblemsFoundStatus));
   SetText(QCtl::lblCurrentKey, L"");
@@ -837,13 +481,7 @@ void QScanForm::BeginRun() {
 }
 
 void QScanForm::ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) {
-  const int row = CategoryIndex(category);
-  if (row < 0 || row >= 13) return;
-  SetWindowTextW(RowCtl(row, 2), std::to_wstring(count).c_str());
-  const CategoryRowLook look = RowLookOf(status, count);
-  SetRowBullet(row, look.bullet);
-  SetTextColour(RowCtl(row, 1), look.title);
-  SetTextColour(RowCtl(row, 2), look.counter);
+  categories_.Show(category, status, count);
 }
 
 void QScanForm::ShowPhase(std::int32_t category) {
@@ -914,24 +552,24 @@ void QScanForm::ShowSearchFailed(std::int16_t code) {
 }
 
 void QScanForm::ShowScanEnded() {
-  aniGif1_.StopAnimate(false, true);
+  column_.Picture().StopAnimate(false, true);
   aniGif2_.StopAnimate(false, true);
   TurnPage(PageStep::ScanEnded);
 }
 
 void QScanForm::ShowScanCompleted() {
   const std::wstring n = std::to_wstring(Rows().size());
-  aniGif1_.StopAnimate(true, true);
+  column_.Picture().StopAnimate(true, true);
   aniGif2_.StopAnimate(true, true);
   SetText(QCtl::lblCurrentKey, platform::Lang(texts::kScanComplete));
-  if (compact_) {
+  if (compactPanel_.Shown()) {
     FullMode();
     platform::SetFormAlpha(hwnd_, 255);
   }
   using namespace texts;
   SetText(QCtl::lblStatus, platform::Lang(kProblemsFoundStatus) + L":\r\n(" + n + L") " + platform::Lang(kProblems) +
                                L"\r\n" + platform::Lang(kScanFinished));
-  SetTextColour(Ctl(QCtl::lblStatus), kGreen);
+  parts_.SetTextColour(Ctl(QCtl::lblStatus), kGreen);
   SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(kScanFinished) + L" [ " + n + L" " + platform::Lang(kProblems) +
                          L" ] - [ 100 % ]")
                             .c_str());
@@ -997,25 +635,10 @@ void QScanForm::HomeClick() { RequestUnload(); }
 
 void QScanForm::PlayGameClick() { engine::Shell().ShowGameWindow(); }
 
-void QScanForm::CompactMode() {
-  platform::SetFormStyle(hwnd_, platform::kBorderNone, true, true, true, true, true, false);
-  compact_ = true;
-  HWND panel = Ctl(QCtl::Picture1);
-  const int w = PX(kPanelW), h = PY(kPanelH);
-  SetWindowPos(panel, HWND_TOP, 0, 0, w, h, SWP_NOACTIVATE);
-  SetWindowPos(hwnd_, nullptr, GetSystemMetrics(SM_CXSCREEN) - w, GetSystemMetrics(SM_CYSCREEN) - h, w, h,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  ShowWindow(panel, SW_SHOWNA);
-  platform::SetFormAlpha(hwnd_, 240);
-}
+void QScanForm::CompactMode() { compactPanel_.Shrink(); }
 
 void QScanForm::FullMode() {
-  platform::SetFormStyle(hwnd_, platform::kBorderFixedSingle, true, true, true, true, true, false);
-  compact_ = false;
-  const int w = PX(kOuterW), h = PY(kOuterH);
-  SetWindowPos(hwnd_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - w / 2, GetSystemMetrics(SM_CYSCREEN) / 2 - h / 2,
-               w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-  ShowWindow(Ctl(QCtl::Picture1), SW_HIDE);
+  compactPanel_.Grow(kOuterW, kOuterH);
   LayoutForm();
 }
 
@@ -1107,13 +730,7 @@ void QScanForm::FinishClick() { ShowFinalReport(); }
 void QScanForm::ShowFinalReport() {
   showReportShape_ = showScanStatus_ = false;
   // The numbers first: the report never shows, even for a moment, without them.
-  const FixReportNumbers report = session_.Report();
-  SetText(QCtl::TotalScanRL, Text(QCtl::ScannedItemsValL));
-  SetText(QCtl::TotalErrorsRL, std::to_wstring(report.total));
-  SetText(QCtl::IrnoredErrorsRL, std::to_wstring(report.ignored));
-  SetText(QCtl::FailFixedRL, std::to_wstring(report.failed));
-  SetText(QCtl::FixedErrorsRL, std::to_wstring(report.fixed));
-  SetText(QCtl::NotFixedErrorsRL, std::to_wstring(report.notFixed));
+  report_.ShowNumbers(session_.Report(), Text(QCtl::ScannedItemsValL));
   TurnPage(PageStep::FinalReport);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }

@@ -14,35 +14,31 @@
 #include <string>
 #include <vector>
 
-#include "controls/alpha_image_button.h"
 #include "controls/ani_gif.h"
-#include "controls/styler_button.h"
 #include "controls/xp_progress_bar.h"
 #include "engine/scan_detected_error.h"
 #include "ui/deferred_close.h"
-#include "ui/fonts.h"
 #include "ui/gdi.h"
-#include "ui/image32.h"
-#include "ui/label_colours.h"
 #include "ui/tool_tips.h"
 #include "ui/window.h"
-#include "wizard/category_row_look.h"
+#include "wizard/category_rows.h"
+#include "wizard/command_column.h"
+#include "wizard/compact_panel.h"
 #include "wizard/error_list_view.h"
+#include "wizard/final_report_frame.h"
 #include "wizard/fix_list_view.h"
 #include "wizard/fix_session.h"
 #include "wizard/progress_mirror.h"
 #include "wizard/qscan_controls.h"
-#include "wizard/qscan_layout.h"
 #include "wizard/repair.h"
 #include "wizard/result_menus.h"
 #include "wizard/scan_pages.h"
 #include "wizard/scan_progress.h"
 #include "wizard/scan_run.h"
 #include "wizard/scan_view.h"
+#include "wizard/scan_window_parts.h"
 
 namespace wizard {
-
-
 
 class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultListActions {
  public:
@@ -52,8 +48,8 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   static QScanForm* Instance();
 
   HWND hWnd() const { return hwnd_; }
-  HWND Ctl(QCtl id) const;
-  HWND RowCtl(int row, int part) const;  // part 0 bullet, 1 title, 2 counter
+  HWND Ctl(QCtl id) const { return parts_.Get(id); }
+  const CategoryRows& Categories() const { return categories_; }
   void Show(bool visible = true);
   std::wstring Caption() const;
   std::wstring Text(QCtl id) const;
@@ -144,9 +140,9 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   // Where the registry editor is opened (replaced by tests).
   std::function<void(const std::wstring& keyPath)> OpenRegEdit;
 
-  Bullet RowBullet(int row) const { return bullets_[row]; }
-  bool IsCompact() const { return compact_; }
-  std::int32_t AlphaImageIntensity(int index) const { return alpha_[index] ? alpha_[index]->Intensity() : 0; }
+  bool IsCompact() const { return compactPanel_.Shown(); }
+  // The header's picture button that shrinks the window: how lit it is.
+  std::int32_t CompactButtonIntensity() const { return compactButton_ ? compactButton_->Intensity() : 0; }
 
   QScanForm(const QScanForm&) = delete;
   QScanForm& operator=(const QScanForm&) = delete;
@@ -160,35 +156,20 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   static ui::WindowClass Class();
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void OnPaint(HDC dc) { Paint(dc); }
-  bool PanelMessage(HWND panel, UINT msg, WPARAM wp, LPARAM lp, LRESULT* result);
-  HWND MakePanel(HWND parent, QCtl id, DWORD style, int width = 10, int height = 10, DWORD exStyle = 0);
-  void MakeAlphaImage(HWND parent, int index, int x, int y);
 
   void CreateControls();
-  void CreateColumn();
-  void CreateRows();
   void CreateResults();
-  void CreateReport();
-  void CreateCompactPanel();
-  void LoadPictures();
+  void CreateStatusStrip();
   void LoadForm();
   void LoadQScanLang();
   void LayoutForm();
   void Paint(HDC dc);
-  void PaintPanel(HWND panel, HDC dc);
-  void DrawItem(const DRAWITEMSTRUCT* item);
   LRESULT ListNotify(NMHDR* hdr);
 
-  HWND MakeLabel(HWND parent, QCtl id, DWORD style = SS_LEFT | SS_NOTIFY | SS_NOPREFIX);
-  controls::StylerButton* MakeButton(QCtl id, int theme);
   void SetText(QCtl id, const std::wstring& text);
-  void SetTip(HWND control, const std::wstring& tip);
   void ShowCtl(QCtl id, bool visible);
   // Shows and hides what the step's row of the page table names.
   void TurnPage(PageStep step);
-  void SetTextColour(HWND control, COLORREF colour);
-  void SetRowBullet(int row, Bullet bullet);
-  void MoveTwips(HWND control, const TwipRect& r, bool resize = true);
   void MirrorMain();
   void MirrorSub();
   void SetScannedText(const std::wstring& text);
@@ -199,25 +180,19 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   // The lists and the session read these rows in place from now on.
   void ShowRowsOf(const std::vector<engine::DetectedError>* rows);
   void ClearLists();
-  void SetSelectionBlocked(bool blocked) { selectionBlocked_ = blocked; }
   void FinishUnload();
   void Destroy();
 
+  ScanWindowParts parts_;
   ui::ToolTips tips_;
-  std::map<int, HWND> ctl_;
-  ui::LabelColours labels_;
-  std::map<int, controls::StylerButton*> buttons_;
-  controls::AniGif aniGif1_, aniGif2_, aniGif3_, counterGif_;
-  controls::XPProgressBar hh_, bar1_, bar2_, bar3_;
-  std::array<controls::AlphaImageButton*, 3> alpha_{};  // owned by their windows
+  CommandColumn column_;
+  CategoryRows categories_;
+  CompactPanel compactPanel_;
+  FinalReportFrame report_;
+  controls::AlphaImageButton* compactButton_ = nullptr;  // owned by its window
+  controls::AniGif aniGif2_, counterGif_;
+  controls::XPProgressBar hh_, bar1_;
   ui::ImageList images1_, images2_;
-  ui::FontCache fonts_;
-  HFONT font_ = nullptr, boldFont_ = nullptr, titleFont_ = nullptr, linkFont_ = nullptr, keyFont_ = nullptr;
-  ui::Brush whiteBrush_, columnBrush_;
-  ui::Image32 bulletPics_[5];
-  ui::Image32 riskPics_[3];
-  ui::Image32 logoPic_;
-  std::array<Bullet, 13> bullets_{};
 
   ScanProgress progress_;
   std::unique_ptr<ScanRun> run_;
@@ -229,8 +204,6 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   std::size_t countShown_ = 0;      // the count the caption and the status label say
   ULONGLONG countShownAt_ = 0;
   FixListView fixList_;
-  bool compact_ = false;
-  bool selectionBlocked_ = true;
   // The close waits for the scan work and a running repair to unwind.
   ui::DeferredClose close_;
   bool showScanStatus_ = true, showReportShape_ = true;

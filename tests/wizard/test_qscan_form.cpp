@@ -106,7 +106,7 @@ TEST_F(QScanFormTest, LoadsWithLanguageCaptionsPicturesAndLayout) {
   const auto categories = ScanCategories();
   for (int row = 0; row < 13; ++row) {
     wchar_t title[128];
-    GetWindowTextW(form_->RowCtl(row, 1), title, 128);
+    GetWindowTextW(form_->Categories().PartOf(row, CategoryRows::Part::Title), title, 128);
     EXPECT_EQ(title, platform::Lang(categories[row].titleEntry));
   }
   HWND header = ListView_GetHeader(form_->Ctl(QCtl::FixLV));
@@ -307,11 +307,11 @@ TEST_F(QScanFormTest, EndDisplaysOfAScan) {
   form_->ShowCategory(kCatStartup, CategoryStatus::Errors, 3);
   form_->ShowCategory(kCatFonts, CategoryStatus::Clean, 0);
   form_->ShowCategory(kCatHelp, CategoryStatus::Failed, 0);
-  EXPECT_EQ(form_->RowBullet(0), Bullet::Red);
-  EXPECT_EQ(form_->RowBullet(5), Bullet::Green);
-  EXPECT_EQ(form_->RowBullet(6), Bullet::Gray) << "a failed category is not shown as clean";
+  EXPECT_EQ(form_->Categories().BulletOf(0), Bullet::Red);
+  EXPECT_EQ(form_->Categories().BulletOf(5), Bullet::Green);
+  EXPECT_EQ(form_->Categories().BulletOf(6), Bullet::Gray) << "a failed category is not shown as clean";
   wchar_t counter[16];
-  GetWindowTextW(form_->RowCtl(0, 2), counter, 16);
+  GetWindowTextW(form_->Categories().PartOf(0, CategoryRows::Part::Counter), counter, 16);
   EXPECT_STREQ(counter, L"3");
 }
 
@@ -376,9 +376,9 @@ TEST_F(QScanFormTest, CompactPanelSitsBottomRightAndFollowsTheFullWindow) {
   SetForegroundWindow(form_->hWnd());
   SetCursorPos((b.left + b.right) / 2, (b.top + b.bottom) / 2);
   SendMessageW(button, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
-  EXPECT_EQ(form_->AlphaImageIntensity(2), 10);
+  EXPECT_EQ(form_->CompactButtonIntensity(), 10);
   SendMessageW(button, WM_MOUSELEAVE, 0, 0);
-  EXPECT_EQ(form_->AlphaImageIntensity(2), 0);
+  EXPECT_EQ(form_->CompactButtonIntensity(), 0);
   SendMessageW(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   SendMessageW(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
   ASSERT_TRUE(form_->IsCompact());
@@ -533,10 +533,10 @@ TEST_F(QScanFormTest, ScanPageWithRowsDrawsItsBulletsAndBars) {
   form_->ShowCurrentKey(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\tool.exe\r\nPath");
   form_->ShowScannedItems(1234);
   UpdateWindow(form_->hWnd());
-  EXPECT_EQ(form_->RowBullet(0), Bullet::Red);
-  EXPECT_EQ(form_->RowBullet(1), Bullet::Green);
-  EXPECT_EQ(form_->RowBullet(7), Bullet::Nile);
-  EXPECT_EQ(form_->RowBullet(8), Bullet::Blue);
+  EXPECT_EQ(form_->Categories().BulletOf(0), Bullet::Red);
+  EXPECT_EQ(form_->Categories().BulletOf(1), Bullet::Green);
+  EXPECT_EQ(form_->Categories().BulletOf(7), Bullet::Nile);
+  EXPECT_EQ(form_->Categories().BulletOf(8), Bullet::Blue);
   HoldForScreenshot();
 }
 

@@ -366,7 +366,7 @@ int wmain() {
     std::fwprintf(stderr, L"cannot load the scan window\n");
     return 1;
   }
-  form->OpenRegEdit = [](const std::wstring&) {};
+  form->Lists().OpenRegEdit = [](const std::wstring&) {};
   form->Show();
   Settle(300);
   double f = 0, fKbPerRow = 0;

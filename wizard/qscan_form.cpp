@@ -7,7 +7,6 @@
 
 #include "engine/app_globals.h"
 #include "engine/busy_guard.h"
-#include "engine/registry_editor_jump.h"
 #include "engine/scan_state.h"
 #include "engine/shell_services.h"
 #include "platform/language.h"
@@ -74,7 +73,7 @@ QScanForm* QScanForm::Load() {
   // The window owns the form from here; without a window the form is gone (and g_instance with it).
   if (!Create(std::unique_ptr<QScanForm>(form), at)) return nullptr;
   form->run_ = std::make_unique<ScanRun>(*form, form->progress_);
-  form->ShowRowsOf(&form->run_->Results().Rows());
+  form->lists_.ShowRowsOf(&form->run_->Results().Rows());
   form->StopScan = [form] { form->run_->Stop(); };
   form->RestartScan = [form] {
     engine::BusyScope busy(engine::BusyWork::Scan);
@@ -103,8 +102,8 @@ void QScanForm::LoadScanCounter() {
 }
 
 QScanForm::QScanForm()
-    : close_([this] { FinishUnload(); }, [this] { return session_.Repairing(); }) {
-  OpenRegEdit = [](const std::wstring& keyPath) { engine::OpenRegEditAtKey(keyPath, std::wstring()); };
+    : close_([this] { FinishUnload(); }, [this] { return lists_.Session().Repairing(); }) {
+  lists_.ErrorsSelectable = [this] { return Visible(QCtl::NextCB); };
 }
 
 QScanForm::~QScanForm() {
@@ -140,15 +139,15 @@ LRESULT QScanForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLORBTN:
       return reinterpret_cast<LRESULT>(parts_.labels.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
     case WM_NOTIFY:
-      return ListNotify(reinterpret_cast<NMHDR*>(lp));
+      return lists_.Notify(reinterpret_cast<NMHDR*>(lp));
     case WM_COMMAND: {
       const int id = LOWORD(wp);
       const int code = HIWORD(wp);
       if (code == BN_CLICKED || code == STN_CLICKED) {
         switch (static_cast<QCtl>(id)) {
           case QCtl::Command1: CompactMode(); break;
-          case QCtl::CheckAllLCB: SetAllChecked(true); break;
-          case QCtl::UnCheckAllLCB: SetAllChecked(false); break;
+          case QCtl::CheckAllLCB: lists_.SetAllChecked(true); break;
+          case QCtl::UnCheckAllLCB: lists_.SetAllChecked(false); break;
           case QCtl::FinishLCB: FinishClick(); break;
           default: break;
         }
@@ -186,7 +185,7 @@ void QScanForm::CreateControls() {
   commands.stop = [this] { StopClick(); };
   commands.restart = [this] { RestartClick(); };
   commands.next = [this] { NextClick(); };
-  commands.selectAll = [this] { SetAllChecked(true); };
+  commands.selectAll = [this] { lists_.SetAllChecked(true); };
   commands.fixErrors = [this] { FixErrorsClick(); };
   commands.finish = [this] { FinishClick(); };
   commands.playGame = [this] { PlayGameClick(); };
@@ -228,11 +227,9 @@ void QScanForm::CreateControls() {
 }
 
 void QScanForm::CreateResults() {
-  images1_ = RiskImageList(parts_.pictures.risks);
-  images2_ = RiskImageList(parts_.pictures.risks);
-  parts_.Put(QCtl::lvwRegErrors, errorList_.Create(hwnd_, static_cast<int>(QCtl::lvwRegErrors), images1_));
-  parts_.Put(QCtl::FixLV, fixList_.Create(hwnd_, static_cast<int>(QCtl::FixLV), images2_));
-  fixList_.Attach(&session_);
+  const auto [errors, fix] = lists_.Create(hwnd_, parts_.pictures.risks);
+  parts_.Put(QCtl::lvwRegErrors, errors);
+  parts_.Put(QCtl::FixLV, fix);
 
   counterGif_ = controls::AniGif::Create(hwnd_, static_cast<int>(QCtl::CounterGif), 0, 0, PX(480), PY(480));
   parts_.Put(QCtl::CounterGif, counterGif_.hWnd());
@@ -270,15 +267,7 @@ void QScanForm::LoadForm() {
   counterGif_.SetFileName(Graphic(L"CounterLoading.gif"));
   counterGif_.PlayGif();
   SetText(QCtl::CurrentScanValueL, L"");
-  HWND fix = Ctl(QCtl::FixLV);
-  for (int i = 0; i < texts::kFixColumns; ++i) {
-    LVCOLUMNW col{};
-    col.mask = LVCF_TEXT | LVCF_WIDTH;
-    col.cx = 100;
-    std::wstring text = platform::Lang(texts::kFirstFixColumn + i);
-    col.pszText = text.data();
-    ListView_InsertColumn(fix, i, &col);
-  }
+  lists_.SetColumnTitles();
   engine::Scan().ScanPercent = 0;
   LoadQScanLang();
   LayoutForm();
@@ -412,10 +401,10 @@ void QScanForm::ShowCtl(QCtl id, bool visible) {
 
 void QScanForm::TurnPage(PageStep step) {
   PageFacts facts;
-  facts.hasRows = !Rows().empty();
-  facts.repaired = session_.Repaired();
+  facts.hasRows = !lists_.Rows().empty();
+  facts.repaired = lists_.Session().Repaired();
   facts.playGameHidden = engine::App().HidePlayGame;
-  if (step == PageStep::FinalReport) facts.repairsFailed = session_.Report().failed > 0;
+  if (step == PageStep::FinalReport) facts.repairsFailed = lists_.Session().Report().failed > 0;
   for (const auto& [id, show] : PageChanges(step, facts)) ShowCtl(id, show);
 }
 
@@ -489,40 +478,17 @@ void QScanForm::ShowPhase(std::int32_t category) {
   SetText(QCtl::CurrentScanValueL, info ? platform::Lang(info->titleEntry) : std::wstring());
 }
 
-const std::vector<engine::DetectedError>& QScanForm::Rows() const {
-  static const std::vector<engine::DetectedError> none;
-  return rows_ ? *rows_ : none;
-}
-
-void QScanForm::ShowRowsOf(const std::vector<engine::DetectedError>* rows) {
-  if (rows == rows_) return;
-  rows_ = rows;
-  errorList_.Attach(rows);
-  session_.Attach(rows);
-  ClearLists();
-}
-
 void QScanForm::ClearLists() {
   countShown_ = 0;
-  errorList_.Clear();
-  fixList_.Clear();
-  session_.Reset();
+  lists_.Clear();
 }
 
 void QScanForm::ShowRows(const ScanResults& results, bool complete) {
-  // The lists read the rows in place: a new count is all they need. The fix list is hidden
-  // while rows come in. The error list, once its page is full, shows a new row only in its
-  // scroll bars, and redrawing them costs several time slices under Wine: they follow every
-  // two seconds. The caption and the status label say the count twice a second. At each
-  // category's end all of them catch up.
-  constexpr ULONGLONG kScrollBarSliceMs = 2000, kCountTextSliceMs = 500;
-  ShowRowsOf(&results.Rows());
-  if (complete || IsWindowVisible(fixList_.hWnd())) fixList_.Sync();
+  // The caption and the status label say the count twice a second; at each category's end
+  // they catch up.
+  constexpr ULONGLONG kCountTextSliceMs = 500;
+  if (lists_.Follow(results, complete)) countShown_ = 0;
   const ULONGLONG now = GetTickCount64();
-  if (complete || !errorList_.PageFull() || now - errorListShownAt_ >= kScrollBarSliceMs) {
-    if (errorList_.ItemCount() != results.Count()) errorListShownAt_ = now;
-    errorList_.Sync();
-  }
   const std::size_t n = results.Count();
   if (n == 0 || n == countShown_) return;  // a run's start keeps its "scanning" caption and status
   if (!complete && now - countShownAt_ < kCountTextSliceMs) return;
@@ -558,7 +524,7 @@ void QScanForm::ShowScanEnded() {
 }
 
 void QScanForm::ShowScanCompleted() {
-  const std::wstring n = std::to_wstring(Rows().size());
+  const std::wstring n = std::to_wstring(lists_.Rows().size());
   column_.Picture().StopAnimate(true, true);
   aniGif2_.StopAnimate(true, true);
   SetText(QCtl::lblCurrentKey, platform::Lang(texts::kScanComplete));
@@ -598,14 +564,14 @@ void QScanForm::ShowNoErrors() {
 
 void QScanForm::RunAutoRepair() {
   ShowFixPage();
-  SetAllChecked(true);
+  lists_.SetAllChecked(true);
   RepairErrors(true);
 }
 
 void QScanForm::ResetScanPage() {
   progress_.Reset();
   // Back to this window's own run: rows another run showed here may be gone.
-  ShowRowsOf(run_ ? &run_->Results().Rows() : nullptr);
+  lists_.ShowRowsOf(run_ ? &run_->Results().Rows() : nullptr);
   ClearLists();
   RedrawWindow(Ctl(QCtl::lvwRegErrors), nullptr, nullptr, RDW_INVALIDATE);
   SetScannedText(L"0");
@@ -671,52 +637,49 @@ void QScanForm::NextClick() { ShowFixPage(); }
 void QScanForm::ShowFixPage() {
   // The fix list follows the rows and fits its columns when it comes into view, not on each
   // stop or end of a scan.
-  fixList_.Sync();
-  fixList_.FitColumns();
+  lists_.ShowFixList();
   TurnPage(PageStep::FixPage);
 }
 
-void QScanForm::SetRowChecked(std::size_t row, bool checked) {
-  session_.SetChecked(row, checked);
-  fixList_.Refresh();
-}
-
 void QScanForm::FixErrorsClick() {
-  if (!session_.CanRepair()) return;  // the rows of one scan are repaired once
-  if (engine::IsBusy()) return;          // another scan, backup or restore runs
-  if (!AnyRowChecked()) {
+  FixSession& session = lists_.Session();
+  if (!session.CanRepair()) return;  // the rows of one scan are repaired once
+  if (engine::IsBusy()) return;      // another scan, backup or restore runs
+  if (!session.AnyChecked()) {
     platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kNothingChecked), engine::App().AppTitle, MB_OK | MB_ICONERROR);
     return;
   }
   ShowCtl(QCtl::FixProblemCB, false);
   RepairErrors(false);
-  if (!session_.Repaired()) {
+  if (!session.Repaired()) {
     ShowCtl(QCtl::FixProblemCB, true);
     return;
   }
-  platform::Services().ShowMessage(hwnd_, std::to_wstring(session_.Fixed()) + L"  " + platform::Lang(texts::kRepairedCount),
-                             engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
-  fixList_.FitColumns();
+  platform::Services().ShowMessage(hwnd_, std::to_wstring(session.Fixed()) + L"  " + platform::Lang(texts::kRepairedCount),
+                                   engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
+  lists_.FitFixColumns();
   TurnPage(PageStep::Repaired);
 }
 
 void QScanForm::RepairErrors(bool automatic) {
-  if (!session_.BeginRepair()) return;
+  FixSession& session = lists_.Session();
+  if (!session.BeginRepair()) return;
   engine::BusyScope busy(engine::BusyWork::Repair);
   SetText(QCtl::lblCurrentKey, L"");
   const engine::AppGlobals& app = engine::App();
   const std::wstring base = BackupBaseName(app.RegBackupsPath, platform::Services().LocalTime());
   if (!automatic)
     platform::Services().ShowMessage(hwnd_, app.AppTitle + L" " + platform::Lang(texts::kBackupFirst) + L"\r\n<< " + base + L" >>",
-                               app.AppTitle, MB_OK);
-  const RepairReport report = RepairRows(Rows(), session_.CheckedRows(), base);
-  session_.EndRepair(report);
+                                     app.AppTitle, MB_OK);
+  const RepairReport report = RepairRows(lists_.Rows(), session.CheckedRows(), base);
+  session.EndRepair(report);
   if (!report.backupWritten) {
     // Nothing was deleted: without the pair there would be no way back.
     platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kBackupFailed) + L"\r\n<< " + base + L" >>", app.AppTitle,
-                               MB_OK | MB_ICONERROR);
+                                     MB_OK | MB_ICONERROR);
   } else {
-    fixList_.Refresh();
+    lists_.RefreshFixList();
+    // The unattended and automatic repairs go on to the report by themselves.
     if (app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
       TurnPage(PageStep::AutoRepaired);
       ShowFinalReport();
@@ -730,74 +693,9 @@ void QScanForm::FinishClick() { ShowFinalReport(); }
 void QScanForm::ShowFinalReport() {
   showReportShape_ = showScanStatus_ = false;
   // The numbers first: the report never shows, even for a moment, without them.
-  report_.ShowNumbers(session_.Report(), Text(QCtl::ScannedItemsValL));
+  report_.ShowNumbers(lists_.Session().Report(), Text(QCtl::ScannedItemsValL));
   TurnPage(PageStep::FinalReport);
   InvalidateRect(hwnd_, nullptr, TRUE);
-}
-
-// ---------------------------------------------------------------------------------------------
-// The two lists: notifications, sorting, menus
-
-LRESULT QScanForm::ListNotify(NMHDR* hdr) {
-  if (!hdr) return 0;
-  const bool isFix = hdr->hwndFrom == fixList_.hWnd();
-  const bool isErrors = hdr->hwndFrom == errorList_.hWnd();
-  if (!isFix && !isErrors) return 0;
-  switch (hdr->code) {
-    case LVN_ITEMCHANGED: {
-      // Until the scan has ended with errors the list cannot be selected.
-      auto* change = reinterpret_cast<NMLISTVIEW*>(hdr);
-      if (isErrors && !Visible(QCtl::NextCB) && (change->uNewState & LVIS_SELECTED))
-        ListView_SetItemState(hdr->hwndFrom, change->iItem, 0, LVIS_SELECTED);
-      return 0;
-    }
-    case NM_RCLICK: {
-      POINT p;
-      GetCursorPos(&p);
-      if (isFix && ListView_GetItemCount(hdr->hwndFrom) > 0) ShowFixMenu(p);
-      if (isErrors && Visible(QCtl::NextCB) && ListView_GetItemCount(hdr->hwndFrom) > 0) ShowErrorsMenu(p);
-      return 0;
-    }
-    default: break;
-  }
-  LRESULT result = 0;
-  if (isFix ? fixList_.Notify(hdr, &result) : errorList_.Notify(hdr, &result)) return result;
-  return 0;
-}
-
-void QScanForm::ShowFixMenu(POINT screen) {
-  MenuForm& menus = MenuForm::Instance();
-  MenuForm::Run(MenuForm::Track(menus.OptionsMC(), hwnd_, screen), *this);
-}
-
-void QScanForm::ShowErrorsMenu(POINT screen) {
-  MenuForm& menus = MenuForm::Instance();
-  MenuForm::Run(MenuForm::Track(menus.JumpRegEditMC(), hwnd_, screen), *this);
-}
-
-void QScanForm::SetSelectedChecked(bool checked) {
-  const int row = fixList_.SelectedRow();
-  if (row < 0) return;
-  session_.SetChecked(static_cast<std::size_t>(row), checked);
-  fixList_.Refresh();
-}
-
-void QScanForm::SetAllChecked(bool checked) {
-  session_.SetAllChecked(checked);
-  fixList_.Refresh();
-}
-
-void QScanForm::OpenSelectedFixRow() {
-  const int row = fixList_.SelectedRow();
-  if (row < 0 || static_cast<std::size_t>(row) >= Rows().size()) return;
-  if (OpenRegEdit) OpenRegEdit(Rows()[row].HKEY_Root + L"\\" + Rows()[row].Sub_Key);
-}
-
-void QScanForm::OpenSelectedError() {
-  // The line's text holds no key; the row it shows does.
-  const int row = errorList_.SelectedRow();
-  if (row < 0 || static_cast<std::size_t>(row) >= Rows().size()) return;
-  if (OpenRegEdit) OpenRegEdit(Rows()[row].HKEY_Root + L"\\" + Rows()[row].Sub_Key);
 }
 
 }  // namespace wizard

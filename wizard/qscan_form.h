@@ -24,14 +24,11 @@
 #include "wizard/category_rows.h"
 #include "wizard/command_column.h"
 #include "wizard/compact_panel.h"
-#include "wizard/error_list_view.h"
 #include "wizard/final_report_frame.h"
-#include "wizard/fix_list_view.h"
-#include "wizard/fix_session.h"
 #include "wizard/progress_mirror.h"
 #include "wizard/qscan_controls.h"
 #include "wizard/repair.h"
-#include "wizard/result_menus.h"
+#include "wizard/result_lists.h"
 #include "wizard/scan_pages.h"
 #include "wizard/scan_progress.h"
 #include "wizard/scan_run.h"
@@ -40,7 +37,7 @@
 
 namespace wizard {
 
-class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultListActions {
+class QScanForm : public ui::Window<QScanForm>, public ScanView {
  public:
   // Loads the window hidden (load steps, captions, layout); the loaded one when it exists.
   static QScanForm* Load();
@@ -115,30 +112,9 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   // Close box or Home: while a scan runs this stops it, and the window goes once it has unwound.
   void RequestUnload();
 
-  // ---- The fix page's rows: the shown results' rows, the session's checks and outcomes ----
-  const std::vector<engine::DetectedError>& Rows() const;
-  const FixSession& Session() const { return session_; }
-  bool RowChecked(std::size_t row) const { return session_.Checked(row); }
-  void SetRowChecked(std::size_t row, bool checked);
-  RowOutcome Outcome(std::size_t row) const { return session_.Outcome(row); }
-  bool AnyRowChecked() const { return session_.AnyChecked(); }
-  // The row shown at a position of FixLV (sorting moves rows).
-  std::size_t FixRowAt(int position) const { return fixList_.RowAt(position); }
-  void SortFixLV(int column) { fixList_.Sort(column); }
-  bool Repaired() const { return session_.Repaired(); }
-  std::int32_t FixedCount() const { return session_.Fixed(); }
-  std::int32_t IgnoredCount() const { return session_.Ignored(); }
-  std::int32_t FailedCount() const { return session_.Failed(); }
-
-  // ---- The menus over the two lists ----
-  void ShowFixMenu(POINT screen);
-  void ShowErrorsMenu(POINT screen);
-  void SetSelectedChecked(bool checked) override;
-  void SetAllChecked(bool checked) override;
-  void OpenSelectedFixRow() override;
-  void OpenSelectedError() override;
-  // Where the registry editor is opened (replaced by tests).
-  std::function<void(const std::wstring& keyPath)> OpenRegEdit;
+  // ---- The two lists over the shown results' rows, with the fix session's checks and outcomes ----
+  ResultLists& Lists() { return lists_; }
+  const ResultLists& Lists() const { return lists_; }
 
   bool IsCompact() const { return compactPanel_.Shown(); }
   // The header's picture button that shrinks the window: how lit it is.
@@ -164,7 +140,6 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   void LoadQScanLang();
   void LayoutForm();
   void Paint(HDC dc);
-  LRESULT ListNotify(NMHDR* hdr);
 
   void SetText(QCtl id, const std::wstring& text);
   void ShowCtl(QCtl id, bool visible);
@@ -177,8 +152,6 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   void ShowFixPage();
   void ShowFinalReport();
   void RepairErrors(bool automatic);
-  // The lists and the session read these rows in place from now on.
-  void ShowRowsOf(const std::vector<engine::DetectedError>* rows);
   void ClearLists();
   void FinishUnload();
   void Destroy();
@@ -192,18 +165,13 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView, public ResultLi
   controls::AlphaImageButton* compactButton_ = nullptr;  // owned by its window
   controls::AniGif aniGif2_, counterGif_;
   controls::XPProgressBar hh_, bar1_;
-  ui::ImageList images1_, images2_;
 
   ScanProgress progress_;
   std::unique_ptr<ScanRun> run_;
   ProgressMirror mainMirror_, subMirror_;  // the main bar and its copy; the sub bar and its copy
-  const std::vector<engine::DetectedError>* rows_ = nullptr;  // the shown results' rows
-  FixSession session_;
-  ErrorListView errorList_;
-  ULONGLONG errorListShownAt_ = 0;  // when its item count last changed
-  std::size_t countShown_ = 0;      // the count the caption and the status label say
+  ResultLists lists_;
+  std::size_t countShown_ = 0;  // the count the caption and the status label say
   ULONGLONG countShownAt_ = 0;
-  FixListView fixList_;
   // The close waits for the scan work and a running repair to unwind.
   ui::DeferredClose close_;
   bool showScanStatus_ = true, showReportShape_ = true;

@@ -46,12 +46,12 @@ TEST(ScanRepairEndToEnd, ScanCheckRepairAllThenRestoreFromTheBackup) {
 
   QScanForm* form = QScanForm::Load();
   ASSERT_NE(form, nullptr);
-  form->OpenRegEdit = [](const std::wstring&) {};
+  form->Lists().OpenRegEdit = [](const std::wstring&) {};
   form->Show();
   engine::Scan().ScanMode = engine::kScanQuick;
   form->LoadScanCounter();
   ASSERT_EQ(QScanForm::Instance(), form);
-  const std::vector<engine::DetectedError> rows = form->Rows();
+  const std::vector<engine::DetectedError> rows = form->Lists().Rows();
   ASSERT_FALSE(rows.empty());
   EXPECT_TRUE(form->Visible(QCtl::NextCB));
 
@@ -69,9 +69,9 @@ TEST(ScanRepairEndToEnd, ScanCheckRepairAllThenRestoreFromTheBackup) {
   for (const auto& r : rows) before[EntryOf(r)] = Read(EntryOf(r));
 
   form->NextClick();
-  form->SetAllChecked(true);
+  form->Lists().SetAllChecked(true);
   form->FixErrorsClick();
-  ASSERT_TRUE(form->Repaired());
+  ASSERT_TRUE(form->Lists().Session().Repaired());
 
   for (const Entry& e : kBroken) EXPECT_FALSE(Read(e).present) << "broken entry left: " << Show(e);
   for (const Entry& e : kValid) EXPECT_TRUE(Read(e) == valid[e]) << "valid entry changed: " << Show(e);

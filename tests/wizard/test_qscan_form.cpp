@@ -70,7 +70,7 @@ class QScanFormTest : public testing::Test {
     ASSERT_NE(form_, nullptr);
     form_->Show();
     opened_.clear();
-    form_->OpenRegEdit = [this](const std::wstring& key) { opened_.push_back(key); };
+    form_->Lists().OpenRegEdit = [this](const std::wstring& key) { opened_.push_back(key); };
     ui::DoEvents();
   }
   void TearDown() override {
@@ -190,7 +190,7 @@ TEST_F(QScanFormTest, RowsGoIntoBothListsWithRiskIconsAndTheFixListSorts) {
   for (int i = 0; i < 3; ++i) {
     item.iItem = i;
     ListView_GetItem(fix, &item);
-    EXPECT_EQ(item.iImage, SeverityIndex(form_->Rows()[i].Risk_Level) - 1);
+    EXPECT_EQ(item.iImage, SeverityIndex(form_->Lists().Rows()[i].Risk_Level) - 1);
   }
   EXPECT_EQ(form_->Text(QCtl::lblStatus), platform::Lang(186) + L"\r\n(3 " + platform::Lang(187) + L")");
 
@@ -198,19 +198,19 @@ TEST_F(QScanFormTest, RowsGoIntoBothListsWithRiskIconsAndTheFixListSorts) {
   ListView_SetItemState(errors, 1, LVIS_SELECTED, LVIS_SELECTED);
   EXPECT_EQ(ListView_GetSelectedCount(errors), 0u);
 
-  form_->SortFixLV(0);  // risk, low first
-  EXPECT_EQ(form_->Rows()[form_->FixRowAt(0)].Value_Name, L"low");
-  EXPECT_EQ(form_->Rows()[form_->FixRowAt(2)].Value_Name, L"high");
-  form_->SortFixLV(0);  // the same column again: the other way round
-  EXPECT_EQ(form_->Rows()[form_->FixRowAt(0)].Value_Name, L"high");
-  form_->SortFixLV(2);  // sub key
+  form_->Lists().SortFixLV(0);  // risk, low first
+  EXPECT_EQ(form_->Lists().Rows()[form_->Lists().FixRowAt(0)].Value_Name, L"low");
+  EXPECT_EQ(form_->Lists().Rows()[form_->Lists().FixRowAt(2)].Value_Name, L"high");
+  form_->Lists().SortFixLV(0);  // the same column again: the other way round
+  EXPECT_EQ(form_->Lists().Rows()[form_->Lists().FixRowAt(0)].Value_Name, L"high");
+  form_->Lists().SortFixLV(2);  // sub key
   EXPECT_EQ(ItemText(fix, 0, 2), L"Software\\A");
   EXPECT_EQ(ItemText(fix, 2, 2), L"Software\\C");
   // Checks follow the row, not the position.
-  form_->SetRowChecked(2, true);
-  form_->SortFixLV(2);
-  EXPECT_TRUE(form_->RowChecked(2));
-  EXPECT_FALSE(form_->RowChecked(0));
+  form_->Lists().SetRowChecked(2, true);
+  form_->Lists().SortFixLV(2);
+  EXPECT_TRUE(form_->Lists().RowChecked(2));
+  EXPECT_FALSE(form_->Lists().RowChecked(0));
 }
 
 TEST_F(QScanFormTest, FixListShowsTheSessionsChecksAsStateImagesAndTogglesThemByClickAndSpace) {
@@ -220,7 +220,7 @@ TEST_F(QScanFormTest, FixListShowsTheSessionsChecksAsStateImagesAndTogglesThemBy
   HWND fix = form_->Ctl(QCtl::FixLV);
   EXPECT_TRUE(GetWindowLongPtrW(fix, GWL_STYLE) & LVS_OWNERDATA) << "the list copies no row";
   auto stateImage = [&](int position) { return ListView_GetItemState(fix, position, LVIS_STATEIMAGEMASK) >> 12; };
-  form_->SetRowChecked(1, true);
+  form_->Lists().SetRowChecked(1, true);
   EXPECT_EQ(stateImage(0), 1u);
   EXPECT_EQ(stateImage(1), 2u);
 
@@ -237,21 +237,21 @@ TEST_F(QScanFormTest, FixListShowsTheSessionsChecksAsStateImagesAndTogglesThemBy
   const LPARAM at = MAKELPARAM(box.x, box.y);
   SendMessageW(fix, WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageW(fix, WM_LBUTTONUP, 0, at);
-  EXPECT_TRUE(form_->RowChecked(0));
+  EXPECT_TRUE(form_->Lists().RowChecked(0));
   EXPECT_EQ(stateImage(0), 2u);
   RECT label{};
   ListView_GetItemRect(fix, 0, &label, LVIR_LABEL);
   const LPARAM text = MAKELPARAM(label.left + 4, box.y);
   SendMessageW(fix, WM_LBUTTONDOWN, MK_LBUTTON, text);
   SendMessageW(fix, WM_LBUTTONUP, 0, text);
-  EXPECT_TRUE(form_->RowChecked(0));
+  EXPECT_TRUE(form_->Lists().RowChecked(0));
 
   // The space bar turns over the selected line's check.
   ListView_SetItemState(fix, 2, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
   SendMessageW(fix, WM_KEYDOWN, VK_SPACE, 0);
-  EXPECT_TRUE(form_->RowChecked(2));
+  EXPECT_TRUE(form_->Lists().RowChecked(2));
   SendMessageW(fix, WM_KEYDOWN, VK_SPACE, 0);
-  EXPECT_FALSE(form_->RowChecked(2));
+  EXPECT_FALSE(form_->Lists().RowChecked(2));
 
   // Typing finds the next line by its first column, as in a list that holds its items.
   const std::wstring low = platform::Lang(198).substr(0, 2);
@@ -274,21 +274,21 @@ TEST_F(QScanFormTest, MenusCheckUncheckAndOpenTheRegistryEditorAtTheRowsKey) {
   // After the scan the error list selects; its item opens the key of the same error.
   HWND errors = form_->Ctl(QCtl::lvwRegErrors);
   ListView_SetItemState(errors, 2, LVIS_SELECTED, LVIS_SELECTED);
-  MenuForm::Run(kRegEditKeySPMC, *form_);
+  MenuForm::Run(kRegEditKeySPMC, form_->Lists());
   form_->NextClick();
   EXPECT_TRUE(form_->Visible(QCtl::FixLV));
-  MenuForm::Run(kCheckAllMC, *form_);
-  for (std::size_t r = 0; r < 3; ++r) EXPECT_TRUE(form_->RowChecked(r));
-  MenuForm::Run(kUnCheckKeyMC, *form_);  // nothing selected: nothing changes
-  EXPECT_TRUE(form_->AnyRowChecked());
+  MenuForm::Run(kCheckAllMC, form_->Lists());
+  for (std::size_t r = 0; r < 3; ++r) EXPECT_TRUE(form_->Lists().RowChecked(r));
+  MenuForm::Run(kUnCheckKeyMC, form_->Lists());  // nothing selected: nothing changes
+  EXPECT_TRUE(form_->Lists().Session().AnyChecked());
   HWND fix = form_->Ctl(QCtl::FixLV);
   ListView_SetItemState(fix, 1, LVIS_SELECTED, LVIS_SELECTED);
-  MenuForm::Run(kUnCheckKeyMC, *form_);
-  EXPECT_FALSE(form_->RowChecked(1));
-  EXPECT_TRUE(form_->RowChecked(0));
-  MenuForm::Run(kRegEditKeyMC, *form_);
-  MenuForm::Run(kUnCheckAllMC, *form_);
-  EXPECT_FALSE(form_->AnyRowChecked());
+  MenuForm::Run(kUnCheckKeyMC, form_->Lists());
+  EXPECT_FALSE(form_->Lists().RowChecked(1));
+  EXPECT_TRUE(form_->Lists().RowChecked(0));
+  MenuForm::Run(kRegEditKeyMC, form_->Lists());
+  MenuForm::Run(kUnCheckAllMC, form_->Lists());
+  EXPECT_FALSE(form_->Lists().Session().AnyChecked());
   ASSERT_EQ(opened_.size(), 2u);
   EXPECT_EQ(opened_[0], L"HKEY_CURRENT_USER\\Software\\C");
   EXPECT_EQ(opened_[1], L"HKEY_CURRENT_USER\\Software\\B");
@@ -415,22 +415,22 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   EXPECT_EQ(testsupport::Fake().messages[0].text, platform::Lang(132));
   EXPECT_TRUE(key.ValueExists(L"", L"gone"));
 
-  form_->SetRowChecked(0, true);
-  form_->SetRowChecked(2, true);
+  form_->Lists().SetRowChecked(0, true);
+  form_->Lists().SetRowChecked(2, true);
   form_->FixErrorsClick();
   EXPECT_FALSE(key.ValueExists(L"", L"gone"));
   EXPECT_TRUE(key.ValueExists(L"", L"kept"));
-  EXPECT_EQ(form_->Outcome(0), RowOutcome::Deleted);
-  EXPECT_EQ(form_->Outcome(1), RowOutcome::LeftUnchecked);
+  EXPECT_EQ(form_->Lists().Outcome(0), RowOutcome::Deleted);
+  EXPECT_EQ(form_->Lists().Outcome(1), RowOutcome::LeftUnchecked);
   EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 0), platform::Lang(116));
-  EXPECT_EQ(form_->Outcome(2), RowOutcome::LeftGone);  // its row says why it stayed
+  EXPECT_EQ(form_->Lists().Outcome(2), RowOutcome::LeftGone);  // its row says why it stayed
   EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 2), platform::Lang(1837));
   EXPECT_EQ(testsupport::Fake().messages.back().text, L"1  " + platform::Lang(133));
   EXPECT_TRUE(form_->Visible(QCtl::FinishCB));
   const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
   EXPECT_TRUE(BackupPairExists(base));
 
-  form_->SetRowChecked(1, true);
+  form_->Lists().SetRowChecked(1, true);
   form_->FixErrorsClick();
   EXPECT_TRUE(key.ValueExists(L"", L"kept")) << "a repaired run is not repaired again";
   HoldForScreenshot();
@@ -487,9 +487,9 @@ TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {
   AddRows({Row(platform::Lang(196), key.SubKey(), L"gone")});
   form_->ShowScanEnded();
   form_->NextClick();
-  form_->SetRowChecked(0, true);
+  form_->Lists().SetRowChecked(0, true);
   form_->FixErrorsClick();
-  ASSERT_EQ(form_->FixedCount(), 1);
+  ASSERT_EQ(form_->Lists().Session().Fixed(), 1);
   const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
 
   form_->ResetScanPage();

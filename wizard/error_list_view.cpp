@@ -18,7 +18,7 @@ void CopyItemText(LVITEMW& item, const std::wstring& text) {
 HWND ErrorListView::Create(HWND parent, int id, HIMAGELIST images) {
   hwnd_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
                           WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_NOCOLUMNHEADER | LVS_SINGLESEL |
-                              LVS_SHOWSELALWAYS | LVS_OWNERDATA,
+                              LVS_SHOWSELALWAYS | LVS_OWNERDATA | LVS_SHAREIMAGELISTS,
                           0, 0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                           GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return nullptr;

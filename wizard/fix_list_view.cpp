@@ -13,37 +13,28 @@ namespace {
 constexpr int kColumns = 6;
 
 // The two state images: 1 unchecked, 2 checked. Drawn with lines, not a font.
-HIMAGELIST CheckImages() {
+ui::ImageList CheckImages() {
   constexpr int size = 16;
-  HIMAGELIST list = ImageList_Create(size, size, ILC_COLOR24, 2, 0);
-  HDC screen = GetDC(nullptr);
-  HDC mem = CreateCompatibleDC(screen);
+  ui::ImageList list(ImageList_Create(size, size, ILC_COLOR24, 2, 0));
+  ui::WindowDC screen;
+  ui::MemoryDC mem(CreateCompatibleDC(screen));
+  ui::Pen frame = ui::SolidPen(RGB(28, 81, 128)), tick = ui::SolidPen(RGB(33, 161, 33), 2);
   for (bool checked : {false, true}) {
-    HBITMAP bitmap = CreateCompatibleBitmap(screen, size, size);
-    HGDIOBJ old = SelectObject(mem, bitmap);
-    RECT all{0, 0, size, size};
-    FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    HPEN frame = CreatePen(PS_SOLID, 1, RGB(28, 81, 128));
-    HGDIOBJ oldPen = SelectObject(mem, frame);
-    HGDIOBJ oldBrush = SelectObject(mem, GetStockObject(WHITE_BRUSH));
-    Rectangle(mem, 2, 2, 15, 15);
-    if (checked) {
-      HPEN tick = CreatePen(PS_SOLID, 2, RGB(33, 161, 33));
-      SelectObject(mem, tick);
-      const POINT mark[] = {{5, 8}, {7, 11}, {12, 5}};
-      Polyline(mem, mark, 3);
-      SelectObject(mem, frame);
-      DeleteObject(tick);
+    ui::Bitmap bitmap(CreateCompatibleBitmap(screen, size, size));
+    {
+      ui::SelectScope drawn(mem, bitmap);
+      RECT all{0, 0, size, size};
+      FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      ui::SelectScope pen(mem, frame), brush(mem, GetStockObject(WHITE_BRUSH));
+      Rectangle(mem, 2, 2, 15, 15);
+      if (checked) {
+        ui::SelectScope mark(mem, tick);
+        const POINT points[] = {{5, 8}, {7, 11}, {12, 5}};
+        Polyline(mem, points, 3);
+      }
     }
-    SelectObject(mem, oldBrush);
-    SelectObject(mem, oldPen);
-    DeleteObject(frame);
-    SelectObject(mem, old);
     ImageList_Add(list, bitmap, nullptr);
-    DeleteObject(bitmap);
   }
-  DeleteDC(mem);
-  ReleaseDC(nullptr, screen);
   return list;
 }
 
@@ -60,13 +51,11 @@ const std::wstring& Field(const engine::DetectedError& row, int column) {
 
 }  // namespace
 
-FixListView::~FixListView() {
-  if (checkImages_) ImageList_Destroy(checkImages_);
-}
-
 HWND FixListView::Create(HWND parent, int id, HIMAGELIST images) {
   hwnd_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
-                          WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | LVS_OWNERDATA, 0,
+                          WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | LVS_OWNERDATA |
+                              LVS_SHAREIMAGELISTS,  // the icons are the owner's, the check boxes this object's
+                          0,
                           0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                           GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return nullptr;

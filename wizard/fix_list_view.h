@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/gdi.h"
 #include "wizard/fix_session.h"
 
 namespace wizard {
@@ -17,7 +18,6 @@ namespace wizard {
 class FixListView {
  public:
   FixListView() = default;
-  ~FixListView();
   FixListView(const FixListView&) = delete;
   FixListView& operator=(const FixListView&) = delete;
 
@@ -54,7 +54,7 @@ class FixListView {
   const std::wstring& ColumnText(const engine::DetectedError& row, std::size_t index, int column);
 
   HWND hwnd_ = nullptr;
-  HIMAGELIST checkImages_ = nullptr;
+  ui::ImageList checkImages_;  // the check boxes
   FixSession* session_ = nullptr;
   std::vector<std::uint32_t> order_;  // position -> row
   int sortColumn_ = -1;

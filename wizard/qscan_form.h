@@ -6,10 +6,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include <array>
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>

@@ -1,5 +1,7 @@
 #include "cleaner_shell/shell_dialogs_impl.h"
 
+#include "restore/backup_folder.h"
+
 namespace cleaner {
 
 // A window not built yet keeps the silent placeholder of the interface.
@@ -10,7 +12,7 @@ void ShellDialogsImpl::ShowSchedule(HWND owner) { ShellDialogs::ShowSchedule(own
 
 void ShellDialogsImpl::ShowAbout(HWND owner) { ShellDialogs::ShowAbout(owner); }
 
-void ShellDialogsImpl::ShowRestoreList(HWND owner) { ShellDialogs::ShowRestoreList(owner); }
+void ShellDialogsImpl::ShowRestoreList(HWND owner) { restore::OpenNewestBackup(owner); }
 
 void ShellDialogsImpl::ShowIgnoreList(HWND owner) { ShellDialogs::ShowIgnoreList(owner); }
 

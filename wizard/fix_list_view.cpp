@@ -60,6 +60,8 @@ const std::wstring& Field(const engine::DetectedError& row, int column) {
 
 }  // namespace
 
+HIMAGELIST CheckBoxImages() { return CheckImages(); }
+
 FixListView::~FixListView() {
   if (checkImages_) ImageList_Destroy(checkImages_);
 }

@@ -118,7 +118,10 @@ void ResListForm::CreateControls() {
       LVBKIMAGEW image{};
       image.ulFlags = LVBKIF_SOURCE_HBITMAP | LVBKIF_STYLE_TILE;
       image.hbm = picture;  // the list owns it from here
-      if (!SendMessageW(list_.hWnd(), LVM_SETBKIMAGEW, 0, reinterpret_cast<LPARAM>(&image))) DeleteObject(picture);
+      if (SendMessageW(list_.hWnd(), LVM_SETBKIMAGEW, 0, reinterpret_cast<LPARAM>(&image)))
+        ListView_SetTextBkColor(list_.hWnd(), CLR_NONE);  // the picture shows under the texts
+      else
+        DeleteObject(picture);
     }
   }
 

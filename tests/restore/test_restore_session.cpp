@@ -199,6 +199,14 @@ TEST(RestoreSession, OlderFormatRestoredRowsLeaveTheList) {
   EXPECT_EQ(session.Counters().total, 4);
   EXPECT_TRUE(key.ValueExists(L"D", L"v"));
   EXPECT_FALSE(session.CanRewritePair());
+
+  // The hidden delete reads the same columns; no row leaves the list.
+  ASSERT_TRUE(session.Load(folder.Path(), L"old.reg"));
+  session.SetChecked(3, true);
+  EXPECT_EQ(session.DeleteChecked().done, 1);
+  EXPECT_FALSE(key.ValueExists(L"D", L"v"));
+  EXPECT_EQ(session.RowCount(), 4);
+  EXPECT_EQ(session.FirstColumn(3), L"Deleted");
 }
 
 TEST(RestoreSession, DeleteFollowsEachRowsOwnKind) {

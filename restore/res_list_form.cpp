@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <algorithm>
+
 #include "controls/link_label.h"
 #include "engine/app_globals.h"
 #include "platform/dib.h"
@@ -210,9 +212,21 @@ void ResListForm::Layout() {
       left += (r.right - r.left) + ui::TwipsToPixelsX(kLinkGap);
     }
   }
-  for (int id : {kFinishLCB, kExitLCB})
-    if (controls::LinkLabel* link = Link(id))
-      SetWindowPos(link->Handle(), nullptr, ui::TwipsToPixelsX(2520), linkTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  // Finish and Exit share one place; where the hidden mode shows them beside the others (or
+  // each other), they move along so no link covers another.
+  auto shown = [&](int id) { return (GetWindowLongW(Control(id), GWL_STYLE) & WS_VISIBLE) != 0; };
+  int next = ui::TwipsToPixelsX(2520);
+  if (shown(kCheckAllLCB) || shown(kUnCheckAllLCB) || shown(kRestoreLCB)) next = std::max(next, left);
+  for (int id : {kFinishLCB, kExitLCB}) {
+    controls::LinkLabel* link = Link(id);
+    if (!link) continue;
+    SetWindowPos(link->Handle(), nullptr, next, linkTop, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    if (shown(id)) {
+      RECT r;
+      GetWindowRect(link->Handle(), &r);
+      next += (r.right - r.left) + ui::TwipsToPixelsX(kLinkGap);
+    }
+  }
   InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
@@ -229,7 +243,10 @@ void ResListForm::OnPaint(HDC dc) {
 }
 
 void ResListForm::ShowLink(int id, bool show) {
-  if (HWND link = Control(id)) ShowWindow(link, show ? SW_SHOW : SW_HIDE);
+  HWND link = Control(id);
+  if (!link || ((GetWindowLongW(link, GWL_STYLE) & WS_VISIBLE) != 0) == show) return;
+  ShowWindow(link, show ? SW_SHOW : SW_HIDE);
+  Layout();
 }
 
 void ResListForm::ShowReadProgress(std::int32_t count) {

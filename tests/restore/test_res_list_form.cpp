@@ -227,8 +227,18 @@ TEST_F(ResListFormTest, HiddenModeSequence) {
   form_->OnKey(f3);
   EXPECT_NE(GetMenuState(form_->OptionsMenu(), restore::kDeleteMC, MF_BYCOMMAND), static_cast<UINT>(-1));
   EXPECT_FALSE(GetMenuState(form_->OptionsMenu(), restore::kDelUpdateMC, MF_BYCOMMAND) & MF_GRAYED);
-  for (int id : {restore::kCheckAllLCB, restore::kUnCheckAllLCB, restore::kRestoreLCB, restore::kFinishLCB, restore::kExitLCB})
-    EXPECT_TRUE(Shown(id)) << id;
+  const int links[] = {restore::kCheckAllLCB, restore::kUnCheckAllLCB, restore::kRestoreLCB, restore::kFinishLCB,
+                       restore::kExitLCB};
+  for (size_t k = 0; k < 5; ++k) {
+    EXPECT_TRUE(Shown(links[k])) << links[k];
+    // All five side by side, none over another.
+    RECT a, b;
+    GetWindowRect(form_->Control(links[k]), &a);
+    if (k + 1 < 5) {
+      GetWindowRect(form_->Control(links[k + 1]), &b);
+      EXPECT_LT(a.right, b.left) << links[k];
+    }
+  }
   // Through the list, which has the keyboard in the window.
   NMLVKEYDOWN down{};
   down.hdr = {form_->Control(restore::kRestoreLV), static_cast<UINT_PTR>(restore::kRestoreLV), static_cast<UINT>(LVN_KEYDOWN)};
@@ -309,6 +319,16 @@ TEST_F(ResListFormTest, LooksInBothLanguages) {
     for (int id : {restore::kCheckAllLCB, restore::kUnCheckAllLCB, restore::kRestoreLCB}) GetWindowRect(form_->Control(id), &r[k++]);
     EXPECT_LT(r[0].right, r[1].left);
     EXPECT_LT(r[1].right, r[2].left);
+    testsupport::HoldForScreenshot(window_);
+    // The report's captions end before their numbers.
+    form_->OnCommand(restore::kFinishLCB);
+    HWND report = form_->Control(restore::kFinalReportFrame);
+    for (int k = 0; k < 5; ++k) {
+      RECT caption, number;
+      GetWindowRect(GetDlgItem(report, restore::kTotalItemsL + k), &caption);
+      GetWindowRect(GetDlgItem(report, restore::kTotalItemsRL + k), &number);
+      EXPECT_LT(caption.right, number.left) << k;
+    }
     testsupport::HoldForScreenshot(window_);
     DestroyWindow(window_);
   }

@@ -12,6 +12,7 @@ void SetProductConstants() {
   g.AppVersion = L"F";
   g.AppBuild = L"29072012";
   g.ScanEngineVersion = L"2.0";
+  g.RestoreManagerVersion = L"2.0";
   g.CompanyWebSite = L"https://www.example.com/";
   g.CompanyEmail = L"support@example.com";
   g.RegBackupsPath = platform::ProgramFolder() + L"\\RegBackups";

@@ -14,6 +14,7 @@ struct AppGlobals {
   std::wstring AppVersion;
   std::wstring AppBuild;           // build date, DDMMYYYY
   std::wstring ScanEngineVersion;
+  std::wstring RestoreManagerVersion;
   std::wstring CompanyWebSite;
   std::wstring CompanyEmail;
   // Paths.

@@ -51,6 +51,8 @@ const std::wstring& Field(const engine::DetectedError& row, int column) {
 
 }  // namespace
 
+HIMAGELIST CheckBoxImages() { return CheckImages(); }
+
 HWND FixListView::Create(HWND parent, int id, HIMAGELIST images) {
   hwnd_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
                           WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | LVS_OWNERDATA |

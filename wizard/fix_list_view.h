@@ -15,6 +15,9 @@
 
 namespace wizard {
 
+// The two state images of a list's check boxes: 1 unchecked, 2 checked. The caller destroys it.
+HIMAGELIST CheckBoxImages();
+
 class FixListView {
  public:
   FixListView() = default;

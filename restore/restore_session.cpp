@@ -1,0 +1,264 @@
+#include "restore/restore_session.h"
+
+#include "engine/app_globals.h"
+#include "engine/backup_restore.h"
+#include "engine/backup_writer.h"
+#include "engine/busy_guard.h"
+#include "platform/language.h"
+#include "restore/restore_texts.h"
+
+namespace restore {
+
+namespace {
+
+// Marks the session running for a scope; the busy guard keeps other work from starting.
+class RunScope {
+ public:
+  explicit RunScope(bool& running) : running_(running), busy_(engine::BusyWork::Restore) { running_ = true; }
+  ~RunScope() { running_ = false; }
+  RunScope(const RunScope&) = delete;
+  RunScope& operator=(const RunScope&) = delete;
+
+ private:
+  bool& running_;
+  engine::BusyScope busy_;
+};
+
+bool FileExists(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+const wchar_t* const kPairExtensions[] = {L".reg", L".rvreg"};
+
+}  // namespace
+
+int MarkTextEntry(RowMark mark) {
+  switch (mark) {
+    case RowMark::NotChecked: return texts::kNotChecked;
+    case RowMark::Restored: return texts::kRestored;
+    case RowMark::NotRestored: return texts::kNotRestored;
+    default: return 0;
+  }
+}
+
+COLORREF MarkColour(RowMark mark) {
+  switch (mark) {
+    case RowMark::Restored:
+    case RowMark::Deleted: return RGB(0, 128, 0);
+    case RowMark::NotRestored: return RGB(255, 0, 0);
+    case RowMark::NotChecked:
+    case RowMark::DeleteIgnored:
+    case RowMark::NotDeleted: return RGB(0, 0, 255);
+    case RowMark::None: break;
+  }
+  return RGB(0, 0, 0);
+}
+
+bool RestoreSession::Load(const std::wstring& folder, const std::wstring& regFileName, const ReadStep& step) {
+  if (running_) return false;
+  Clear();
+  RunScope run(running_);
+  dataPath_ = OwnFormatPath(folder, regFileName);
+  engine::App().BackupKeysCount = 0;
+  std::optional<BackupFile> file = ReadBackupFile(dataPath_, step);
+  if (!file) {
+    dataPath_.clear();
+    return false;
+  }
+  format_ = file->format;
+  keysCount_ = file->keysCount;
+  engine::App().BackupKeysCount = keysCount_;
+  rows_.reserve(file->rows.size());
+  for (BackupRow& row : file->rows) rows_.push_back(Item{std::move(row)});
+  counters_ = RestoreCounters{RowCount(), 0, 0, 0};
+  return true;
+}
+
+void RestoreSession::Clear() {
+  rows_.clear();
+  format_ = BackupFormat::None;
+  dataPath_.clear();
+  keysCount_ = 0;
+  counters_ = RestoreCounters{};
+}
+
+std::wstring RestoreSession::FirstColumn(std::int32_t i) const {
+  const Item& item = rows_[static_cast<size_t>(i)];
+  switch (item.mark) {
+    case RowMark::DeleteIgnored: return kDeleteIgnoredText;
+    case RowMark::Deleted: return kDeletedText;
+    case RowMark::NotDeleted: return kNotDeletedText;
+    case RowMark::None: return format_ == BackupFormat::Old ? item.entry.root : item.entry.risk;
+    default: return platform::Lang(MarkTextEntry(item.mark));
+  }
+}
+
+void RestoreSession::SetChecked(std::int32_t i, bool checked) {
+  if (i >= 0 && i < RowCount()) rows_[static_cast<size_t>(i)].checked = checked;
+}
+
+void RestoreSession::CheckAll() {
+  for (Item& item : rows_) item.checked = true;
+}
+
+void RestoreSession::UncheckAll() {
+  for (Item& item : rows_) item.checked = false;
+}
+
+bool RestoreSession::AnyChecked() const {
+  for (const Item& item : rows_)
+    if (item.checked) return true;
+  return false;
+}
+
+ActionCounts RestoreSession::RestoreChecked(const Step& step) {
+  ActionCounts counts;
+  if (rows_.empty() || running_) return counts;
+  RunScope run(running_);
+  const std::int32_t total = RowCount();
+  std::int32_t visited = 0;
+  // Last to first: a row that leaves the list moves none still to be visited.
+  for (std::int32_t i = total - 1; i >= 0; --i) {
+    Item& item = rows_[static_cast<size_t>(i)];
+    const BackupRow& row = item.entry;
+    if (!item.checked) {
+      ++counts.ignored;
+      if (format_ != BackupFormat::Old) item.mark = RowMark::NotChecked;
+    } else {
+      bool ok = false;
+      if (format_ == BackupFormat::Old) {
+        ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, false);
+      } else if (!row.TypedFieldDamaged()) {
+        // Never a string in place of typed data: a damaged typed field fails its row above.
+        ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
+                                     row.typed ? &*row.typed : nullptr);
+      }
+      if (ok) {
+        ++counts.done;
+        if (format_ == BackupFormat::Old)
+          rows_.erase(rows_.begin() + i);
+        else
+          item.mark = RowMark::Restored;
+      } else {
+        ++counts.failed;
+        if (format_ != BackupFormat::Old) item.mark = RowMark::NotRestored;
+      }
+    }
+    if (step) step(++visited, total);
+  }
+  counters_.restored += counts.done;
+  counters_.failed += counts.failed;
+  counters_.ignored += counts.ignored;
+  return counts;
+}
+
+ActionCounts RestoreSession::DeleteChecked(const Step& step) {
+  ActionCounts counts;
+  if (rows_.empty() || running_) return counts;
+  RunScope run(running_);
+  const std::int32_t total = RowCount();
+  std::int32_t visited = 0;
+  for (std::int32_t i = total - 1; i >= 0; --i) {
+    Item& item = rows_[static_cast<size_t>(i)];
+    const BackupRow& row = item.entry;
+    if (!item.checked) {
+      ++counts.ignored;
+      item.mark = RowMark::DeleteIgnored;
+    } else {
+      bool ok = false;
+      if (format_ == BackupFormat::Old)
+        ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, false);
+      else if (!row.TypedFieldDamaged())
+        ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
+                                    row.typed ? &*row.typed : nullptr);
+      if (ok) ++counts.done; else ++counts.failed;
+      item.mark = ok ? RowMark::Deleted : RowMark::NotDeleted;
+    }
+    if (step) step(++visited, total);
+  }
+  counters_.restored += counts.done;
+  counters_.failed += counts.failed;
+  counters_.ignored += counts.ignored;
+  return counts;
+}
+
+bool RestoreSession::CanRewritePair() const {
+  if (format_ != BackupFormat::Current || dataPath_.empty()) return false;
+  for (const Item& item : rows_)
+    if (item.entry.TypedFieldDamaged()) return false;  // its typed data would be lost
+  return true;
+}
+
+bool RestoreSession::RewritePair() {
+  if (!CanRewritePair() || running_) return false;
+  RunScope run(running_);
+  const std::wstring base = PairBasePath(dataPath_);
+  const std::wstring staged = RewriteStagingBase(base);
+  engine::RegBackUPCM writer;
+  writer.FilePath(staged);
+  for (std::int32_t i = 0; i < RowCount(); ++i) {
+    const BackupRow& row = Row(i);
+    writer.AddNew_Risk_Level(FirstColumn(i));
+    writer.AddNew_HKEY_Root(row.root);
+    writer.AddNew_Sub_Key(row.subKey);
+    writer.AddNew_Value_Name(row.name);
+    writer.AddNew_Value_Data(row.data);
+    writer.AddNew_Error_Description(row.description);
+    if (row.typed) writer.SetTypedData(*row.typed);
+  }
+  if (!writer.DoBackUP()) {
+    for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());
+    return false;
+  }
+  return SwapInPair(staged, base);
+}
+
+std::wstring RestoreSession::KeyPath(std::int32_t i) const {
+  const BackupRow& row = Row(i);
+  return row.root + L"\\" + row.subKey;
+}
+
+std::wstring RewriteStagingBase(const std::wstring& basePath) { return basePath + L".new"; }
+
+bool SwapInPair(const std::wstring& staged, const std::wstring& basePath) {
+  const std::wstring aside = basePath + L".old";
+  auto dropStaged = [&] {
+    for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());
+  };
+  for (const wchar_t* ext : kPairExtensions) {
+    if (!FileExists(staged + ext)) {
+      dropStaged();
+      return false;
+    }
+  }
+  // The old files step aside first, so a failure on the way can put them back.
+  bool moved[2] = {false, false};
+  auto putBack = [&] {
+    for (int k = 0; k < 2; ++k)
+      if (moved[k]) MoveFileExW((aside + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING);
+  };
+  for (int k = 0; k < 2; ++k) {
+    const std::wstring old = basePath + kPairExtensions[k];
+    if (!FileExists(old)) continue;
+    if (!MoveFileExW(old.c_str(), (aside + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      putBack();
+      dropStaged();
+      return false;
+    }
+    moved[k] = true;
+  }
+  for (int k = 0; k < 2; ++k) {
+    if (!MoveFileExW((staged + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      for (int j = 0; j < k; ++j) DeleteFileW((basePath + kPairExtensions[j]).c_str());
+      putBack();
+      dropStaged();
+      return false;
+    }
+  }
+  for (int k = 0; k < 2; ++k)
+    if (moved[k]) DeleteFileW((aside + kPairExtensions[k]).c_str());
+  return true;
+}
+
+}  // namespace restore

@@ -1,0 +1,337 @@
+#include <gtest/gtest.h>
+
+#include "controls/link_label.h"
+#include "engine/app_globals.h"
+#include "engine/backup_writer.h"
+#include "engine/scan_risk_levels.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
+#include "restore/backup_folder.h"
+#include "restore/res_list_form.h"
+#include "restore/restore_texts.h"
+#include "restore_fixture.h"
+#include "support/fake_services.h"
+#include "support/host_window.h"
+#include "support/scratch_key.h"
+#include "support/text_fit.h"
+
+using restore::ResListForm;
+using restoretest::BackupFolder;
+using testsupport::Fake;
+using testsupport::ScratchKey;
+namespace texts = restore::texts;
+
+namespace {
+
+const std::wstring S = L"^_P@T_^";
+
+class ResListFormTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    Language(L"English");
+    engine::SetProductConstants();
+    engine::App().RegBackupsPath = folder_.Path();
+  }
+  void TearDown() override {
+    if (form_ && IsWindow(window_)) DestroyWindow(window_);
+    testsupport::PumpFor(10);
+  }
+  static void Language(const std::wstring& name) {
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\" + name + L".lng");
+    engine::LoadRiskLevelTexts();
+  }
+  // A six-field backup of the scratch key's values a, b, c (b of risk "Medium").
+  void WriteBackup(const std::wstring& name = L"pair") {
+    key_.SetString(L"", L"a", L"1");
+    key_.SetDword(L"", L"b", 2);
+    key_.SetString(L"", L"c", L"3", REG_EXPAND_SZ);
+    engine::RegBackUPCM writer;
+    writer.FilePath(folder_.File(name));
+    for (const wchar_t* value : {L"a", L"b", L"c"}) {
+      writer.AddNew_Risk_Level(value[0] == L'b' ? engine::RiskLevels().Medium : engine::RiskLevels().High);
+      writer.AddNew_HKEY_Root(L"HKEY_CURRENT_USER");
+      writer.AddNew_Sub_Key(key_.SubKey());
+      writer.AddNew_Value_Name(value);
+      writer.AddNew_Value_Data(L"shown");
+      writer.AddNew_Error_Description(L"Fonts");
+      writer.RecordTypedData(false);
+    }
+    ASSERT_TRUE(writer.DoBackUP());
+    for (const wchar_t* value : {L"a", L"b", L"c"}) RegDeleteKeyValueW(HKEY_CURRENT_USER, key_.SubKey().c_str(), value);
+    engine::App().SelectedBackupFile = name + L".reg";
+  }
+  ResListForm* Open() {
+    form_ = ResListForm::Load(nullptr);
+    window_ = form_ ? form_->hwnd() : nullptr;
+    return form_;
+  }
+  // Shown within the window, whether or not the window itself is on screen.
+  bool Shown(int id) const { return (GetWindowLongW(form_->Control(id), GWL_STYLE) & WS_VISIBLE) != 0; }
+  std::wstring LastMessage() const { return Fake().messages.empty() ? L"" : Fake().messages.back().text; }
+  UINT LastIcon() const { return Fake().messages.empty() ? 0 : Fake().messages.back().type & MB_ICONMASK; }
+  std::wstring Label(int id) const {
+    wchar_t text[64] = {};
+    GetWindowTextW(GetDlgItem(form_->Control(restore::kFinalReportFrame), id), text, 64);
+    return text;
+  }
+
+  BackupFolder folder_;
+  ScratchKey key_;
+  ResListForm* form_ = nullptr;
+  HWND window_ = nullptr;
+};
+
+}  // namespace
+
+TEST_F(ResListFormTest, ReadsOnceAndShowsTheFirstLinks) {
+  WriteBackup();
+  ASSERT_NE(Open(), nullptr);
+  wchar_t caption[128] = {};
+  GetWindowTextW(window_, caption, 128);
+  EXPECT_EQ(std::wstring(caption), L"Registry Velmora 2012 - Restore Manager 2.0");
+  for (int id : {restore::kCheckAllLCB, restore::kUnCheckAllLCB, restore::kRestoreLCB, restore::kFinishLCB, restore::kExitLCB})
+    EXPECT_FALSE(Shown(id)) << id;
+  // The caller reads first; the deferred start must not read again.
+  ASSERT_TRUE(form_->ShowRestore());
+  testsupport::PumpFor(300);
+  EXPECT_EQ(form_->Session().RowCount(), 3);
+  EXPECT_EQ(ListView_GetItemCount(form_->Control(restore::kRestoreLV)), 3);
+  EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(form_->Control(restore::kRestoreLV))), 6);
+  EXPECT_TRUE(Shown(restore::kCheckAllLCB) && Shown(restore::kUnCheckAllLCB) && Shown(restore::kRestoreLCB));
+  EXPECT_FALSE(Shown(restore::kFinishLCB));
+  EXPECT_TRUE(Shown(restore::kProgBar));  // the count line gave 3
+  EXPECT_TRUE(Fake().messages.empty());
+
+  // A row's icon follows its risk text exactly.
+  LVITEMW item{};
+  item.mask = LVIF_IMAGE;
+  item.iItem = 1;
+  ListView_GetItem(form_->Control(restore::kRestoreLV), &item);
+  EXPECT_EQ(item.iImage, 1);  // Medium
+}
+
+TEST_F(ResListFormTest, UnreadableBackupSaysSoAndCloses) {
+  folder_.Write(L"x.rvreg", L"REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\A]\r\n");
+  for (const wchar_t* file : {L"missing.reg", L"x.reg", L""}) {
+    engine::App().SelectedBackupFile = file;
+    Fake().messages.clear();
+    ASSERT_NE(Open(), nullptr);
+    testsupport::PumpFor(400);  // the deferred start reads
+    EXPECT_FALSE(IsWindow(window_)) << file;
+    ASSERT_EQ(Fake().messages.size(), 1u);
+    EXPECT_EQ(LastMessage(), platform::Lang(texts::kBackupUnreadable));
+    EXPECT_EQ(LastIcon(), static_cast<UINT>(MB_ICONERROR));
+  }
+}
+
+TEST_F(ResListFormTest, GuardsOfTheCommands) {
+  // An empty backup: header and one line without entries is not recognised, so use an entry-less
+  // list through a format-2 line that names no key.
+  folder_.Write(L"empty.rvreg", restoretest::CurrentFile(L"", L"//KeysCount = 0") + L"xHKEY" + S + L"\r\n");
+  engine::App().SelectedBackupFile = L"empty.reg";
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(form_->ShowRestore());
+  ASSERT_EQ(form_->Session().RowCount(), 0);
+  struct Guard {
+    int command, entry;
+  } guards[] = {{restore::kRestoreLCB, texts::kNothingToRestore}, {restore::kRestoreMC, texts::kNothingToRestore}};
+  for (const Guard& g : guards) {
+    form_->OnCommand(g.command);
+    EXPECT_EQ(LastMessage(), platform::Lang(g.entry));
+    EXPECT_EQ(LastIcon(), static_cast<UINT>(MB_ICONERROR));
+  }
+  // The delete commands exist only in the hidden mode.
+  Fake().messages.clear();
+  form_->OnCommand(restore::kDeleteMC);
+  EXPECT_TRUE(Fake().messages.empty());
+  for (UINT vk : restore::kHiddenModeKeys) form_->OnKey(vk);
+  form_->OnCommand(restore::kDeleteMC);
+  EXPECT_EQ(LastMessage(), platform::Lang(texts::kNothingToDelete));
+  form_->OnCommand(restore::kDelUpdateMC);
+  EXPECT_EQ(LastMessage(), platform::Lang(texts::kNothingToDelete));
+  DestroyWindow(window_);
+
+  // Rows, none checked: 132 for all three, and nothing changes.
+  WriteBackup();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(form_->ShowRestore());
+  for (UINT vk : restore::kHiddenModeKeys) form_->OnKey(vk);
+  for (int command : {static_cast<int>(restore::kRestoreLCB), static_cast<int>(restore::kDeleteMC), static_cast<int>(restore::kDelUpdateMC)}) {
+    Fake().messages.clear();
+    form_->OnCommand(command);
+    EXPECT_EQ(LastMessage(), platform::Lang(texts::kNothingChecked)) << command;
+  }
+  EXPECT_EQ(form_->Session().Counters().ignored, 0);
+  EXPECT_FALSE(key_.ValueExists(L"", L"a"));
+}
+
+TEST_F(ResListFormTest, RestoreThenReport) {
+  WriteBackup();
+  ASSERT_NE(Open(), nullptr);
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(form_->ShowRestore());
+  form_->OnCommand(restore::kCheckAllLCB);
+  form_->Session().SetChecked(2, false);
+  form_->OnCommand(restore::kRestoreLCB);
+  EXPECT_EQ(LastMessage(), platform::Lang(texts::kActionDone));
+  EXPECT_EQ(LastIcon(), static_cast<UINT>(MB_ICONINFORMATION));
+  DWORD type = 0;
+  std::string bytes;
+  ASSERT_TRUE(key_.GetRaw(L"", L"b", &type, &bytes));
+  EXPECT_EQ(type, static_cast<DWORD>(REG_DWORD));
+  EXPECT_FALSE(key_.ValueExists(L"", L"c"));
+  EXPECT_FALSE(Shown(restore::kRestoreLCB));
+  EXPECT_TRUE(Shown(restore::kFinishLCB));
+  testsupport::HoldForScreenshot(window_);
+
+  form_->OnCommand(restore::kFinishLCB);
+  EXPECT_FALSE(Shown(restore::kRestoreLV));
+  EXPECT_TRUE(Shown(restore::kFinalReportFrame));
+  EXPECT_TRUE(Shown(restore::kExitLCB));
+  const std::pair<int, const wchar_t*> numbers[] = {{restore::kTotalItemsRL, L"3"},
+                                                    {restore::kIgnoredItemsRL, L"1"},
+                                                    {restore::kItemsFailedRL, L"0"},
+                                                    {restore::kRestoredItemsRL, L"2"},
+                                                    {restore::kItemsNotRestoredRL, L"1"}};
+  for (const auto& [id, text] : numbers) EXPECT_EQ(Label(id), text) << id;
+  EXPECT_TRUE(testsupport::TextsThatDoNotFit(window_).empty())
+      << testsupport::DescribeMisfits(testsupport::TextsThatDoNotFit(window_));
+  testsupport::HoldForScreenshot(window_);
+  form_->OnCommand(restore::kExitLCB);
+  testsupport::PumpFor(50);
+  EXPECT_FALSE(IsWindow(window_));
+}
+
+TEST_F(ResListFormTest, FailedRowsAreToldWithAWarning) {
+  WriteBackup();
+  folder_.Write(L"bad.rvreg", restoretest::CurrentFile(L"HKEY_CURRENT_USER" + S + key_.SubKey() + S + L"v" + S + L"d" + S +
+                                                        L"Low" + S + L"Fonts" + S + L"4:zz\r\n"));
+  engine::App().SelectedBackupFile = L"bad.reg";
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(form_->ShowRestore());
+  form_->CheckAll();
+  form_->OnCommand(restore::kRestoreMC);
+  EXPECT_EQ(LastMessage(), platform::Lang(texts::kSomeNotRestored) + L" 1");
+  EXPECT_EQ(LastIcon(), static_cast<UINT>(MB_ICONWARNING));
+  EXPECT_EQ(form_->Session().FirstColumn(0), platform::Lang(texts::kNotRestored));
+}
+
+TEST_F(ResListFormTest, HiddenModeSequence) {
+  WriteBackup();
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(form_->ShowRestore());
+  const UINT f1 = restore::kHiddenModeKeys[0], f2 = restore::kHiddenModeKeys[1], f3 = restore::kHiddenModeKeys[2];
+  // Another key between the keys does nothing; the first key again starts over.
+  for (UINT vk : {f1, f2, static_cast<UINT>(VK_SHIFT), f3, f2, f3, f1, f1, f2}) form_->OnKey(vk);
+  EXPECT_EQ(GetMenuState(form_->OptionsMenu(), restore::kDeleteMC, MF_BYCOMMAND), static_cast<UINT>(-1));
+  form_->OnKey(f3);
+  EXPECT_NE(GetMenuState(form_->OptionsMenu(), restore::kDeleteMC, MF_BYCOMMAND), static_cast<UINT>(-1));
+  EXPECT_FALSE(GetMenuState(form_->OptionsMenu(), restore::kDelUpdateMC, MF_BYCOMMAND) & MF_GRAYED);
+  const int links[] = {restore::kCheckAllLCB, restore::kUnCheckAllLCB, restore::kRestoreLCB, restore::kFinishLCB,
+                       restore::kExitLCB};
+  for (size_t k = 0; k < 5; ++k) {
+    EXPECT_TRUE(Shown(links[k])) << links[k];
+    // All five side by side, none over another.
+    RECT a, b;
+    GetWindowRect(form_->Control(links[k]), &a);
+    if (k + 1 < 5) {
+      GetWindowRect(form_->Control(links[k + 1]), &b);
+      EXPECT_LT(a.right, b.left) << links[k];
+    }
+  }
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  testsupport::HoldForScreenshot(window_);
+  // Through the list, which has the keyboard in the window.
+  NMLVKEYDOWN down{};
+  down.hdr = {form_->Control(restore::kRestoreLV), static_cast<UINT_PTR>(restore::kRestoreLV), static_cast<UINT>(LVN_KEYDOWN)};
+  down.wVKey = VK_SPACE;
+  ListView_SetItemState(form_->Control(restore::kRestoreLV), 0, LVIS_SELECTED, LVIS_SELECTED);
+  SendMessageW(window_, WM_NOTIFY, down.hdr.idFrom, reinterpret_cast<LPARAM>(&down));
+  EXPECT_TRUE(form_->Session().Checked(0));
+
+  // Delete & Update: deleted, rewritten with the marks.
+  form_->OnCommand(restore::kDelUpdateMC);
+  EXPECT_EQ(LastMessage(), platform::Lang(texts::kActionDone));
+  restore::RestoreSession reread;
+  ASSERT_TRUE(reread.Load(folder_.Path(), L"pair.reg"));
+  EXPECT_EQ(reread.Row(0).risk, L"Deleted");  // gone already counts as deleted
+  EXPECT_EQ(reread.Row(1).risk, L"Ignored");
+  ASSERT_TRUE(reread.Row(1).typed.has_value());
+  EXPECT_EQ(reread.Row(1).typed->values.front().type, static_cast<DWORD>(REG_DWORD));
+}
+
+TEST_F(ResListFormTest, OlderFormatHasNoRewrite) {
+  folder_.Write(L"old.rvreg", L"HKEY_CURRENT_USER\\" + key_.SubKey() + L"*_P@T_*v*_P@T_*d\r\n");
+  engine::App().SelectedBackupFile = L"old.reg";
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(form_->ShowRestore());
+  EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(form_->Control(restore::kRestoreLV))), 4);
+  EXPECT_FALSE(Shown(restore::kProgBar));
+  for (UINT vk : restore::kHiddenModeKeys) form_->OnKey(vk);
+  EXPECT_TRUE(GetMenuState(form_->OptionsMenu(), restore::kDelUpdateMC, MF_BYCOMMAND) & MF_GRAYED);
+}
+
+namespace {
+std::int32_t rowsSeenInModal = -1;
+// Closes the modal Restore Manager once its deferred start has read the backup.
+void CALLBACK CloseWhenRead(HWND, UINT, UINT_PTR timer, DWORD) {
+  ResListForm* form = ResListForm::FromHandle(FindWindowW(L"ClerovanResListForm", nullptr));
+  if (!form || form->Session().Format() == restore::BackupFormat::None) return;
+  KillTimer(nullptr, timer);
+  rowsSeenInModal = form->Session().RowCount();
+  form->OnCommand(restore::kExitMC);
+}
+}  // namespace
+
+TEST_F(ResListFormTest, NewestPairOrNoBackupYet) {
+  restore::OpenNewestBackup(nullptr);
+  EXPECT_EQ(LastMessage(), platform::Lang(texts::kNoBackupYet));
+  EXPECT_EQ(FindWindowW(L"ClerovanResListForm", nullptr), nullptr);
+
+  // The newest pair opens modal, reads once and closes by its Exit command.
+  WriteBackup(L"Backup (2026-03-06 09,00,00)");
+  Fake().messages.clear();
+  SetTimer(nullptr, 0, 50, CloseWhenRead);
+  restore::OpenNewestBackup(nullptr);
+  EXPECT_EQ(rowsSeenInModal, 3);
+  EXPECT_TRUE(Fake().messages.empty());
+  EXPECT_EQ(FindWindowW(L"ClerovanResListForm", nullptr), nullptr);
+  DeleteFileW(folder_.File(L"Backup (2026-03-06 09,00,00).reg").c_str());
+  DeleteFileW(folder_.File(L"Backup (2026-03-06 09,00,00).rvreg").c_str());
+
+  folder_.Write(L"only.reg", L"REGEDIT4\r\n");  // no partner: not a pair
+  EXPECT_EQ(restore::NewestBackupFile(folder_.Path()), L"");
+  folder_.Write(L"Backup (2026-03-05 14,30,15).reg", L"x");
+  folder_.Write(L"Backup (2026-03-05 14,30,15).rvreg", L"x");
+  EXPECT_EQ(restore::NewestBackupFile(folder_.Path()), L"Backup (2026-03-05 14,30,15).reg");
+}
+
+TEST_F(ResListFormTest, LooksInBothLanguages) {
+  WriteBackup();
+  for (const wchar_t* language : {L"English", L"German"}) {
+    Language(language);
+    ASSERT_NE(Open(), nullptr);
+    ASSERT_TRUE(form_->ShowRestore());
+    ShowWindow(window_, SW_SHOWNOACTIVATE);
+    EXPECT_TRUE(testsupport::TextsThatDoNotFit(window_).empty())
+        << testsupport::DescribeMisfits(testsupport::TextsThatDoNotFit(window_));
+    // The three links of the first stage do not overlap.
+    RECT r[3];
+    int k = 0;
+    for (int id : {restore::kCheckAllLCB, restore::kUnCheckAllLCB, restore::kRestoreLCB}) GetWindowRect(form_->Control(id), &r[k++]);
+    EXPECT_LT(r[0].right, r[1].left);
+    EXPECT_LT(r[1].right, r[2].left);
+    testsupport::HoldForScreenshot(window_);
+    // The report's captions end before their numbers.
+    form_->OnCommand(restore::kFinishLCB);
+    HWND report = form_->Control(restore::kFinalReportFrame);
+    for (int k = 0; k < 5; ++k) {
+      RECT caption, number;
+      GetWindowRect(GetDlgItem(report, restore::kTotalItemsL + k), &caption);
+      GetWindowRect(GetDlgItem(report, restore::kTotalItemsRL + k), &number);
+      EXPECT_LT(caption.right, number.left) << k;
+    }
+    testsupport::HoldForScreenshot(window_);
+    DestroyWindow(window_);
+  }
+}

@@ -1094,7 +1094,7 @@ void QScanForm::RepairErrors(bool automatic) {
                                MB_OK | MB_ICONERROR);
   } else {
     fixList_.Refresh();
-    if (app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
+    if (app.AutoRepair || (app.SChAutoRepair && engine::Scan().ScheduledScan) || app.AutoMode) {
       TurnPage(PageStep::AutoRepaired);
       ShowFinalReport();
     }

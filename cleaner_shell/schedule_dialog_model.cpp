@@ -132,8 +132,9 @@ void ScheduleDialogModel::RunRule(SchCtl c) {
     for (SchCtl l : g.labels)
       if (l != C::Count) Black(l, on);
   }
+  // A time picker never takes input while its kind is off, whatever the any-time box says.
   for (const AnyTime& a : kAnyTimes)
-    if (a.box == c) Enable(a.picker, !on);
+    if (a.box == c) Enable(a.picker, !on && Value(a.kind));
 }
 
 void ScheduleDialogModel::EnableAll() {

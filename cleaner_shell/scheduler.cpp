@@ -9,6 +9,7 @@
 #include "platform/advanced_registry.h"
 #include "platform/services.h"
 #include "platform/settings_text.h"
+#include "ui/modal.h"
 
 namespace cleaner {
 
@@ -63,7 +64,7 @@ SchedulerHost realHost;
 
 }  // namespace
 
-bool SchedulerHost::MayStart() { return ScanCommandsAllowed(); }
+bool SchedulerHost::MayStart() { return ScanCommandsAllowed() && ui::OpenModalCount() == 0; }
 
 void SchedulerHost::StartScheduledQuickScan() {
   const ScheduleSettings& s = Schedule();

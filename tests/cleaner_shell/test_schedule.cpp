@@ -361,6 +361,9 @@ TEST_F(ScheduleDialogTest, FillingGivesEachGroupTheStateItsBoxesSay) {
   m.Click(SchCtl::DailyScan);
   m.Click(SchCtl::DailyScan);
   EXPECT_TRUE(m.Usable(SchCtl::PickDailyTime));
+  // Monthly is off: its any-time box unchecked does not open its time picker.
+  EXPECT_FALSE(m.Value(SchCtl::AnyTimeMonthly));
+  EXPECT_FALSE(m.Enabled(SchCtl::PickMonthlyTime));
   m.Click(SchCtl::AutoRepair);
   m.Click(SchCtl::AutoShutDown);
   m.Click(SchCtl::AutoRepair);

@@ -5,16 +5,11 @@
 #include <cstdio>
 #include <cwctype>
 
+#include "platform/text_case.h"
+
 namespace cleaner {
 
 namespace {
-
-std::wstring Trimmed(const std::wstring& text) {
-  const auto first = text.find_first_not_of(L" \t");
-  if (first == std::wstring::npos) return {};
-  const auto last = text.find_last_not_of(L" \t");
-  return text.substr(first, last - first + 1);
-}
 
 // "YYYY-MM-DD", optionally followed by " HH:MM" or " HH:MM:SS"; nothing else.
 std::optional<SYSTEMTIME> ReadOwnForm(const std::wstring& text) {
@@ -67,7 +62,7 @@ std::wstring DateTimeText(const SYSTEMTIME& t) {
 }
 
 std::optional<SYSTEMTIME> ReadDateTime(const std::wstring& raw, LCID locale) {
-  const std::wstring text = Trimmed(raw);
+  const std::wstring text = platform::TrimBlanks(raw);
   if (text.empty()) return std::nullopt;
   if (auto own = ReadOwnForm(text)) return own;
   return ReadLocaleForm(text, locale);

@@ -55,7 +55,8 @@ class ScheduleDialogModel {
   bool Enabled(SchCtl c) const { return enabled_[Idx(c)]; }
   // Takes input: enabled and in an enabled frame.
   bool Usable(SchCtl c) const;
-  COLORREF LabelColour(SchCtl c) const { return black_[Idx(c)] ? kSchLabelOn : kSchLabelOff; }
+  // Grey also where its box rule left it black inside a disabled group: all grey while off.
+  COLORREF LabelColour(SchCtl c) const { return black_[Idx(c)] && Enabled(SchFrameOf(c)) ? kSchLabelOn : kSchLabelOff; }
   const SYSTEMTIME& Picker(SchCtl c) const { return picker_[Idx(c)]; }
   const SYSTEMTIME& EarliestFixedDate() const { return earliest_; }
 

@@ -87,6 +87,9 @@ class ScheduleTest : public ShellSettingsTest {
     testsupport::Fake().now = At(2026, 3, 5, 14, 30, 15);  // a Thursday
   }
   std::wstring Stored(const wchar_t* name) { return Read(L"Scan Schedule Settings", name); }
+  void ExpectStored(std::initializer_list<std::pair<const wchar_t*, const wchar_t*>> values) {
+    for (const auto& [name, text] : values) EXPECT_EQ(Stored(name), text) << name;
+  }
   DWORD StoredCount() {
     HKEY key = nullptr;
     DWORD values = 0;
@@ -153,14 +156,9 @@ TEST_F(ScheduleTest, SaveWritesTheTwentyEditedValuesAndKeepsTheLastRunStamps) {
   engine::App().SChAutoRepair = true;
   cleaner::SaveSchScanSettings();
   EXPECT_EQ(StoredCount(), 21u);  // 20 and the stamp that was there
-  EXPECT_EQ(Stored(L"SChScanType"), L"3");
-  EXPECT_EQ(Stored(L"SChScanEnabled"), L"True");
-  EXPECT_EQ(Stored(L"SChAutoRepair"), L"True");
-  EXPECT_EQ(Stored(L"SChAutoTurnOff"), L"False");
-  EXPECT_EQ(Stored(L"SChDailyTime"), L"2026-03-05 14:05:00");
-  EXPECT_EQ(Stored(L"SChWeeklyAnyTime"), L"True");
-  EXPECT_EQ(Stored(L"SchFixedTime"), L"");
-  EXPECT_EQ(Stored(L"SchLastWeeklyScanDate"), L"20260301");
+  ExpectStored({{L"SChScanType", L"3"}, {L"SChScanEnabled", L"True"}, {L"SChAutoRepair", L"True"},
+                {L"SChAutoTurnOff", L"False"}, {L"SChDailyTime", L"2026-03-05 14:05:00"}, {L"SChWeeklyAnyTime", L"True"},
+                {L"SchFixedTime", L""}, {L"SchLastWeeklyScanDate", L"20260301"}});
   EXPECT_FALSE(scratch.ValueExists(L"Scan Schedule Settings", L"SchLastDailyScanDate"));
 
   cleaner::ResetShellState();
@@ -346,6 +344,10 @@ TEST_F(ScheduleDialogTest, FillingGivesEachGroupTheStateItsBoxesSay) {
   EXPECT_EQ(m.LabelColour(SchCtl::LblWeeklyDate), cleaner::kSchLabelOff);
 
   // Off and on again: the same states; while off nothing in the groups takes input.
+  Schedule().SChScanEnabled = false;
+  cleaner::ScheduleDialogModel off = Loaded();
+  EXPECT_EQ(off.LabelColour(SchCtl::LblDailyTime), cleaner::kSchLabelOff) << "grey while the schedule is off";
+  EXPECT_FALSE(off.Usable(SchCtl::AnyTimeDaily));
   m.Click(SchCtl::EnableSchedule);
   for (int i = 0; i < cleaner::kSchCtlCount; ++i) {
     const auto c = static_cast<SchCtl>(i);
@@ -431,12 +433,8 @@ TEST_F(ScheduleDialogTest, OkStoresWhatTheDialogShowsAndSwitchesTheTimer) {
   cleaner::ConfirmSchedule(m);
   EXPECT_TRUE(cleaner::SchedulerTimerRunning());
   EXPECT_EQ(StoredCount(), 20u);
-  EXPECT_EQ(Stored(L"SChScanType"), L"3");
-  EXPECT_EQ(Stored(L"SChDailyAnyTime"), L"True");
-  EXPECT_EQ(Stored(L"SChWeeklyScan"), L"True");
-  EXPECT_EQ(Stored(L"SChAutoRepair"), L"True");
-  EXPECT_EQ(Stored(L"SChAutoTurnOff"), L"False");
-  EXPECT_EQ(Stored(L"SChScanTray"), L"True");
+  ExpectStored({{L"SChScanType", L"3"}, {L"SChDailyAnyTime", L"True"}, {L"SChWeeklyScan", L"True"},
+                {L"SChAutoRepair", L"True"}, {L"SChAutoTurnOff", L"False"}, {L"SChScanTray", L"True"}});
   EXPECT_EQ(s.SchLastDailyScanDate, L"20260301");
 
   // Off: every kind stored as shown, only the schedule switched off and the timer stopped.

@@ -1,10 +1,12 @@
 #include "cleaner_shell/shell_dialogs_impl.h"
 
+#include "cleaner_shell/settings_form.h"
+
 namespace cleaner {
 
 // A window not built yet keeps the silent placeholder of the interface.
 
-void ShellDialogsImpl::ShowSettings(HWND owner) { ShellDialogs::ShowSettings(owner); }
+void ShellDialogsImpl::ShowSettings(HWND owner) { SettingsForm::ShowModal(owner); }
 
 void ShellDialogsImpl::ShowSchedule(HWND owner) { ShellDialogs::ShowSchedule(owner); }
 

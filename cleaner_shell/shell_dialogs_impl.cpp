@@ -3,12 +3,13 @@
 #include "cleaner_shell/schedule_form.h"
 #include "cleaner_shell/schedule_store.h"
 #include "cleaner_shell/scheduler.h"
+#include "cleaner_shell/settings_form.h"
 
 namespace cleaner {
 
 // A window not built yet keeps the silent placeholder of the interface.
 
-void ShellDialogsImpl::ShowSettings(HWND owner) { ShellDialogs::ShowSettings(owner); }
+void ShellDialogsImpl::ShowSettings(HWND owner) { SettingsForm::ShowModal(owner); }
 
 void ShellDialogsImpl::ShowSchedule(HWND owner) { ScheduleForm::ShowModal(owner); }
 

@@ -126,8 +126,14 @@ void Scheduler::Tick() {
     host_.SwitchTimer(false);
     return;
   }
-  const bool nested = inTick_;
-  inTick_ = true;
+  // A tick that comes while a scheduled scan runs inside this one only notes what falls due.
+  struct Inside {
+    bool& flag;
+    const bool was;
+    explicit Inside(bool& f) : flag(f), was(f) { f = true; }
+    ~Inside() { flag = was; }
+  } inside(inTick_);
+  const bool nested = inside.was;
   for (ScheduleKind kind : kKinds) {
     bool& pending = pending_[static_cast<int>(kind)];
     if (!Armed(kind)) {
@@ -145,7 +151,6 @@ void Scheduler::Tick() {
     Record(kind);
     host_.StartScheduledQuickScan();
   }
-  if (!nested) inTick_ = false;
 }
 
 Scheduler& TheScheduler() {

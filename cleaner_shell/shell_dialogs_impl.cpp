@@ -1,14 +1,18 @@
 #include "cleaner_shell/shell_dialogs_impl.h"
 
 #include "restore/backup_folder.h"
+#include "cleaner_shell/schedule_form.h"
+#include "cleaner_shell/schedule_store.h"
+#include "cleaner_shell/scheduler.h"
+#include "cleaner_shell/settings_form.h"
 
 namespace cleaner {
 
 // A window not built yet keeps the silent placeholder of the interface.
 
-void ShellDialogsImpl::ShowSettings(HWND owner) { ShellDialogs::ShowSettings(owner); }
+void ShellDialogsImpl::ShowSettings(HWND owner) { SettingsForm::ShowModal(owner); }
 
-void ShellDialogsImpl::ShowSchedule(HWND owner) { ShellDialogs::ShowSchedule(owner); }
+void ShellDialogsImpl::ShowSchedule(HWND owner) { ScheduleForm::ShowModal(owner); }
 
 void ShellDialogsImpl::ShowAbout(HWND owner) { ShellDialogs::ShowAbout(owner); }
 
@@ -22,9 +26,9 @@ void ShellDialogsImpl::ShowTrayMenu(HWND owner, POINT screen) { ShellDialogs::Sh
 
 void ShellDialogsImpl::HideTrayMenu() { ShellDialogs::HideTrayMenu(); }
 
-bool ShellDialogsImpl::ScheduleEnabled() { return ShellDialogs::ScheduleEnabled(); }
+bool ShellDialogsImpl::ScheduleEnabled() { return Schedule().SChScanEnabled; }
 
-void ShellDialogsImpl::SchedulerTick() { ShellDialogs::SchedulerTick(); }
+void ShellDialogsImpl::SchedulerTick() { TheScheduler().Tick(); }
 
 void InstallShellDialogs() {
   static ShellDialogsImpl dialogs;

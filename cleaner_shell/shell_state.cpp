@@ -14,5 +14,6 @@ MainSettings& Settings() { return ShellState().settings; }
 AutostartLocation& Autostart() { return ShellState().autostart; }
 ShellGlobals& Globals() { return ShellState().globals; }
 StartupSteps& Steps() { return ShellState().steps; }
+ScheduleSettings& Schedule() { return ShellState().schedule; }
 
 }  // namespace cleaner

@@ -3,6 +3,7 @@
 // autostart entry's place, the start-up globals and steps, and the one reset back to their start.
 #include "cleaner_shell/command_line.h"
 #include "cleaner_shell/main_settings.h"
+#include "cleaner_shell/schedule_store.h"
 #include "cleaner_shell/startup.h"
 
 namespace cleaner {
@@ -13,6 +14,7 @@ struct ShellProcessState {
   AutostartLocation autostart;  // Autostart()
   ShellGlobals globals;         // Globals()
   StartupSteps steps;           // Steps()
+  ScheduleSettings schedule;    // Schedule()
 };
 
 // The one instance for the process.

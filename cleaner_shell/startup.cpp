@@ -7,6 +7,7 @@
 #include "cleaner_shell/command_line.h"
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/main_settings.h"
+#include "cleaner_shell/schedule_store.h"
 #include "cleaner_shell/start_application.h"
 #include "engine/app_globals.h"
 #include "engine/scan_ignore_list.h"
@@ -76,7 +77,7 @@ void InitGlobals() {
   engine::LoadCustomScanSettings();
   engine::LoadSystemPaths();
   LoadMainSettings();
-  Run(Steps().LoadSchScanSettings);
+  LoadSchScanSettings();
   if (!platform::CheckPathExist(Globals().SnapshotFilePath)) Run(Steps().TakeStartupSnapshot);
   Globals().MonitorActive = Settings().AutoStartMonitor;
   engine::Scan().ScanMode = engine::kScanNone;

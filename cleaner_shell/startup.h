@@ -16,7 +16,6 @@ ShellGlobals& Globals();
 // Steps of the start-up that belong to other parts of the program. Each is optional: a step that
 // is not installed is skipped, and the start-up goes on.
 struct StartupSteps {
-  void (*LoadSchScanSettings)() = nullptr;
   void (*TakeStartupSnapshot)() = nullptr;
 };
 StartupSteps& Steps();

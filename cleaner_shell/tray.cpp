@@ -22,6 +22,7 @@ constexpr UINT kSchedulerInterval = 900;
 NOTIFYICONDATAW trayIconData{};  // all zero until the first add or modify
 NotifyIconFn notifyIcon = nullptr;
 POINT cursorPos{};
+bool schedulerTimerOn = false;
 
 BOOL Notify(DWORD message, NOTIFYICONDATAW* data) {
   return notifyIcon ? notifyIcon(message, data) : Shell_NotifyIconW(message, data);
@@ -87,9 +88,22 @@ HWND TrayWindow() {
   TrayHost* host = TrayHost::Create(std::make_unique<TrayHost>(),
                                     ui::Placement{nullptr, 0, 0, 0, 0, 0, WS_POPUP, WS_EX_TOOLWINDOW});
   window = host ? host->hwnd() : nullptr;
-  if (window && Dialogs().ScheduleEnabled()) SetTimer(window, kSchedulerTimer, kSchedulerInterval, nullptr);
+  schedulerTimerOn = false;
+  if (window && Dialogs().ScheduleEnabled()) SetSchedulerTimer(true);
   return window;
 }
+
+void SetSchedulerTimer(bool on) {
+  HWND window = TrayWindow();
+  if (!window) return;
+  if (on)
+    SetTimer(window, kSchedulerTimer, kSchedulerInterval, nullptr);
+  else
+    KillTimer(window, kSchedulerTimer);
+  schedulerTimerOn = on;
+}
+
+bool SchedulerTimerRunning() { return schedulerTimerOn; }
 
 bool TrayIconAdded() {
   wchar_t caption[8] = {};

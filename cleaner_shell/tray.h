@@ -14,6 +14,9 @@ inline constexpr size_t kTrayTipLength = 63;                 // characters shown
 
 // The hidden tray window, created on first use (its timer runs while the schedule is enabled).
 HWND TrayWindow();
+// The scheduler's timer on the tray window, which is created when needed: the one switch.
+void SetSchedulerTimer(bool on);
+bool SchedulerTimerRunning();
 // The icon marker (the tray window's caption): "1" once the icon was added.
 bool TrayIconAdded();
 

@@ -12,6 +12,7 @@ struct ScanState {
   bool StopScanRequest = false;        // the user asked the scan to stop
   bool LastSearchRunning = false;      // the last category's search is running
   std::int32_t ScanPercent = 0;        // 0..100, for the tray tip
+  bool ScheduledScan = false;          // the scheduler started the running scan
 };
 
 // The one instance for the process, kept in engine::State().

@@ -441,7 +441,7 @@ void QScanForm::RepairErrors(bool automatic) {
   } else {
     lists_.RefreshFixList();
     // The unattended and automatic repairs go on to the report by themselves.
-    if (app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
+    if (app.AutoRepair || (app.SChAutoRepair && engine::Scan().ScheduledScan) || app.AutoMode) {
       TurnPage(PageStep::AutoRepaired);
       ShowFinalReport();
     }

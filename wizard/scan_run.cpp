@@ -222,14 +222,16 @@ void ScanRun::Finish() {
   if (engine::Scan().StopScanRequest) return;
   const engine::AppGlobals& app = engine::App();
   const bool ticked = view_.AutoRepairTicked();
-  if (ticked || app.AutoRepair || app.SChAutoRepair || app.AutoMode) {
+  // The schedule's repair and shutdown belong to the scans the scheduler started.
+  const bool schRepair = app.SChAutoRepair && engine::Scan().ScheduledScan;
+  if (ticked || app.AutoRepair || schRepair || app.AutoMode) {
     if (results_.Count() > 0) view_.RunAutoRepair();
     // Stopped during the repair (the window was closed): no shutdown and no further box.
     if (engine::Scan().StopScanRequest) return;
   } else {
     view_.HideAutoRepairBox();
   }
-  if (ticked || (app.AutoShutDown && app.AutoRepair) || (app.SChAutoRepair && app.SChAutoTurnOff) ||
+  if (ticked || (app.AutoShutDown && app.AutoRepair) || (schRepair && app.SChAutoTurnOff) ||
       (app.AutoMode && app.ShutDownAfterScan)) {
     platform::ShutDownPC();
     walker_.reset();

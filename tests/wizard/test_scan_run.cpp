@@ -262,6 +262,7 @@ TEST_F(ScanRunTest, AutomaticRepairAndShutdownRules) {
     bool ticked, autoRepair, autoShutDown, schRepair, schOff, autoMode, shut;
     bool repairs, shutsDown;
     bool stopInRepair = false;  // the window is closed while the repair runs
+    bool scheduled = true;      // the scheduler started the scan
   };
   const Case cases[] = {
       {false, false, false, false, false, false, false, false, false},
@@ -274,10 +275,13 @@ TEST_F(ScanRunTest, AutomaticRepairAndShutdownRules) {
       {false, false, false, false, false, true, true, true, true},
       {true, false, false, false, false, false, false, true, true},
       {false, false, false, false, false, true, true, true, false, true},  // a stop ends the run there
+      // A scan started by hand leaves the schedule's repair and shutdown alone.
+      {false, false, false, true, true, false, false, false, false, false, false},
+      {false, true, false, true, true, false, false, true, false, false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.ticked << c.autoRepair << c.autoShutDown << c.schRepair << c.schOff
-                                    << c.autoMode << c.shut);
+                                    << c.autoMode << c.shut << c.scheduled);
     engine::SetProductConstants();
     engine::App().CompanyName = L"SuiteTests";
     engine::App().AppName = L"ScanRun" + std::to_wstring(GetCurrentProcessId());
@@ -292,6 +296,7 @@ TEST_F(ScanRunTest, AutomaticRepairAndShutdownRules) {
     view_.ticked = c.ticked;
     view_.onAutoRepair = c.stopInRepair ? std::function<void()>([this] { run_.Stop(); }) : nullptr;
     engine::Scan().ScanMode = engine::kScanQuick;
+    engine::Scan().ScheduledScan = c.scheduled;
     run_.LoadScanCounter();
     EXPECT_EQ(view_.Count(L"auto-repair"), c.repairs ? 1 : 0);
     EXPECT_EQ(testsupport::Fake().endSessionFlags.size(), c.shutsDown ? 1u : 0u);

@@ -29,8 +29,8 @@ HWND RestoreListView::Create(HWND parent, int id, HIMAGELIST images) {
   if (!hwnd_) return nullptr;
   ListView_SetExtendedListViewStyle(hwnd_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
   ListView_SetImageList(hwnd_, images, LVSIL_SMALL);
-  checkImages_ = wizard::CheckBoxImages();
-  ListView_SetImageList(hwnd_, checkImages_, LVSIL_STATE);
+  checkImages_.Reset(wizard::CheckBoxImages());
+  ListView_SetImageList(hwnd_, checkImages_.get(), LVSIL_STATE);
   ListView_SetCallbackMask(hwnd_, LVIS_STATEIMAGEMASK);
   return hwnd_;
 }

@@ -1,6 +1,7 @@
 #include "launcher/tool_start.h"
 
 #include <windows.h>
+#include <shellapi.h>
 
 #include "platform/check_path.h"
 #include "platform/program_folder.h"
@@ -21,8 +22,16 @@ bool StartTool(const ToolStart& start) {
     file = kCleaner;
     args = kCleanerArgs;
   }
-  const HINSTANCE result = platform::Services().ShellOpen(nullptr, L"", ToolPath(file), args, L"", SW_SHOWNORMAL);
-  return reinterpret_cast<INT_PTR>(result) > 32;
+  const std::wstring path = ToolPath(file);
+  // The shell's execute with its own error box allowed (a missing tool is told so by the system);
+  // an empty argument is an empty text, never none.
+  SHELLEXECUTEINFOW info{};
+  info.cbSize = sizeof(info);
+  info.lpFile = path.c_str();
+  info.lpParameters = args.c_str();
+  info.nShow = SW_SHOWNORMAL;
+  const BOOL ok = platform::Services().ShellOpenEx(&info);
+  return ok && reinterpret_cast<INT_PTR>(info.hInstApp) > 32;
 }
 
 void OpenAddress(const std::wstring& address) { platform::ShellOpen(address, L""); }

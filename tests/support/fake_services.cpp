@@ -26,8 +26,8 @@ BOOL FakeServices::ShellOpenEx(SHELLEXECUTEINFOW* info) {
                         info->nShow});
   if (shellExecuteExPassThrough) return platform::SystemServices::ShellOpenEx(info);
   info->hProcess = nullptr;
-  info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
-  return TRUE;
+  info->hInstApp = reinterpret_cast<HINSTANCE>(shellOpenResult);
+  return shellOpenResult > 32;
 }
 
 BOOL FakeServices::PlayWave(const std::wstring& path, DWORD) {

@@ -90,6 +90,7 @@ class LauncherWindowTest : public testing::Test {
       GetClassNameW(c, cls, 64);
       const std::wstring name = cls;
       if (name == L"KitButton" || name == L"StylerButton" || name == L"AlphaImageButton") buttons.push_back({c, r});
+      if (name == L"LinkLabel") ExpectCaptionFits(c, state);
     }
     for (size_t i = 0; i < buttons.size(); ++i)
       for (size_t j = i + 1; j < buttons.size(); ++j) {
@@ -100,6 +101,21 @@ class LauncherWindowTest : public testing::Test {
       }
     const auto misfits = testsupport::TextsThatDoNotFit(hwnd);
     EXPECT_TRUE(misfits.empty()) << state << ": " << testsupport::DescribeMisfits(misfits);
+  }
+
+  // A link's caption, wrapped at its width as the link draws it, fits its height.
+  void ExpectCaptionFits(HWND link, const char* state) {
+    const controls::LinkLabel* l = controls::LinkLabel::FromHandle(link);
+    if (!l || l->Caption().empty()) return;
+    RECT room;
+    GetClientRect(link, &room);
+    RECT need{0, 0, room.right, 0};
+    HDC dc = GetDC(link);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)));
+    DrawTextW(dc, l->Caption().c_str(), -1, &need, DT_WORDBREAK | DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(link, dc);
+    EXPECT_LE(need.bottom, room.bottom) << state << ": link " << GetDlgCtrlID(link) << " cuts its caption";
   }
 
   void Click(int id) {

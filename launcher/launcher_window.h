@@ -9,6 +9,7 @@
 
 #include "launcher/please_wait.h"
 #include "ui/fonts.h"
+#include "ui/tool_tips.h"
 #include "ui/window.h"
 
 namespace controls {
@@ -68,11 +69,13 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   HWND ParentOf(int container) const;
   void ChooseCategory(int button);
   void ShowFrame(int link, int frame, bool visible);
+  void SetHotSpotTips();
   void End();
 
   std::map<int, HWND> controls_;
   std::map<int, LauncherBox*> boxes_;
   ui::FontCache fonts_;
+  ui::ToolTips tips_;  // the hot spots name the tool they start
   TrayMenuWindow* tray_ = nullptr;
   std::wstring category_ = L"0";
   PleaseWait pleaseWait_;

@@ -202,9 +202,11 @@ TEST_F(TrayMenuTest, LoadsCaptionsAndKeysMoveOneHighlight) {
   EXPECT_FALSE(IsWindow(first));
   EXPECT_EQ(TrayMenu::Current(), again);
   cleaner::Globals().MonitorActive = false;
+  platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\German.lng");
   again = OpenAt();
   EXPECT_EQ(again->Caption(8), platform::Lang(cleaner::texts::kMenuMonitorOn));
   EXPECT_FALSE(again->MonitorOnShown());
+  testsupport::HoldForScreenshot(again->hwnd());
 }
 
 TEST_F(TrayMenuTest, EachItemRunsByEnterAndByClickAfterTheMenuIsGone) {
@@ -237,7 +239,9 @@ TEST_F(TrayMenuTest, EachItemRunsByEnterAndByClickAfterTheMenuIsGone) {
       if (item == 7) expectDialogs = {L"schedule"};
       if (item == 9) expectDialogs = {L"about"};
       EXPECT_EQ(dialogs.calls, expectDialogs) << item;
-      if (item != 1) EXPECT_EQ(IsWindowVisible(main->Handle()) != FALSE, item == 0) << item;
+      if (item != 1) {
+        EXPECT_EQ(IsWindowVisible(main->Handle()) != FALSE, item == 0) << item;
+      }
       EXPECT_EQ(scan.scans, item == 1 ? 1 : 0) << item;
       const bool launcher = !Fake().shellCalls.empty() && Fake().shellCalls[0].file.find(L"Hubrane.exe") != std::wstring::npos;
       EXPECT_EQ(launcher, item == 3) << item;

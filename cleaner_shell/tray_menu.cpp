@@ -198,6 +198,23 @@ RECT TrayMenu::ItemRect(int item) const {
   return RECT{kItemLeft, top, kItemLeft + (highlight_.Empty() ? 204 : highlight_.Width()), top + kItemHeight};
 }
 
+RECT TrayMenu::CaptionRect(int item) const {
+  const RECT r = ItemRect(item);
+  RECT cap{kCaptionLeft, r.top, r.right - 6, r.bottom};
+  if (item == 1 && engine::Scan().ScanMode != engine::kScanNone) cap.right -= 30;  // room for the wheel
+  return cap;
+}
+
+bool TrayMenu::CaptionFits(int item) const {
+  const RECT room = CaptionRect(item);
+  ui::WindowDC window(hwnd_);
+  ui::SelectScope withFont(window.dc(), fonts_.Get(CaptionFont()));
+  RECT need{0, 0, 0, 0};
+  const std::wstring& text = captions_[static_cast<size_t>(item)];
+  DrawTextW(window.dc(), text.c_str(), -1, &need, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_CALCRECT);
+  return need.right - need.left <= room.right - room.left;
+}
+
 int TrayMenu::ItemAt(POINT client) const {
   for (int i = 0; i < kMenuItems; ++i) {
     const RECT r = ItemRect(i);
@@ -315,8 +332,7 @@ void TrayMenu::OnPaint(HDC dc) {
     const ui::Image32& icon = i == 8 ? (monitorOn_ ? monitorOnPic_ : monitorOffPic_) : icons_[static_cast<size_t>(i)];
     icon.Render(mem, kIconLeft, r.top + (kItemHeight - 24) / 2, 24, 24, item.Enabled() ? 100 : 40);
     SetTextColor(mem, item.Enabled() ? RGB(20, 30, 60) : GetSysColor(COLOR_GRAYTEXT));
-    RECT cap{kCaptionLeft, r.top, r.right - 6, r.bottom};
-    if (i == 1 && engine::Scan().ScanMode != engine::kScanNone) cap.right -= 30;  // room for the wheel
+    RECT cap = CaptionRect(i);
     DrawTextW(mem, captions_[static_cast<size_t>(i)].c_str(), -1, &cap,
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }

@@ -35,6 +35,8 @@ class TrayMenu : public ui::Window<TrayMenu> {
   bool MonitorOnShown() const { return monitorOn_; }
   bool TipTimerRunning() const { return tipRunning_; }
   RECT ItemRect(int item) const;
+  // The item's caption fits its room in the menu's font (a longer one is shortened with "...").
+  bool CaptionFits(int item) const;
 
   // The key and timer steps, as their messages run them.
   void OnKey(WPARAM key);
@@ -55,8 +57,9 @@ class TrayMenu : public ui::Window<TrayMenu> {
   int ItemAt(POINT client) const;
   void StartFade();
   void Unload();
+  RECT CaptionRect(int item) const;
 
-  ui::FontCache fonts_;
+  mutable ui::FontCache fonts_;
   ui::Image32 back_, highlight_, monitorOnPic_, monitorOffPic_, busyPic_;
   std::array<ui::Image32, kMenuItems> icons_;
   std::array<ui::ImageItem, kMenuItems> items_;  // PopMenuCB: one highlight per item

@@ -193,7 +193,7 @@ TEST_F(TrayMenuTest, LoadsCaptionsAndKeysMoveOneHighlight) {
   for (WPARAM ignored : {VK_LEFT, VK_RIGHT, VK_ESCAPE}) Key(m, ignored);
   EXPECT_EQ(m->CurrentItem(), 0);
   EXPECT_EQ(TrayMenu::Current(), m);
-  EXPECT_TRUE(testsupport::TextsThatDoNotFit(m->hwnd()).empty());
+  for (int i = 0; i < cleaner::kMenuItems; ++i) EXPECT_TRUE(m->CaptionFits(i)) << i;
   testsupport::HoldForScreenshot(m->hwnd());
 
   // Only one menu: a second opening replaces the first.
@@ -206,6 +206,10 @@ TEST_F(TrayMenuTest, LoadsCaptionsAndKeysMoveOneHighlight) {
   again = OpenAt();
   EXPECT_EQ(again->Caption(8), platform::Lang(cleaner::texts::kMenuMonitorOn));
   EXPECT_FALSE(again->MonitorOnShown());
+  for (int i = 0; i < cleaner::kMenuItems; ++i) EXPECT_TRUE(again->CaptionFits(i)) << i;
+  cleaner::Globals().MonitorActive = true;
+  again = OpenAt();
+  for (int i = 0; i < cleaner::kMenuItems; ++i) EXPECT_TRUE(again->CaptionFits(i)) << i;
   testsupport::HoldForScreenshot(again->hwnd());
 }
 
@@ -274,6 +278,7 @@ TEST_F(TrayMenuTest, DuringWorkRestoreAndIgnoreAreSkippedAndTheScanItemShowsProg
   engine::Scan().ScanPercent = 100;
   m->OnTipTick();
   EXPECT_EQ(m->Caption(1), platform::Lang(cleaner::texts::kScanFinished) + L"  [ 100 % ]");
+  EXPECT_TRUE(m->CaptionFits(1));
   EXPECT_FALSE(m->TipTimerRunning());
   // Idle: nothing shown, the timer stops.
   m = OpenAt();

@@ -5,6 +5,7 @@
 #include "cleaner_shell/schedule_store.h"
 #include "cleaner_shell/scheduler.h"
 #include "cleaner_shell/settings_form.h"
+#include "cleaner_shell/tray_menu.h"
 
 namespace cleaner {
 
@@ -22,9 +23,9 @@ void ShellDialogsImpl::ShowIgnoreList(HWND owner) { ShellDialogs::ShowIgnoreList
 
 void ShellDialogsImpl::ShowLanguageChooser(HWND owner) { ShellDialogs::ShowLanguageChooser(owner); }
 
-void ShellDialogsImpl::ShowTrayMenu(HWND owner, POINT screen) { ShellDialogs::ShowTrayMenu(owner, screen); }
+void ShellDialogsImpl::ShowTrayMenu(HWND, POINT screen) { TrayMenu::Open(screen); }
 
-void ShellDialogsImpl::HideTrayMenu() { ShellDialogs::HideTrayMenu(); }
+void ShellDialogsImpl::HideTrayMenu() { TrayMenu::CloseCurrent(); }
 
 bool ShellDialogsImpl::ScheduleEnabled() { return Schedule().SChScanEnabled; }
 

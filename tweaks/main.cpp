@@ -1,0 +1,4 @@
+// Pimsel, the tweak tool.
+#include <windows.h>
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) { return 0; }

@@ -9,6 +9,7 @@
 #include "engine/app_globals.h"
 #include "engine/scan_state.h"
 #include "platform/language.h"
+#include "ui/tray_mouse.h"
 #include "ui/window.h"
 
 namespace cleaner {
@@ -41,7 +42,7 @@ void FillRecord(HICON icon, const std::wstring& text, HWND window) {
 }
 
 void OnTrayMouse(LPARAM lParam) {
-  switch (TrayMouseMsg(lParam)) {
+  switch (ui::TrayMouseMsg(lParam)) {
     case 3:  // left double click: the main window back, at its home view
       if (MainForm* main = MainForm::Instance()) main->RestoreFromTray();
       break;
@@ -117,12 +118,6 @@ std::wstring IdleTrayTip() { return engine::App().CompanyName + L" - " + engine:
 
 void EnsureTrayIcon() {
   if (!TrayIconAdded()) AddTrayIcon(ProgramIcon(true), IdleTrayTip(), TrayWindow());
-}
-
-int TrayMouseMsg(LPARAM lParam) {
-  const auto value = static_cast<unsigned long long>(lParam);
-  if (value >= WM_LBUTTONDOWN && value <= WM_RBUTTONDBLCLK) return static_cast<int>(value - WM_MOUSEMOVE);
-  return 0;
 }
 
 std::wstring ScanProgressTip(const std::wstring& entry, int percent) {

@@ -26,8 +26,6 @@ void RemoveTrayIcon();
 // Adds the icon with the program's tip unless it is already there.
 void EnsureTrayIcon();
 
-// The icon's mouse message (lParam of the callback) as a code: 513..518 -> 1..6, else 0.
-int TrayMouseMsg(LPARAM lParam);
 // CompanyName - AppName  [ <entry>  ( <percent> % ) ]
 std::wstring ScanProgressTip(const std::wstring& entry, int percent);
 // The progress tip of the running scan (entry 189 and ScanPercent); nothing while no icon is shown.

@@ -1,6 +1,7 @@
 #pragma once
-// The stored properties of a custom control: one value per property name. A value equal to its
-// save default is not stored; a missing name reads as its load default.
+// The stored properties of a custom control: one value per property name, names matched without
+// regard to case. A value equal to its save default is not stored; a missing name reads as its
+// load default.
 #include <windows.h>
 
 #include <cstdint>
@@ -18,7 +19,16 @@ using ui::CreateFontFrom;
 using ui::FontSpec;
 using ui::FontSpecOf;
 
-using PropertyValue = std::variant<std::int32_t, bool, std::wstring, FontSpec>;
+using PropertyValue = std::variant<std::int32_t, bool, std::wstring, FontSpec, double>;
+
+// Orders names as the ordinal comparison without case does: "caption" finds "Caption".
+struct NameLess {
+  using is_transparent = void;
+  bool operator()(std::wstring_view a, std::wstring_view b) const {
+    return CompareStringOrdinal(a.data(), static_cast<int>(a.size()), b.data(), static_cast<int>(b.size()), TRUE) ==
+           CSTR_LESS_THAN;
+  }
+};
 
 class PropertyBag {
  public:
@@ -50,7 +60,7 @@ class PropertyBag {
   void Clear() { values_.clear(); }
 
  private:
-  std::map<std::wstring, PropertyValue, std::less<>> values_;
+  std::map<std::wstring, PropertyValue, NameLess> values_;
 };
 
 }  // namespace controls

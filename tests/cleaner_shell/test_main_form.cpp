@@ -19,6 +19,7 @@
 #include "support/fake_services.h"
 #include "support/text_fit.h"
 #include "ui/pump.h"
+#include "ui/tray_mouse.h"
 
 using cleaner::MainForm;
 using testsupport::Fake;
@@ -424,7 +425,7 @@ TEST(TrayTexts, MouseCodesAndTips) {
     LPARAM msg;
     int code;
   } codes[] = {{512, 0}, {513, 1}, {514, 2}, {515, 3}, {516, 4}, {517, 5}, {518, 6}, {519, 0}, {0, 0}};
-  for (const auto& c : codes) EXPECT_EQ(cleaner::TrayMouseMsg(c.msg), c.code) << c.msg;
+  for (const auto& c : codes) EXPECT_EQ(ui::TrayMouseMsg(c.msg), c.code) << c.msg;
   engine::SetProductConstants();
   EXPECT_EQ(cleaner::ScanProgressTip(L"Scanning", 0), L"Olvaren - Registry Velmora 2012  [ Scanning  ( 0 % ) ]");
   EXPECT_EQ(cleaner::ScanProgressTip(L"Scanning", 100), L"Olvaren - Registry Velmora 2012  [ Scanning  ( 100 % ) ]");

@@ -54,7 +54,7 @@ const LabelRow kPanelLabels[] = {
     {{kOwnerLabelId, ui::ControlKind::Label, 120, 1200, 6975, 255, kSmall, RGB(0, 0, 0), kOwnerLabel}, L"Owner:"},
     {{kNoticeHeadingLabel, ui::ControlKind::Label, 360, 2640, 6735, 255, kSmallBold, RGB(0, 0, 0), kNoticeHeading},
      L"Welcome Message"},
-    {{kNoticeDescriptionLabel, ui::ControlKind::Label, 120, 2880, 6975, 435, kSmall, RGB(0, 0, 0),
+    {{kNoticeDescriptionLabel, ui::ControlKind::Label, 120, 2880, 6975, 600, kSmall, RGB(0, 0, 0),
       kNoticeDescription},
      L"You can display an automatic message that the user must click on to confirm at every logon - for example "
      L"you could display a reminder about company policy or security information ."},
@@ -196,7 +196,7 @@ void VisualWindow::Build() {
   SetWindowPos(panel_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
   MakeLabels(panel_, kPanelLabels, fonts_, colours_);
   for (const EditRow& e : kPanelEdits)
-    MakeControl(panel_, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, e.id, {120, e.top, 7095, 285}, fonts_.Get(kSmall),
+    MakeControl(panel_, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, e.id, {120, e.top, 6975, 285}, fonts_.Get(kSmall),
                 WS_EX_CLIENTEDGE);
   MakeControl(panel_, L"BUTTON", BS_CHECKBOX | WS_TABSTOP, kNoticeBox, {120, 2640, 255, 255}, fonts_.Get(kSmall));
   // Tab order inside the panel follows the page from top to bottom.
@@ -374,6 +374,11 @@ void VisualWindow::OnNoticeBoxClicked() {
   }
 }
 
+void VisualWindow::ShowOwnerHelp() {
+  const std::wstring& help = platform::Lang(kOwnerHelp);
+  SetText(kHelpLabel, help.empty() ? L"Get and change Registered Owner name and Organization name" : help);
+}
+
 void VisualWindow::OnCommand(int id, int code, HWND) {
   if (const int row = RowFromId(id, kRowBox, kRowsPerPage); row >= 0 && code == BN_CLICKED) {
     ToggleRow(row);
@@ -385,6 +390,7 @@ void VisualWindow::OnCommand(int id, int code, HWND) {
     return;
   }
   if ((id == kNoticeTitleBox || id == kNoticeMessageBox) && code == EN_CHANGE) OnNoticeChanged();
+  if ((id == kOwnerBox || id == kOrganisationBox) && code == EN_SETFOCUS) ShowOwnerHelp();
   if (id == kNoticeBox && code == BN_CLICKED) OnNoticeBoxClicked();
 }
 
@@ -401,9 +407,7 @@ LRESULT VisualWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         HWND child = ChildWindowFromPoint(panel_, pt);
         if (child && (GetDlgCtrlID(child) == kOwnerBox || GetDlgCtrlID(child) == kOrganisationBox) &&
             IsWindowVisible(panel_))
-          SetText(kHelpLabel, platform::Lang(kOwnerHelp).empty()
-                                  ? L"Get and change Registered Owner name and Organization name"
-                                  : platform::Lang(kOwnerHelp));
+          ShowOwnerHelp();
       }
       return 0;
     case WM_TIMER:

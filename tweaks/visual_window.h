@@ -59,6 +59,8 @@ class VisualWindow : public ui::Window<VisualWindow> {
   bool WriteOwner();
   void OnNoticeChanged();
   void OnNoticeBoxClicked();
+  // Also when the box takes the focus from the keyboard.
+  void ShowOwnerHelp();
   void SetText(int id, const std::wstring& text);
   std::wstring Text(int id) const;
   HWND Item(int id) const;

@@ -105,82 +105,68 @@ bool RegistryFunctions::SetBinaryValue(const std::wstring& key, const std::wstri
   return true;
 }
 
-RegResult RegistryFunctions::GetDWordValue(const std::wstring& key, const std::wstring& name) {
+bool RegistryFunctions::BeginRead(const std::wstring& key, platform::RegKey& opened, LSTATUS* code) {
   const platform::KeyPathParts p = platform::SplitKeyPath(key);
   g_lastGetSucceeded = true;
   if (!p.root) {
     // Nothing was read: the row is not taken as found.
     code_ = ERROR_INVALID_PARAMETER;
     readStatus_ = ReadStatus::Unreadable;
-    return {};
+    *code = code_;
+    return false;
   }
-  platform::RegKey k;
-  LSTATUS code = k.Open(p.root, p.subKey, KEY_READ);
-  if (code == ERROR_SUCCESS) {
-    DWORD number = 0;
-    DWORD size = sizeof(number);
-    code = RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&number), &size);
-    if (code == ERROR_SUCCESS) {
-      ReadEnded(code);
-      return RegResult::Integer(static_cast<std::int32_t>(number));
-    }
-  }
+  *code = opened.Open(p.root, p.subKey, KEY_READ);
+  return true;
+}
+
+RegResult RegistryFunctions::ReadFailed(LSTATUS code) {
   ReadEnded(code);
   Warn(code);
   return RegResult::Text(L"Error");
+}
+
+RegResult RegistryFunctions::GetDWordValue(const std::wstring& key, const std::wstring& name) {
+  platform::RegKey k;
+  LSTATUS code = ERROR_SUCCESS;
+  if (!BeginRead(key, k, &code)) return {};
+  if (code != ERROR_SUCCESS) return ReadFailed(code);
+  DWORD number = 0;
+  DWORD size = sizeof(number);
+  code = RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&number), &size);
+  if (code != ERROR_SUCCESS) return ReadFailed(code);
+  ReadEnded(code);
+  return RegResult::Integer(static_cast<std::int32_t>(number));
 }
 
 RegResult RegistryFunctions::GetStringValue(const std::wstring& key, const std::wstring& name) {
-  const platform::KeyPathParts p = platform::SplitKeyPath(key);
-  g_lastGetSucceeded = true;
-  if (!p.root) {
-    code_ = ERROR_INVALID_PARAMETER;
-    readStatus_ = ReadStatus::Unreadable;
-    return {};
-  }
   platform::RegKey k;
-  LSTATUS code = k.Open(p.root, p.subKey, KEY_READ);
-  if (code == ERROR_SUCCESS) {
-    std::wstring buffer(kStringChars, L' ');
-    DWORD size = kStringChars * sizeof(wchar_t);
-    code = RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &size);
-    if (code == ERROR_SUCCESS) {
-      ReadEnded(code);
-      // The stored text up to its terminating NUL (a text stored without one is taken whole).
-      buffer.resize(size / sizeof(wchar_t));
-      const size_t nul = buffer.find(L'\0');
-      if (nul != std::wstring::npos) buffer.resize(nul);
-      return RegResult::Text(buffer);
-    }
-  }
+  LSTATUS code = ERROR_SUCCESS;
+  if (!BeginRead(key, k, &code)) return {};
+  if (code != ERROR_SUCCESS) return ReadFailed(code);
+  std::wstring buffer(kStringChars, L' ');
+  DWORD size = kStringChars * sizeof(wchar_t);
+  code = RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &size);
+  if (code != ERROR_SUCCESS) return ReadFailed(code);
   ReadEnded(code);
-  Warn(code);
-  return RegResult::Text(L"Error");
+  // The stored text up to its terminating NUL (a text stored without one is taken whole).
+  buffer.resize(size / sizeof(wchar_t));
+  const size_t nul = buffer.find(L'\0');
+  if (nul != std::wstring::npos) buffer.resize(nul);
+  return RegResult::Text(buffer);
 }
 
 RegResult RegistryFunctions::GetBinaryValue(const std::wstring& key, const std::wstring& name) {
-  const platform::KeyPathParts p = platform::SplitKeyPath(key);
-  g_lastGetSucceeded = true;
-  if (!p.root) {
-    code_ = ERROR_INVALID_PARAMETER;
-    readStatus_ = ReadStatus::Unreadable;
-    return {};
-  }
   platform::RegKey k;
-  LSTATUS code = k.Open(p.root, p.subKey, KEY_READ);
-  if (code == ERROR_SUCCESS) {
-    DWORD size = 0;
-    RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, nullptr, &size);
-    std::vector<BYTE> data(size);
-    code = RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, data.empty() ? nullptr : data.data(), &size);
-    if (code == ERROR_SUCCESS) {
-      ReadEnded(code);
-      return RegResult::Text(std::wstring(data.begin(), data.begin() + size));
-    }
-  }
+  LSTATUS code = ERROR_SUCCESS;
+  if (!BeginRead(key, k, &code)) return {};
+  if (code != ERROR_SUCCESS) return ReadFailed(code);
+  DWORD size = 0;
+  RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, nullptr, &size);
+  std::vector<BYTE> data(size);
+  code = RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, data.empty() ? nullptr : data.data(), &size);
+  if (code != ERROR_SUCCESS) return ReadFailed(code);
   ReadEnded(code);
-  Warn(code);
-  return RegResult::Text(L"Error");
+  return RegResult::Text(std::wstring(data.begin(), data.begin() + size));
 }
 
 bool RegistryFunctions::CreateKey(const std::wstring& key) {

@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/reg_key.h"
+
 namespace tweaks {
 
 // What a member gives back: nothing, a truth value, a number or a text.
@@ -68,6 +70,11 @@ class RegistryFunctions {
   void Warn(LSTATUS code);
   // Ends a read: sets the flag and this instance's status from the code.
   void ReadEnded(LSTATUS code);
+  // Starts a read: the flag set, the path split and its key opened (the result in *code); false,
+  // with nothing to read, when the path names no root.
+  bool BeginRead(const std::wstring& key, platform::RegKey& opened, LSTATUS* code);
+  // Ends a read that failed: status, flag, warning box; the "Error" result.
+  RegResult ReadFailed(LSTATUS code);
   bool WriteValue(const std::wstring& key, const std::wstring& name, DWORD type, const void* data, DWORD size);
 
   bool display_ = false;

@@ -13,7 +13,7 @@ test: build
 	@tools/run-tests.sh $(BUILD)
 
 run: build
-	@tools/run-program.sh
+	@PROGRAM=$(PROGRAM) tools/run-program.sh
 
 # Scan throughput benchmark in a fresh Wine prefix of its own (not part of the tests).
 bench: deps

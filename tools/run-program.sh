@@ -1,10 +1,16 @@
 #!/usr/bin/env bash
-# Starts the registry cleaner from the staged program folder, in the user's own Wine prefix.
+# Starts a program of the suite from the staged program folder, in the user's own Wine prefix:
+# the registry cleaner, or the one PROGRAM names (PROGRAM=Hubrane: the launcher).
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
-exe="$here/build/dist/Clerovan.exe"
+program=${PROGRAM:-Clerovan}
+case $program in
+  Clerovan | Hubrane | Pimsel) ;;
+  *) echo "PROGRAM must be Clerovan, Hubrane or Pimsel, not '$program'."; exit 1 ;;
+esac
+exe="$here/build/dist/$program.exe"
 if [ ! -f "$exe" ]; then
-  echo "Nothing runnable is built yet: build/dist/Clerovan.exe does not exist."
+  echo "Nothing runnable is built yet: build/dist/$program.exe does not exist."
   exit 0
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
@@ -21,4 +27,4 @@ prefix=${WINEPREFIX:-$HOME/.wine}
 [ -d "$prefix/drive_c/windows/Fonts" ] || { wine wineboot -i >/dev/null 2>&1 || true; }
 suite_wine_fonts "$prefix"
 cd "$here/build/dist"
-exec wine ./Clerovan.exe "$@"
+exec wine "./$program.exe" "$@"

@@ -17,7 +17,7 @@ bool FakeServices::EndSession(UINT flags, DWORD) {
 HINSTANCE FakeServices::ShellOpen(HWND, const std::wstring& verb, const std::wstring& file,
                                      const std::wstring& params, const std::wstring& dir, int show) {
   shellCalls.push_back({verb, file, params, dir, show});
-  return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
+  return reinterpret_cast<HINSTANCE>(shellOpenResult);
 }
 
 BOOL FakeServices::ShellOpenEx(SHELLEXECUTEINFOW* info) {
@@ -26,8 +26,8 @@ BOOL FakeServices::ShellOpenEx(SHELLEXECUTEINFOW* info) {
                         info->nShow});
   if (shellExecuteExPassThrough) return platform::SystemServices::ShellOpenEx(info);
   info->hProcess = nullptr;
-  info->hInstApp = reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(42));
-  return TRUE;
+  info->hInstApp = reinterpret_cast<HINSTANCE>(shellOpenResult);
+  return shellOpenResult > 32;
 }
 
 BOOL FakeServices::PlayWave(const std::wstring& path, DWORD) {

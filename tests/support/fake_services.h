@@ -37,6 +37,7 @@ class FakeServices : public platform::SystemServices {
   std::vector<UINT> exitCodes;
   std::vector<UINT> endSessionFlags;
   std::vector<ShellCall> shellCalls;
+  INT_PTR shellOpenResult = 42;  // what ShellOpen and ShellOpenEx report (32 or less: the start failed)
   bool shellExecuteExPassThrough = false;  // let ShellExecuteEx really start the program
   std::vector<std::wstring> sounds;
   SYSTEMTIME now{2026, 3, 1, 5, 14, 30, 15, 0};  // Thursday 5 March 2026 14:30:15

@@ -1,0 +1,268 @@
+#include "launcher/launcher_layout.h"
+
+#include <vector>
+
+namespace launcher {
+
+namespace {
+
+constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kGrey = RGB(128, 128, 128);
+constexpr COLORREF kDarkGrey = RGB(64, 64, 64), kTitleBlue = RGB(0, 51, 153), kLime = RGB(181, 238, 30);
+constexpr COLORREF kScanLink = RGB(192, 64, 0), kModeBlue = RGB(0, 0, 255), kModeRed = RGB(128, 0, 0);
+
+constexpr int kPageWidth = 8175, kPageHeight = 6255;
+constexpr int kRowStep = 1000, kRowHeight = 915;
+
+// One tool row of a category page.
+struct ToolRow {
+  const wchar_t* title;  // design caption
+  const wchar_t *titleTag, *subtitleTag, *descriptionTag;
+  ToolStart area;
+  ToolStart description;  // the description link's own start where it differs (file nullptr: as area)
+};
+
+struct PageRows {
+  int page;
+  std::vector<ToolRow> rows;
+};
+
+constexpr Sound L = Sound::Load, C = Sound::Click;
+
+const std::vector<PageRows>& Pages() {
+  static const std::vector<PageRows> pages = {
+      {kPageClean,
+       {{L"Disk Cleaner", L"1421", L"1422", L"1423", {L"DiskVelmora.exe", L"@", L}, {}},
+        {L"Registry Cleaner", L"1424", L"1425", L"1426", {kCleaner, kCleanerArgs, L}, {kCleaner2009, kCleanerArgs, L}},
+        {L"Internet Cleaner", L"1427", L"1428", L"1429", {L"morvik.exe", L"", L}, {}},
+        {L"Shortcut Cleaner", L"1430", L"1431", L"1432", {L"Pendrall.exe", L"", L}, {}},
+        {L"Uninstaller Manager", L"1434", L"1435", L"1436", {L"Solvmar.exe", L"", L}, {}}}},
+      {kPageSpeed,
+       {{L"StartUp Tuner", L"1404", L"", L"1407", {L"vestrik.exe", L"", L}, {}},
+        {L"Tuneup Your Services", L"1408", L"", L"1411", {L"Gandrel.exe", L"opt", L}, {}},
+        {L"Process Manager", L"1412", L"1413", L"1414", {L"Murnolt.exe", L"@", L}, {}},
+        {L"Internet - System Tuner", L"1415", L"1416", L"1417", {L"Plivanta.exe", L"", L}, {}},
+        {L"Check Disk", L"1832", L"", L"1835", {L"drova.exe", L"", C}, {}}}},
+      {kPageTweak,
+       {{L"Visual Tweaking", L"1437", L"1438", L"1439", {L"Pimsel.exe", L"", L}, {}},
+        {L"Security Tweaking", L"1440", L"1441", L"1442", {L"Brekla.exe", L"", L}, {}},
+        {L"Internet explorer and network tweak", L"1443", L"", L"1444", {L"walbo.exe", L"", L}, {}},
+        {L"Disk Security", L"1445", L"1446", L"1447", {L"ostrum.exe", L"", L}, {}},
+        {L"Restrict programs", L"1452", L"1453", L"1454", {L"lunket.exe", L"", L}, {}},
+        {L"File Type Manager", L"1448", L"1449", L"1450", {L"Fennick.exe", L"", L}, {}}}},
+      {kPagePrivacy,
+       {{L"", L"1390", L"", L"1389", {L"trizzen.exe", L"", L}, {}},
+        {L"", L"1392", L"", L"1394", {L"morvik.exe", L"", L}, {}},
+        {L"Disk Privacy", L"1398", L"", L"1400", {L"ostrum.exe", L"", L}, {}},
+        {L"Desktop Locker", L"1401", L"1402", L"1403", {kDesktopLocker, L"", L}, {}}}},
+  };
+  return pages;
+}
+
+// Ids of a category row's parts.
+int RowBase(int page, int row) { return kRowsFirst + (page - kPageClean) * 100 + row * 10; }
+enum Part { kTitle = 0, kSubtitle, kDescription, kArea, kFrame, kModeOptimal, kModeAll };
+
+constexpr int kServicesRow = 1;    // on kPageSpeed
+constexpr int kRestrictRow = 4;    // on kPageTweak
+constexpr int kWinPrivacyRow = 0;  // on kPagePrivacy
+constexpr int kLockerRow = 3;      // on kPagePrivacy
+
+struct Built {
+  std::vector<Row> rows;
+  std::vector<std::pair<int, ToolStart>> tools;
+};
+
+const Built& Build() {
+  static const Built built = [] {
+    Built b;
+    auto add = [&](Row r) { b.rows.push_back(r); };
+    auto tool = [&](int id, ToolStart t) { b.tools.emplace_back(id, t); };
+
+    // ---- the window: header, category column, the frame's boxes
+    add({kStartPage, Kind::Box, kWindow, kFrameLeft, kFrameTop, kPageWidth, kPageHeight, L"", L""});
+    for (int page : {kPageClean, kPageSpeed, kPageTweak, kPagePrivacy})
+      add({page, Kind::Box, kWindow, kFrameLeft, kFrameTop, kPageWidth, kPageHeight, L"", L"", Font::Body, kBlack, false});
+    add({kMinimise, Kind::Kit, kWindow, 10560, 60, 615, 255, L"", L"-", Font::Bold});
+    add({kClose, Kind::Kit, kWindow, 11220, 60, 615, 255, L"", L"X", Font::Bold});
+    add({kSettings, Kind::Styler, kWindow, 3960, 480, 1920, 495, L"1337", L"Settings", Font::Button, kWhite});
+    add({kHelp, Kind::Styler, kWindow, 5940, 480, 1920, 495, L"29", L"Help", Font::Button, kWhite});
+    add({kAbout, Kind::Styler, kWindow, 7920, 480, 1920, 495, L"13", L"About", Font::Button, kWhite});
+    add({kWebSite, Kind::Styler, kWindow, 9900, 480, 1920, 495, L"1455", L"Web Site", Font::Button, kWhite});
+    add({kHeaderLink, Kind::Link, kWindow, 240, 600, 3255, 375, L"", L"", Font::Body, RGB(0, 0, 255)});
+    add({kCat1, Kind::Kit, kWindow, 240, 1250, 3075, 795, L"1360", L"Clean up windows", Font::Bold});
+    add({kCat2, Kind::Kit, kWindow, 240, 2045, 3075, 795, L"1361", L"Increase performance", Font::Bold});
+    add({kCat3, Kind::Kit, kWindow, 240, 2840, 3075, 795, L"1362", L"Tweaking Tools", Font::Bold});
+    add({kCat4, Kind::Kit, kWindow, 240, 3635, 3075, 795, L"1363", L"Privacy Tools", Font::Bold});
+    add({kCat8, Kind::Kit, kWindow, 240, 4430, 3075, 795, L"1364", L"Hardware information", Font::Bold});
+    add({kTurboPicture, Kind::Picture, kWindow, 360, 5460, 360, 360, L"", L""});
+    add({kTurboLink, Kind::Link, kWindow, 840, 5520, 2400, 255, L"1829", L"Turbo Booster", Font::Bold, kTitleBlue});
+    for (int i = 0; i < 4; ++i)
+      add({kHotSpot4 + i, Kind::Picture, kWindow, 360 + i * 720, 6000, 480, 480, L"", L"", Font::Body, kBlack, false});
+    add({kExit, Kind::Styler, kWindow, 240, 7320, 3075, 495, L"628", L"Exit", Font::Exit, kWhite});
+
+    // ---- the start page
+    add({kQuickInfo, Kind::Box, kStartPage, 240, 240, 7695, 1815, L"", L""});
+    add({kStartHeading, Kind::Label, kStartPage, 240, 2280, 7695, 330, L"1366", L"Start Page", Font::Heading, kLime});
+    add({kStartSubheading, Kind::Label, kStartPage, 240, 2640, 7695, 255, L"1367",
+         L"Please check the status of the Maintenance", Font::Bold});
+    const struct {
+      int title, date, link, message;
+      const wchar_t *tag, *caption;
+      ToolStart start;
+    } status[] = {
+        {kRowRegistry, kDateRegistry, kScanRegistry, kMsgRegistry, L"1370", L"Registry scan", {kCleaner, kCleanerArgs, L}},
+        {kRowDisk, kDateDisk, kScanDisk, kMsgDisk, L"1371", L"Disk clean-up", {L"DiskVelmora.exe", L"@", L}},
+        {kRowServices, kDateServices, kScanServices, kMsgServices, L"1372", L"Services tune-up", {L"Gandrel.exe", L"opt", L}},
+        {kRowShortcuts, kDateShortcuts, kScanShortcuts, kMsgShortcuts, L"1373", L"Shortcut clean-up", {L"Pendrall.exe", L"", L}},
+    };
+    int top = 3000;
+    for (const auto& s : status) {
+      add({s.title, Kind::Label, kStartPage, 720, top, 2880, 255, s.tag, s.caption, Font::Bold});
+      add({s.date, Kind::Label, kStartPage, 3720, top, 1920, 255, L"", L""});
+      add({s.link, Kind::Link, kStartPage, 5880, top, 1455, 255, L"1368", L"Start Scan", Font::Underlined, kScanLink});
+      add({s.message, Kind::Label, kStartPage, 720, top + 300, 6975, 390, L"", L"", Font::Body, RGB(255, 0, 0)});
+      tool(s.link, s.start);
+      top += 720;
+    }
+    add({kPleaseWait, Kind::Box, kStartPage, 240, 240, 7695, 1815, L"", L""});
+    add({kCover, Kind::Box, kStartPage, 240, 2160, 7695, 3855, L"", L""});
+    add({kPleaseWaitTitle, Kind::Label, kPleaseWait, 45, 45, 7605, 400, L"1451", L"  Please Wait.............", Font::Panel,
+         kWhite});
+    add({kAniGif, Kind::Gif, kPleaseWait, 5760, 600, 1695, 735, L"", L""});
+    add({kWelcome, Kind::Label, kPleaseWait, 240, 600, 5280, 400, L"", L"", Font::Welcome});
+    add({kStepText, Kind::Label, kPleaseWait, 240, 1200, 5280, 495, L"", L"", Font::Step, kGrey});
+
+    // ---- the category pages
+    for (const PageRows& page : Pages()) {
+      int r = 0;
+      for (const ToolRow& row : page.rows) {
+        const int base = RowBase(page.page, r), rowTop = 120 + r * kRowStep;
+        const bool services = page.page == kPageSpeed && r == kServicesRow;
+        add({base + kFrame, Kind::Frame, page.page, 120, rowTop, 7935, kRowHeight, L"", L""});
+        add({base + kTitle, Kind::Label, page.page, 300, rowTop + 90, 4560, 285, row.titleTag, row.title, Font::Title,
+             kTitleBlue});
+        if (*row.subtitleTag)
+          add({base + kSubtitle, Kind::Label, page.page, 4920, rowTop + 105, 3000, 255, row.subtitleTag, L"",
+               Font::Body, kGrey});
+        add({base + kDescription, Kind::Link, page.page, 300, rowTop + 420, 7560, services ? 240 : 450,
+             row.descriptionTag, L"", Font::Body, kDarkGrey, true, base + kFrame});
+        if (services) {
+          add({base + kModeOptimal, Kind::Link, page.page, 300, rowTop + 660, 2400, 240, L"1409", L"Auto - Optimal |",
+               Font::Body, kModeBlue});
+          add({base + kModeAll, Kind::Link, page.page, 2760, rowTop + 660, 2400, 240, L"1410", L"All Services",
+               Font::Body, kModeRed});
+          tool(base + kModeOptimal, {L"Gandrel.exe", L"opt", L});
+          tool(base + kModeAll, {L"Gandrel.exe", L"full", L});
+        }
+        // The area link covers the whole row, under everything else of the row.
+        add({base + kArea, Kind::Link, page.page, 120, rowTop, 7935, kRowHeight, L"", L"", Font::Body, kBlack, true,
+             base + kFrame});
+        tool(base + kArea, row.area);
+        tool(base + kDescription, row.description.file ? row.description : row.area);
+        ++r;
+      }
+    }
+
+    tool(kCat8, {L"Dremwick.exe", L"", C});
+    tool(kTurboLink, {L"drova.exe", L"", C});
+    tool(kTurboPicture, {L"drova.exe", L"", C});
+    tool(kHeaderLink, {L"vestrik.exe", L"", L});
+    tool(kHelp, {L"Help.chm", L"/NoSplash", L});
+    return b;
+  }();
+  return built;
+}
+
+}  // namespace
+
+std::span<const Row> Layout() { return Build().rows; }
+
+const Row* RowOf(int id) {
+  for (const Row& r : Build().rows)
+    if (r.id == id) return &r;
+  return nullptr;
+}
+
+ui::FontSpec FontOf(Font font) {
+  ui::FontSpec f;
+  f.name = L"Tahoma";
+  f.quality = CLEARTYPE_QUALITY;
+  switch (font) {
+    case Font::Body: f.points = 8.25; break;
+    case Font::Bold: f.points = 8.25; f.weight = FW_BOLD; break;
+    case Font::Underlined: f.points = 8.25; f.underline = true; break;
+    case Font::Title: f.points = 9.75; f.weight = FW_BOLD; break;
+    case Font::Button: f.points = 9.75; break;
+    case Font::Exit: f.points = 12; f.weight = FW_BOLD; break;
+    case Font::Heading: f.points = 11.25; f.weight = FW_BOLD; break;
+    case Font::Panel: f.points = 14.25; break;
+    case Font::Welcome: f.points = 12; break;
+    case Font::Step: f.name = L"Verdana"; f.points = 9.75; break;
+  }
+  return f;
+}
+
+std::optional<ToolStart> ToolOf(int id) {
+  for (const auto& [control, start] : Build().tools)
+    if (control == id) return start;
+  return std::nullopt;
+}
+
+int RowControl(int page, int row, RowPart part) { return RowBase(page, row) + static_cast<int>(part); }
+
+bool CoversRow(int id) { return id >= kRowsFirst && (id - kRowsFirst) % 10 == kArea; }
+
+bool EndsLauncher(int id) {
+  const int base = RowBase(kPagePrivacy, kLockerRow);
+  return id == base + kArea || id == base + kDescription;
+}
+
+std::optional<ToolStart> HotSpotTool(int hotSpot, const std::wstring& category) {
+  static const ToolStart kNothing{nullptr, nullptr, Sound::None};
+  // Rows: category "1".."4"; columns: Image4..Image7.
+  static const ToolStart table[4][4] = {
+      {{kCleaner2009, L"@", L}, {L"DiskVelmora.exe", L"@", L}, kNothing, {L"Pashtel.exe", L"", L}},
+      {{L"Solvmar.exe", L"", L}, {L"Murnolt.exe", L"@", L}, {L"PC-Velmora Startup Manager.exe", L"", L},
+       {L"Yorbin.exe", L"", L}},
+      {{L"Falquin.exe", L"", L}, {L"Fendrask.exe", L"", L}, {L"Gorvant.exe", L"", L}, kNothing},
+      {{L"Olvaren File Shredder.exe", L"", L}, {L"PrivacyVelmora.exe", L"", L}, kNothing, kNothing},
+  };
+  const int column = hotSpot - kHotSpot4;
+  if (column < 0 || column > 3 || category.size() != 1 || category[0] < L'1' || category[0] > L'4') return std::nullopt;
+  const ToolStart& t = table[category[0] - L'1'][column];
+  if (!t.file) return std::nullopt;
+  return t;
+}
+
+std::optional<bool> HotSpotVisible(int hotSpot, const std::wstring& category) {
+  if (category.size() != 1 || category[0] < L'1' || category[0] > L'4') return std::nullopt;
+  const int n = category[0] - L'0';
+  switch (hotSpot) {
+    case kHotSpot4:
+    case kHotSpot5: return true;
+    case kHotSpot6: return n == 2 || n == 3;
+    case kHotSpot7: return n == 1 || n == 2;
+    default: return std::nullopt;
+  }
+}
+
+std::span<const Category> Categories() {
+  static const Category categories[] = {
+      {kCat1, kPageClean, 1}, {kCat2, kPageSpeed, 2}, {kCat3, kPageTweak, 3}, {kCat4, kPagePrivacy, 4}};
+  return categories;
+}
+
+FrameBinding BindingOf(int link) {
+  if (link == RowBase(kPagePrivacy, kWinPrivacyRow) + kDescription) return FrameBinding::ShowOnMoveHideOnDown;
+  if (link == RowBase(kPageTweak, kRestrictRow) + kDescription) return FrameBinding::HideOnMoveShowOnDown;
+  return FrameBinding::Hover;
+}
+
+std::optional<COLORREF> ModeLinkColour(int link) {
+  const int base = RowBase(kPageSpeed, kServicesRow);
+  if (link == base + kModeOptimal) return kModeBlue;
+  if (link == base + kModeAll) return kModeRed;
+  return std::nullopt;
+}
+
+}  // namespace launcher

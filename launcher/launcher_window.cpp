@@ -1,0 +1,427 @@
+#include "launcher/launcher_window.h"
+
+#include <memory>
+
+#include "controls/alpha_image_button.h"
+#include "controls/ani_gif.h"
+#include "controls/kit_button.h"
+#include "controls/link_label.h"
+#include "controls/styler_button.h"
+#include "launcher/caption_rule.h"
+#include "launcher/identity.h"
+#include "launcher/launcher_box.h"
+#include "launcher/launcher_layout.h"
+#include "launcher/tool_start.h"
+#include "launcher/tray_menu_window.h"
+#include "platform/language.h"
+#include "platform/program_folder.h"
+#include "platform/services.h"
+#include "platform/sounds.h"
+#include "platform/window_utils.h"
+#include "ui/image32.h"
+#include "ui/twips.h"
+
+namespace launcher {
+
+namespace {
+
+constexpr COLORREF kChosen = RGB(173, 208, 255), kColumnBack = RGB(255, 255, 255);
+constexpr COLORREF kSmallButtonBack = RGB(224, 224, 224), kPanelBorder = RGB(188, 245, 82);
+constexpr COLORREF kHeaderBack = RGB(22, 62, 120), kLime = RGB(181, 238, 30);
+
+LauncherWindow* g_instance = nullptr;
+
+std::wstring Graphics(const wchar_t* file) { return platform::ProgramFolder() + L"\\Graphics\\" + file; }
+
+int X(int twips) { return ui::TwipsToPixelsX(twips); }
+int Y(int twips) { return ui::TwipsToPixelsY(twips); }
+
+// The header buttons' icons, beside their captions.
+const struct {
+  int id;
+  const wchar_t* file;
+} kIcons[] = {{kSettings, L"package_games_sports.png"}, {kWebSite, L"up.png"}, {kHelp, L"help_book.png"},
+              {kAbout, L"emblem-info.png"}};
+
+const wchar_t* const kHotSpotPictures[] = {L"quick1.png", L"quick2.png", L"quick3.png", L"quick4.png"};
+
+// The pictures of the window's face; a missing file leaves its place in a plain colour.
+struct Face {
+  ui::Image32 header, body;
+};
+Face& WindowFace() {
+  static Face face;
+  return face;
+}
+
+}  // namespace
+
+ui::WindowClass LauncherWindow::Class() {
+  ui::WindowClass c{kClassName, 0, IDC_ARROW};
+  c.icon = LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1));
+  return c;
+}
+
+LauncherWindow* LauncherWindow::Instance() { return g_instance; }
+
+LauncherWindow::~LauncherWindow() {
+  if (g_instance == this) g_instance = nullptr;
+}
+
+LauncherWindow* LauncherWindow::Load() {
+  // Client area 11895 x 8085 twips, fixed single border, a minimise box, centred.
+  const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  RECT rc{0, 0, X(kClientWidth), Y(kClientHeight)};
+  AdjustWindowRectEx(&rc, style, FALSE, 0);
+  const int w = rc.right - rc.left, h = rc.bottom - rc.top;
+  ui::Placement at{nullptr, 0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h,
+                   style};
+  at.text = L"Olvaren Registry Velmora 2012";
+  LauncherWindow* window = Create(std::unique_ptr<LauncherWindow>(new LauncherWindow()), at);
+  if (!window) return nullptr;
+  g_instance = window;
+  const HWND self = window->hwnd_;
+  WindowFace().header.LoadFile(Graphics(L"launcher_header.png"));
+  WindowFace().body.LoadFile(Graphics(L"launcher_back.png"));
+  window->CreateControls();
+
+  // The load sequence. Step 1 (the status rows), 9 (the password check) and 11-12 (system
+  // information) belong to the start page's own parts.
+  window->tray_ = TrayMenuWindow::Create([self] {
+    if (LauncherWindow* w = FromHandle(self)) w->Restore();
+  });
+  if (window->tray_) window->tray_->SetCaptions();
+  for (const auto& icon : kIcons) {
+    if (controls::StylerButton* b = window->Styler(icon.id)) b->SetIconSource(Graphics(icon.file));
+  }
+  for (const auto& icon : kIcons) {
+    if (controls::StylerButton* b = window->Styler(icon.id)) b->SetIcon(true);
+  }
+  platform::SetWindowAlpha(self, 243);
+  window->ApplyCaptions();
+  controls::AniGifEarly(window->Control(kAniGif)).LoadFile(Graphics(L"lod.gif"), false);
+  window->timerRunning_ = SetTimer(self, kPleaseWaitTimer, kPleaseWaitMs, nullptr) != 0;
+  return window;
+}
+
+// ---------------------------------------------------------------- controls
+
+HWND LauncherWindow::Control(int id) const {
+  const auto it = controls_.find(id);
+  return it == controls_.end() ? nullptr : it->second;
+}
+controls::LinkLabel* LauncherWindow::Link(int id) const { return controls::LinkLabel::FromHandle(Control(id)); }
+controls::KitButton* LauncherWindow::Kit(int id) const { return controls::KitButton::FromHandle(Control(id)); }
+controls::StylerButton* LauncherWindow::Styler(int id) const {
+  return controls::StylerButton::FromHandle(Control(id));
+}
+LauncherBox* LauncherWindow::Box(int id) const {
+  const auto it = boxes_.find(id);
+  return it == boxes_.end() ? nullptr : it->second;
+}
+
+HWND LauncherWindow::ParentOf(int container) const {
+  if (container == kWindow) return hwnd_;
+  const LauncherBox* box = Box(container);
+  return box ? box->hwnd() : nullptr;
+}
+
+void LauncherWindow::CreateControls() {
+  const std::wstring cursor = Graphics(L"link.cur");
+  for (const Row& row : Layout()) {
+    const HWND parent = ParentOf(row.parent);
+    if (!parent) continue;
+    const int x = X(row.left), y = Y(row.top), w = X(row.width), h = Y(row.height);
+    const DWORD shown = row.visible ? WS_VISIBLE : 0;
+    HWND made = nullptr;
+    switch (row.kind) {
+      case Kind::Box: {
+        auto box = std::make_unique<LauncherBox>(RGB(255, 255, 255));
+        if (row.id == kPleaseWait) box->SetBorder(kPanelBorder, 3);
+        LauncherBox* b = LauncherBox::Create(std::move(box), ui::Placement{parent, row.id, x, y, w, h,
+                                                                          WS_CHILD | WS_CLIPSIBLINGS | shown});
+        if (!b) break;
+        boxes_[row.id] = b;
+        made = b->hwnd();
+        if (row.id == kQuickInfo)
+          b->Click = [] { OpenAddress(App().CompanyWebSite); };
+        break;
+      }
+      case Kind::Frame:
+        if (LauncherBox* box = Box(row.parent)) box->AddFrame(row.id, RECT{x, y, x + w, y + h});
+        break;
+      case Kind::Label: {
+        made = CreateWindowExW(0, L"STATIC", row.caption, WS_CHILD | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX | shown,
+                               x, y, w, h, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
+                               GetModuleHandleW(nullptr), nullptr);
+        if (!made) break;
+        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(FontOf(row.font))), FALSE);
+        if (LauncherBox* box = Box(row.parent)) {
+          box->Labels().SetText(made, row.colour);
+          if (row.id == kPleaseWaitTitle)
+            box->Labels().SetBack(made, kLime);
+          else
+            box->Labels().SetTransparent(made);
+        }
+        break;
+      }
+      case Kind::Link: {
+        const ui::FontSpec font = FontOf(row.font);
+        controls::PropertyBag bag;
+        bag.Set(L"BackStyle", 0)
+            .Set(L"Caption", std::wstring(row.caption))
+            .Set(L"Font", font)
+            .Set(L"FontName", font.name)
+            .Set(L"FontSize", font.points)
+            .Set(L"FontBold", font.weight >= FW_BOLD)
+            .Set(L"FontUnderline", font.underline)
+            .Set(L"ForeColor", static_cast<std::int32_t>(row.colour))
+            .Set(L"OverColor", static_cast<std::int32_t>(row.colour))
+            .Set(L"MousePointer", 99)
+            .Set(L"MouseIcon", cursor);
+        controls::LinkLabel* link = controls::LinkLabel::Create(parent, row.id, x, y, w, h, &bag);
+        if (!link) break;
+        made = link->Handle();
+        SetWindowLongPtrW(made, GWL_STYLE, GetWindowLongPtrW(made, GWL_STYLE) | WS_CLIPSIBLINGS);
+        if (!row.visible) ShowWindow(made, SW_HIDE);
+        const int id = row.id, frame = row.frame;
+        const HWND self = hwnd_;
+        link->Click = [self, id] {
+          if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
+        };
+        link->MouseMove = [self, id, frame](short&, short&, float&, float&) {
+          LauncherWindow* win = FromHandle(self);
+          if (!win) return;
+          if (const auto colour = ModeLinkColour(id)) win->Link(id)->SetForeColor(*colour);
+          if (id == kHeaderLink) win->Link(id)->SetForeColor(RGB(0, 0, 255));
+          const FrameBinding binding = BindingOf(id);
+          if (frame) win->ShowFrame(id, frame, binding != FrameBinding::HideOnMoveShowOnDown);
+        };
+        link->MouseDown = [self, id, frame](short&, short&, float&, float&) {
+          LauncherWindow* win = FromHandle(self);
+          const FrameBinding binding = BindingOf(id);
+          if (win && frame && binding != FrameBinding::Hover)
+            win->ShowFrame(id, frame, binding == FrameBinding::HideOnMoveShowOnDown);
+        };
+        link->MouseLeave = [self, id, frame] {
+          LauncherWindow* win = FromHandle(self);
+          if (!win) return;
+          if (const auto colour = ModeLinkColour(id)) win->Link(id)->SetForeColor(*colour);
+          if (frame && BindingOf(id) == FrameBinding::Hover) win->ShowFrame(id, frame, false);
+        };
+        break;
+      }
+      case Kind::Kit: {
+        const bool column = row.id != kMinimise && row.id != kClose;
+        controls::KitButton* b = controls::KitButton::Create(
+            parent, row.id, x, y, w, h, row.caption, column ? controls::KitButton::kStyleFlat : controls::KitButton::kStyleGlass);
+        if (!b) break;
+        made = b->Handle();
+        b->SetFont(FontOf(row.font));
+        b->SetHandPointer(column);
+        b->SetCheckBoxMode(column);
+        b->SetCaptionAlign(column ? 0 : 2);
+        b->SetBackColor(column ? kColumnBack : kSmallButtonBack);
+        const int id = row.id;
+        const HWND self = hwnd_;
+        b->Click = [self, id] {
+          if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
+        };
+        break;
+      }
+      case Kind::Styler: {
+        controls::StylerButton* b = controls::StylerButton::Create(parent, row.id, x, y, w, h);
+        if (!b) break;
+        made = b->Handle();
+        const bool exit = row.id == kExit;
+        b->SetCaption(row.caption);
+        b->SetTheme(exit ? 4 : 3);
+        b->SetFont(FontOf(row.font));
+        b->SetForeColor(RGB(255, 255, 255));
+        b->SetCaptionEffect(4);
+        b->SetCaptionEffectColor(RGB(128, 128, 128));
+        b->SetCaptionDisableColor(exit ? RGB(183, 182, 186) : RGB(154, 183, 200));
+        b->SetFocusDottedRect(row.id == kAbout);
+        if (row.id == kSettings || row.id == kHelp || row.id == kAbout) b->SetRoundedValue(1);
+        if (!exit) b->SetCaptionOffsetX(12);  // clear of the icon at the left
+        const int id = row.id;
+        const HWND self = hwnd_;
+        b->Click = [self, id] {
+          if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
+        };
+        break;
+      }
+      case Kind::Gif:
+        made = controls::AniGifEarly::Create(parent, row.id, x, y, w, h, WS_CHILD | WS_CLIPSIBLINGS | shown).hWnd();
+        break;
+      case Kind::Picture: {
+        controls::AlphaImageButton* p = controls::AlphaImageButton::Create(parent, row.id, x, y, w, h);
+        if (!p) break;
+        made = p->hwnd();
+        if (!row.visible) ShowWindow(made, SW_HIDE);
+        p->LoadPicture(Graphics(row.id == kTurboPicture ? L"turbo.png" : kHotSpotPictures[row.id - kHotSpot4]));
+        const int id = row.id;
+        const HWND self = hwnd_;
+        p->Click = [self, id] {
+          if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
+        };
+        break;
+      }
+    }
+    if (made) controls_[row.id] = made;
+  }
+  // A row's area link lies under its title, subtitle and description; the please-wait panel and
+  // the cover lie over the start page's rows.
+  for (const Row& row : Layout())
+    if (CoversRow(row.id)) SetWindowPos(Control(row.id), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  for (int id : {kCover, kPleaseWait})
+    SetWindowPos(Control(id), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void LauncherWindow::ApplyCaptions() {
+  const int bound = platform::LanguageTexts().Bound();
+  for (const Row& row : Layout()) {
+    const auto entry = TagEntry(row.tag, bound);
+    const HWND control = Control(row.id);
+    if (!entry || !control) continue;
+    const std::wstring& text = platform::Lang(*entry);
+    switch (row.kind) {
+      case Kind::Label: SetWindowTextW(control, text.c_str()); break;
+      case Kind::Link: Link(row.id)->SetCaption(text); break;
+      case Kind::Kit: Kit(row.id)->SetCaption(text); break;
+      case Kind::Styler: Styler(row.id)->SetCaption(text); break;
+      default: break;  // no caption
+    }
+  }
+}
+
+// ---------------------------------------------------------------- handlers
+
+void LauncherWindow::OnClick(int id) {
+  const HWND self = hwnd_;
+  for (const Category& c : Categories())
+    if (c.button == id) return ChooseCategory(id);
+  if (id >= kHotSpot4 && id <= kHotSpot7) {
+    platform::PlayFormLoadSound();
+    if (auto start = HotSpotTool(id, category_)) {
+      start->sound = Sound::None;  // played already
+      StartTool(*start);
+    }
+    return;
+  }
+  switch (id) {
+    case kExit:
+    case kClose:
+      return End();
+    case kMinimise:
+      ShowWindow(self, SW_MINIMIZE);
+      return;
+    case kWebSite:
+      platform::PlayFormLoadSound();
+      OpenAddress(App().MakerWebSite);
+      return;
+    case kSettings:
+    case kAbout:
+      return;  // their dialogs come with the start page's parts
+    default:
+      break;
+  }
+  if (const auto start = ToolOf(id)) {
+    const bool started = StartTool(*start);
+    // Only a locker that really started may take the launcher's place.
+    if (started && EndsLauncher(id)) End();
+  }
+}
+
+void LauncherWindow::ChooseCategory(int button) {
+  platform::PlayClickSound();
+  const Category* chosen = nullptr;
+  for (const Category& c : Categories())
+    if (c.button == button) chosen = &c;
+  if (!chosen) return;
+  SetCategoryText(std::to_wstring(chosen->number));
+  for (const Category& c : Categories())
+    if (c.button != button) Kit(c.button)->SetValue(false);
+  if (button == kCat1) Kit(kCat8)->SetValue(false);
+  if (button == kCat3) Kit(kCat3)->SetValue(true);
+  const HWND page = Control(chosen->page);
+  SetWindowPos(page, HWND_TOP, X(kFrameLeft), Y(kFrameTop), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
+  ShowWindow(page, SW_SHOW);
+  for (const Category& c : Categories())
+    if (c.page != chosen->page) ShowWindow(Control(c.page), SW_HIDE);
+  for (int id : {kQuickInfo, kPleaseWait, kCover, kStartPage}) ShowWindow(Control(id), SW_HIDE);
+  for (const Category& c : Categories()) Kit(c.button)->SetBackColor(c.button == button ? kChosen : kColumnBack);
+  Kit(kCat8)->SetBackColor(kColumnBack);
+}
+
+void LauncherWindow::SetCategoryText(const std::wstring& text) {
+  category_ = text;
+  for (int id = kHotSpot4; id <= kHotSpot7; ++id)
+    if (const auto shown = HotSpotVisible(id, text)) ShowWindow(Control(id), *shown ? SW_SHOW : SW_HIDE);
+}
+
+void LauncherWindow::ShowFrame(int link, int frame, bool visible) {
+  if (LauncherBox* box = Box(RowOf(link) ? RowOf(link)->parent : 0)) box->ShowFrame(frame, visible);
+}
+
+void LauncherWindow::PleaseWaitTick() {
+  const PleaseWait::Step step = pleaseWait_.Tick();
+  if (!step.finished) {
+    SetWindowTextW(Control(kStepText), platform::Lang(step.entry).c_str());
+    return;
+  }
+  ShowWindow(Control(kPleaseWait), SW_HIDE);
+  ShowWindow(Control(kCover), SW_HIDE);
+  KillTimer(hwnd_, kPleaseWaitTimer);
+  timerRunning_ = false;
+}
+
+void LauncherWindow::Restore() {
+  ShowWindow(hwnd_, SW_RESTORE);
+  ShowWindow(hwnd_, SW_SHOW);
+  SetForegroundWindow(hwnd_);
+}
+
+void LauncherWindow::End() { platform::Services().ExitProcess(0); }
+
+LRESULT LauncherWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_TIMER:
+      if (wp == kPleaseWaitTimer) PleaseWaitTick();
+      return 0;
+    case WM_MOUSEMOVE:
+      // Dragging by the window's own surface moves the window.
+      if (wp == MK_LBUTTON) {
+        ReleaseCapture();
+        SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+      }
+      return 0;
+    case WM_CLOSE:
+      End();
+      return 0;
+    case WM_DESTROY:
+      KillTimer(hwnd_, kPleaseWaitTimer);
+      if (quitOnDestroy_) PostQuitMessage(0);
+      return 0;
+    default:
+      return Default(msg, wp, lp);
+  }
+}
+
+void LauncherWindow::OnPaint(HDC dc) {
+  RECT rc;
+  GetClientRect(hwnd_, &rc);
+  const int headerHeight = Y(1050);
+  Face& face = WindowFace();
+  RECT header{0, 0, rc.right, headerHeight}, body{0, headerHeight, rc.right, rc.bottom};
+  if (face.header.Empty() || !face.header.Render(dc, 0, 0, rc.right, headerHeight)) {
+    ui::Brush b = ui::SolidBrush(kHeaderBack);
+    FillRect(dc, &header, b);
+  }
+  if (face.body.Empty() || !face.body.Render(dc, 0, headerHeight, rc.right, rc.bottom - headerHeight)) {
+    ui::Brush b = ui::SolidBrush(RGB(255, 255, 255));
+    FillRect(dc, &body, b);
+  }
+}
+
+}  // namespace launcher

@@ -1,0 +1,83 @@
+#pragma once
+// The launcher's one main window: built from the layout table, it runs the load sequence, the
+// category switch, the please-wait steps, the hover frames, the tool starts, window drag,
+// minimise and the program's end.
+#include <windows.h>
+
+#include <map>
+#include <string>
+
+#include "launcher/please_wait.h"
+#include "ui/fonts.h"
+#include "ui/window.h"
+
+namespace controls {
+class KitButton;
+class LinkLabel;
+class StylerButton;
+}  // namespace controls
+
+namespace launcher {
+
+class LauncherBox;
+class TrayMenuWindow;
+
+class LauncherWindow : public ui::Window<LauncherWindow> {
+ public:
+  static constexpr const wchar_t* kClassName = L"HubraneLauncher";
+  static constexpr UINT_PTR kPleaseWaitTimer = 1;
+  static constexpr UINT kPleaseWaitMs = 1200;
+
+  // Creates the window, hidden, and runs its load sequence; nullptr when it cannot be made.
+  static LauncherWindow* Load();
+  static LauncherWindow* Instance();
+  ~LauncherWindow();
+
+  HWND Handle() const { return hwnd_; }
+  HWND Control(int id) const;
+  controls::LinkLabel* Link(int id) const;
+  controls::KitButton* Kit(int id) const;
+  controls::StylerButton* Styler(int id) const;
+  LauncherBox* Box(int id) const;
+  TrayMenuWindow* Tray() const { return tray_; }
+
+  // The end of the program ends the message loop too (the real program; tests leave it off).
+  void SetQuitOnDestroy(bool quit) { quitOnDestroy_ = quit; }
+
+  // A control's Click, as the user's click raises it.
+  void OnClick(int id);
+  // The category number ("0" at load, "1".."4" after a switch) and the hot spots it shows.
+  const std::wstring& CategoryText() const { return category_; }
+  void SetCategoryText(const std::wstring& text);
+  // One tick of the please-wait timer.
+  void PleaseWaitTick();
+  bool PleaseWaitRunning() const { return timerRunning_; }
+  // Normal state, shown and in front (the tray's double click and its first item).
+  void Restore();
+  // Every control's caption from its Tag.
+  void ApplyCaptions();
+
+ private:
+  friend class ui::Window<LauncherWindow>;
+  LauncherWindow() = default;
+  static ui::WindowClass Class();
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+  void OnPaint(HDC dc);
+
+  void CreateControls();
+  HWND ParentOf(int container) const;
+  void ChooseCategory(int button);
+  void ShowFrame(int link, int frame, bool visible);
+  void End();
+
+  std::map<int, HWND> controls_;
+  std::map<int, LauncherBox*> boxes_;
+  ui::FontCache fonts_;
+  TrayMenuWindow* tray_ = nullptr;
+  std::wstring category_ = L"0";
+  PleaseWait pleaseWait_;
+  bool timerRunning_ = false;
+  bool quitOnDestroy_ = false;
+};
+
+}  // namespace launcher

@@ -1,0 +1,34 @@
+#pragma once
+// Starting the suite's tools: one program or document in the launcher's folder, by file name, with
+// one argument text, through the shell's execute (which may show its own error box for a file
+// that is missing). The launcher neither waits nor reports.
+#include <string>
+
+namespace launcher {
+
+enum class Sound { None, Load, Click };
+
+struct ToolStart {
+  const wchar_t* file;
+  const wchar_t* args;
+  Sound sound;
+};
+
+// The registry cleaner's older file names; where they are absent the suite's own cleaner runs.
+inline constexpr const wchar_t* kCleaner2009 = L"Registry Velmora 2009.exe";
+inline constexpr const wchar_t* kCleaner2007 = L"Registry Velmora 2007.exe";
+inline constexpr const wchar_t* kCleaner = L"Clerovan.exe";
+inline constexpr const wchar_t* kCleanerArgs = L"/NoSplash";
+inline constexpr const wchar_t* kDesktopLocker = L"Hespel.exe";
+
+// The program folder, "\" and the file, unchanged (at a drive root the folder ends in "\" already
+// and the path keeps both backslashes, as the shell accepts).
+std::wstring ToolPath(const std::wstring& file);
+
+// Plays the sound, then starts the file; true when the shell reported a start.
+bool StartTool(const ToolStart& start);
+
+// Opens a web address through the shell's default action.
+void OpenAddress(const std::wstring& address);
+
+}  // namespace launcher

@@ -82,8 +82,14 @@ TEST(PimselEndToEnd, ClosedByItsCloseBoxItWritesOnlyTheDefaultsOfMissingValues) 
   wchar_t title[64] = {};
   GetWindowTextW(window, title, 64);
   EXPECT_STREQ(title, L"Fendrask - Visual");
+  // The window shows while it loads; the start window goes once the load is done.
+  bool handedOver = false;
+  for (int waited = 0; waited < 15000 && !handedOver; waited += 100) {
+    handedOver = WindowsOf(program.pi.dwProcessId, L"PimselHome").empty();
+    if (!handedOver) Sleep(100);
+  }
+  EXPECT_TRUE(handedOver) << "the start window is still there";
   Sleep(500);  // past the language captions
-  EXPECT_TRUE(WindowsOf(program.pi.dwProcessId, L"PimselHome").empty()) << "the start window has handed over";
   PostMessageW(window, WM_CLOSE, 0, 0);
   ASSERT_TRUE(program.WaitEnd(15000));
   EXPECT_EQ(program.ExitCode(), 0u);

@@ -36,7 +36,6 @@ class DockingHandler {
   bool AlwaysOnTop() const { return onTop_; }
   void SetSnapDistance(int twips) { snapDistance_ = twips; }
   int SnapDistance() const { return snapDistance_; }
-  const SnapEdges& Edges() const { return edges_; }
 
  private:
   DockFrame Frame() const;

@@ -1,7 +1,6 @@
 #pragma once
 // The 28 settings the tool turns on and off: two pages of 14 rows, each a registry value with
 // the text that ticks its box and the texts written for either box state.
-#include <array>
 #include <span>
 #include <string>
 

@@ -303,7 +303,6 @@ void VisualWindow::SelectRow(int row) {
   HWND label = Item(kRowLabel + row);
   SetWindowLongW(label, GWL_STYLE, GetWindowLongW(label, GWL_STYLE) | WS_BORDER);
   SetWindowPos(label, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-  highlighted_ = row;
   if (!session_.Row(row).readable) {
     SetText(kHelpLabel, platform::Lang(kUnreadableHelp));
     return;
@@ -318,7 +317,6 @@ void VisualWindow::ToggleRow(int row) {
 }
 
 void VisualWindow::ChoosePageButton(int index) {
-  chosenButton_ = index;
   for (int i = 0; i < 3; ++i)
     if (pageButtons_[i]) pageButtons_[i]->SetValue(i == index);
 }

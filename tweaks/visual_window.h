@@ -31,9 +31,7 @@ class VisualWindow : public ui::Window<VisualWindow> {
   std::function<void()> Closed;
 
   const TweakSession& Session() const { return session_; }
-  int PageButtonChosen() const { return chosenButton_; }
   bool OwnerPanelShown() const;
-  int HighlightedRow() const { return highlighted_; }
 
  private:
   friend class ui::Window<VisualWindow>;
@@ -73,8 +71,6 @@ class VisualWindow : public ui::Window<VisualWindow> {
   std::array<controls::KitButton*, 3> pageButtons_{};
   controls::KitButton* apply_ = nullptr;
   HWND panel_ = nullptr;
-  int chosenButton_ = 0;
-  int highlighted_ = 0;
   bool loading_ = false;
 };
 

@@ -27,14 +27,10 @@ const RootName kRoots[] = {
 // the longest value that reads back is one character shorter.
 constexpr DWORD kReadBufferChars = 255;
 
-struct SplitPath {
-  HKEY root = nullptr;
-  std::wstring subKey;
-};
+}  // namespace
 
-// Splits "ROOT\sub\key"; a path that is not in that form is shown to the user and gives no root.
-SplitPath SplitKeyPath(const std::wstring& path) {
-  SplitPath out;
+KeyPathParts SplitKeyPath(const std::wstring& path) {
+  KeyPathParts out;
   if (path.compare(0, 5, L"HKEY_") != 0 || path.back() == L'\\') {
     platform::Services().ShowMessage(nullptr, L"Incorrect Format: \n\n" + path, platform::ProgramTitle(), MB_OK);
     return out;
@@ -48,8 +44,6 @@ SplitPath SplitKeyPath(const std::wstring& path) {
   }
   return out;
 }
-
-}  // namespace
 
 HKEY RootNameToHKey(const std::wstring& rootName) {
   for (const auto& r : kRoots)
@@ -86,7 +80,7 @@ bool AdvancedRegistryCM::Succeeded(LSTATUS code) const {
 
 bool AdvancedRegistryCM::SetStringValue(const std::wstring& keyPath, const std::wstring& valueName,
                                         const std::wstring& text) {
-  const SplitPath p = SplitKeyPath(keyPath);
+  const KeyPathParts p = SplitKeyPath(keyPath);
   if (!p.root) return false;
   RegKey key;
   if (key.Open(p.root, p.subKey, KEY_WRITE) != ERROR_SUCCESS) return false;
@@ -98,7 +92,7 @@ bool AdvancedRegistryCM::SetStringValue(const std::wstring& keyPath, const std::
 std::wstring AdvancedRegistryCM::GetStringValue(const std::wstring& keyPath, const std::wstring& valueName) {
   const std::wstring failed = revision_ == RegistryRevision::Cleaner ? L"Error" : L"";
   try {
-    const SplitPath p = SplitKeyPath(keyPath);
+    const KeyPathParts p = SplitKeyPath(keyPath);
     if (!p.root) return {};
     RegKey key;
     if (key.Open(p.root, p.subKey, KEY_READ) != ERROR_SUCCESS) return failed;
@@ -119,21 +113,21 @@ std::wstring AdvancedRegistryCM::GetStringValue(const std::wstring& keyPath, con
 }
 
 bool AdvancedRegistryCM::CreateKey(const std::wstring& keyPath) {
-  const SplitPath p = SplitKeyPath(keyPath);
+  const KeyPathParts p = SplitKeyPath(keyPath);
   if (!p.root) return false;
   RegKey key;
   return Succeeded(key.Create(p.root, p.subKey, MAXIMUM_ALLOWED));
 }
 
 bool AdvancedRegistryCM::DeleteKey(const std::wstring& keyPath) {
-  const SplitPath p = SplitKeyPath(keyPath);
+  const KeyPathParts p = SplitKeyPath(keyPath);
   // A root key is never deleted.
   if (!p.root || p.subKey.empty()) return false;
   return Succeeded(RegDeleteKeyW(p.root, p.subKey.c_str()));
 }
 
 bool AdvancedRegistryCM::DeleteKeyValue(const std::wstring& keyPath, const std::wstring& valueName) {
-  const SplitPath p = SplitKeyPath(keyPath);
+  const KeyPathParts p = SplitKeyPath(keyPath);
   if (!p.root) return false;
   RegKey key;
   if (key.Open(p.root, p.subKey, KEY_WRITE) != ERROR_SUCCESS) return false;
@@ -141,14 +135,14 @@ bool AdvancedRegistryCM::DeleteKeyValue(const std::wstring& keyPath, const std::
 }
 
 bool AdvancedRegistryCM::KeyExist(const std::wstring& keyPath) {
-  const SplitPath p = SplitKeyPath(keyPath);
+  const KeyPathParts p = SplitKeyPath(keyPath);
   if (!p.root) return false;
   RegKey key;
   return key.Open(p.root, p.subKey, KEY_READ) == ERROR_SUCCESS;
 }
 
 bool AdvancedRegistryCM::KeyValueExist(const std::wstring& keyPath, const std::wstring& valueName) {
-  const SplitPath p = SplitKeyPath(keyPath);
+  const KeyPathParts p = SplitKeyPath(keyPath);
   if (!p.root) return false;
   RegKey key;
   if (key.Open(p.root, p.subKey, KEY_READ) != ERROR_SUCCESS) return false;

@@ -36,6 +36,13 @@ class AdvancedRegistryCM {
   bool display_ = true;  // kept as set; the format box shows regardless
 };
 
+// "ROOT\sub\key" split into root and sub key. A path in the wrong form shows the "Incorrect
+// Format: " box and gives no root; so does an unknown root name, without a box.
+struct KeyPathParts {
+  HKEY root = nullptr;
+  std::wstring subKey;
+};
+KeyPathParts SplitKeyPath(const std::wstring& path);
 // "HKEY_LOCAL_MACHINE" -> HKEY_LOCAL_MACHINE, exact case; nullptr for any other text.
 HKEY RootNameToHKey(const std::wstring& rootName);
 // HKEY_LOCAL_MACHINE -> "HKEY_LOCAL_MACHINE"; "" for any other handle.

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/app_globals.h"
+#include "engine/engine_notices.h"
 #include "engine/scan_state.h"
 #include "engine/text_entries.h"
 #include "platform/language.h"
@@ -258,7 +259,7 @@ bool RegBackUPCM::DoBackUP() {
   } drop{this};
 
   if (path_.empty()) {
-    platform::Services().ShowMessage(nullptr, platform::Lang(lang::kBackupNoFileName), L"RV-Registry Code", MB_OK | MB_ICONERROR);
+    Notices().ShowError(platform::Lang(lang::kBackupNoFileName), L"RV-Registry Code");
     return false;
   }
   const size_t count = root_.size();

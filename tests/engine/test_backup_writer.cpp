@@ -7,10 +7,13 @@
 #include "engine/backup_restore.h"
 #include "engine/backup_writer.h"
 #include "engine/scan_state.h"
+#include "engine/text_entries.h"
+#include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/reg_key.h"
 #include "platform/win_version.h"
 #include "support/fake_services.h"
+#include "support/notice_recorder.h"
 #include "support/scratch_key.h"
 
 using engine::RawValue;
@@ -164,18 +167,20 @@ TEST_F(BackupTest, TypedEntriesMatchTheGoldenPair) {
 }
 
 TEST_F(BackupTest, EmptyPathShowsTheBoxWritesNothingAndDropsTheEntries) {
+  testsupport::NoticeRecorder notices;
   RegBackUPCM w;
   Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\A", L"v", L"d", L"x"});
   EXPECT_FALSE(w.DoBackUP());
-  ASSERT_EQ(Fake().messages.size(), 1u);
-  EXPECT_EQ(Fake().messages[0].title, L"RV-Registry Code");
-  EXPECT_EQ(Fake().messages[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+  ASSERT_EQ(notices.errors.size(), 1u);
+  EXPECT_EQ(notices.errors[0].title, L"RV-Registry Code");
+  EXPECT_EQ(notices.errors[0].text, platform::Lang(engine::lang::kBackupNoFileName));
   EXPECT_EQ(w.EntryCount(), 0u);
   EXPECT_EQ(GetFileAttributesW((base_ + L".reg").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(Fake().messages.empty());  // the engine shows no box of its own
 
   // The object served its pair: a second write without a new path shows the box again.
   EXPECT_FALSE(w.DoBackUP());
-  EXPECT_EQ(Fake().messages.size(), 2u);
+  EXPECT_EQ(notices.errors.size(), 2u);
 }
 
 TEST_F(BackupTest, FailuresAreReported) {

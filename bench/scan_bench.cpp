@@ -23,7 +23,6 @@
 
 #include "bench_clock.h"
 #include "engine/app_globals.h"
-#include "engine/backup_writer.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_ignore_list.h"
 #include "engine/scan_key_counter.h"
@@ -447,30 +446,9 @@ int wmain() {
                report.fixed, report.failed, g);
   std::wprintf(L"    bare delete of the same entries: %.2f s\n", bareDelete);
 
-  // Where the repair's time goes: the pair with the typed data recorded, then the deletes alone.
-  for (const SavedValue& v : saved) PutBack(v);
-  GetLocalTime(&now);
-  now.wYear = static_cast<WORD>(now.wYear + 1);  // a pair of its own
-  t0 = Now();
-  engine::RegBackUPCM writer;
-  writer.FilePath(wizard::BackupBaseName(backups, now));
-  for (const auto& row : valueRows) {
-    writer.AddNew_Risk_Level(row.Risk_Level);
-    writer.AddNew_HKEY_Root(row.HKEY_Root);
-    writer.AddNew_Sub_Key(row.Sub_Key);
-    writer.AddNew_Value_Name(row.Value_Name);
-    writer.AddNew_Value_Data(row.Value_Data);
-    writer.AddNew_Error_Description(row.Error_Description);
-    writer.RecordTypedData(false);
-  }
-  const double recorded = Seconds(t0, Now());
-  writer.DoBackUP();
-  const double written = Seconds(t0, Now()) - recorded;
-  t0 = Now();
-  for (const auto& row : valueRows) wizard::DeleteRow(row);
-  const double deleted = Seconds(t0, Now());
-  std::wprintf(L"    of a repair: typed data recorded %.2f s, pair written %.2f s, rows deleted %.2f s\n", recorded,
-               written, deleted);
+  std::wprintf(L"    of the repair: entries read and recorded %.2f s, pair written %.2f s, pair checked %.2f s, "
+               L"rows read again and deleted %.2f s\n",
+               report.seconds.recorded, report.seconds.written, report.seconds.checked, report.seconds.deleted);
 
   std::wprintf(L"ratio b/a = %.2f (target <= 1.5)\nratio c/a = %.2f (target <= 1.2)\nratio e/d = %.2f (target <= 1.5)\n",
                b / a, c / a, e / d);

@@ -3,7 +3,9 @@
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/shell_util.h"
 #include "cleaner_shell/tray.h"
+#include "engine/engine_notices.h"
 #include "engine/shell_services.h"
+#include "platform/services.h"
 
 namespace cleaner {
 
@@ -27,11 +29,20 @@ class CleanerShell : public engine::ShellServices {
   }
 };
 
+class CleanerNotices : public engine::EngineNotices {
+ public:
+  void ShowError(const std::wstring& text, const std::wstring& title) override {
+    platform::Services().ShowMessage(nullptr, text, title, MB_OK | MB_ICONERROR);
+  }
+};
+
 }  // namespace
 
 void InstallShellServices() {
   static CleanerShell shell;
+  static CleanerNotices notices;
   engine::SetShellServices(&shell);
+  engine::SetNotices(&notices);
 }
 
 }  // namespace cleaner

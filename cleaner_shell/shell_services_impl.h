@@ -1,8 +1,9 @@
 #pragma once
-// The shell's side of what the engine and the scan window call (tray tip, main window, reset).
+// The shell's side of what the engine and the scan window call (tray tip, main window, reset,
+// the engine's error boxes).
 namespace cleaner {
 
-// Installs the shell's implementation as engine::Shell().
+// Installs the shell's implementations as engine::Shell() and engine::Notices().
 void InstallShellServices();
 
 }  // namespace cleaner

@@ -13,14 +13,14 @@ namespace {
 
 const wchar_t kHexDigits[] = L"0123456789abcdef";
 
-std::wstring ToHex(const BYTE* data, size_t size) {
-  std::wstring out;
-  out.reserve(size * 2);
+void AppendHex(std::wstring* out, const BYTE* data, size_t size) {
+  const size_t at = out->size();
+  out->resize(at + size * 2);
+  wchar_t* p = out->data() + at;
   for (size_t i = 0; i < size; ++i) {
-    out += kHexDigits[data[i] >> 4];
-    out += kHexDigits[data[i] & 0x0F];
+    *p++ = kHexDigits[data[i] >> 4];
+    *p++ = kHexDigits[data[i] & 0x0F];
   }
-  return out;
 }
 
 int HexValue(wchar_t c) {
@@ -56,8 +56,10 @@ bool ParseTypeAndData(const std::wstring& text, RawValue* value) {
   return FromHex(text.substr(colon + 1), &value->data);
 }
 
-std::wstring TypeAndData(const RawValue& v) {
-  return std::to_wstring(v.type) + L":" + ToHex(v.data.data(), v.data.size());
+void AppendTypeAndData(std::wstring* out, const RawValue& v) {
+  *out += std::to_wstring(v.type);
+  *out += L':';
+  AppendHex(out, v.data.data(), v.data.size());
 }
 
 bool ReadValue(HKEY key, const std::wstring& name, RawValue* out) {
@@ -113,17 +115,26 @@ bool ReadAllValues(HKEY key, std::vector<RawValue>* values) {
 
 }  // namespace
 
-std::wstring FormatTypedField(const TypedData& typed, bool withName) {
-  auto named = [](const RawValue& v) {
-    return L";" + ToHex(reinterpret_cast<const BYTE*>(v.name.data()), v.name.size() * sizeof(wchar_t)) + L"," +
-           TypeAndData(v);
+void AppendTypedField(std::wstring* out, const TypedData& typed, bool withName) {
+  auto named = [out](const RawValue& v) {
+    *out += L';';
+    AppendHex(out, reinterpret_cast<const BYTE*>(v.name.data()), v.name.size() * sizeof(wchar_t));
+    *out += L',';
+    AppendTypeAndData(out, v);
   };
   if (!typed.wholeKey) {
-    if (typed.values.empty()) return std::wstring();
-    return withName ? L"val" + named(typed.values.front()) : TypeAndData(typed.values.front());
+    if (typed.values.empty()) return;
+    if (!withName) return AppendTypeAndData(out, typed.values.front());
+    *out += L"val";
+    return named(typed.values.front());
   }
-  std::wstring out = L"key";
-  for (const RawValue& v : typed.values) out += named(v);
+  *out += L"key";
+  for (const RawValue& v : typed.values) named(v);
+}
+
+std::wstring FormatTypedField(const TypedData& typed, bool withName) {
+  std::wstring out;
+  AppendTypedField(&out, typed, withName);
   return out;
 }
 
@@ -159,56 +170,108 @@ std::optional<TypedData> ParseTypedField(const std::wstring& rawField) {
   return typed;
 }
 
-bool ReadBackupText(const std::wstring& path, std::wstring* text) {
-  HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                            FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  std::string bytes;
-  char buffer[65536];
-  DWORD got = 0;
-  bool ok = true;
-  while ((ok = ReadFile(file, buffer, sizeof(buffer), &got, nullptr) != FALSE) && got > 0) bytes.append(buffer, got);
-  CloseHandle(file);
-  if (!ok) return false;
-  if (bytes.size() >= 2 && static_cast<unsigned char>(bytes[0]) == 0xFF && static_cast<unsigned char>(bytes[1]) == 0xFE) {
-    text->assign(reinterpret_cast<const wchar_t*>(bytes.data() + 2), (bytes.size() - 2) / 2);
-  } else {
-    *text = platform::FromAnsi(bytes);
-  }
-  return true;
+BackupLineReader::BackupLineReader(const std::wstring& path)
+    : file_(CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                        nullptr)) {
+  failed_ = !IsOpen();
 }
 
-bool NextBackupLine(const std::wstring& text, size_t* pos, std::wstring* line) {
-  if (*pos >= text.size()) return false;
-  size_t end = text.find(L'\n', *pos);
-  if (end == std::wstring::npos) end = text.size();
-  size_t stop = end;
-  if (stop > *pos && text[stop - 1] == L'\r') --stop;
-  line->assign(text, *pos, stop - *pos);
-  *pos = end + 1;
+BackupLineReader::~BackupLineReader() {
+  if (IsOpen()) CloseHandle(file_);
+}
+
+bool BackupLineReader::Refill() {
+  // Small pieces: the heap hands the same blocks back each time, where large ones would be fresh
+  // memory every time.
+  constexpr DWORD kChunk = 1u << 16;
+  while (!atEnd_ && IsOpen() && !failed_) {
+    const size_t at = bytes_.size();
+    bytes_.resize(at + kChunk);
+    DWORD got = 0;
+    failed_ = !ReadFile(file_, bytes_.data() + at, kChunk, &got, nullptr);
+    bytes_.resize(at + (failed_ ? 0 : got));
+    atEnd_ = failed_ || got == 0;
+    if (!started_ && (bytes_.size() >= 2 || atEnd_)) {
+      started_ = true;
+      unicode_ = bytes_.size() >= 2 && static_cast<unsigned char>(bytes_[0]) == 0xFF &&
+                 static_cast<unsigned char>(bytes_[1]) == 0xFE;
+      if (unicode_) bytes_.erase(0, 2);
+    }
+    if (!started_) continue;
+    // Whole characters only: in UTF-16LE an even count of bytes; in the ANSI code page up to a
+    // line end, which no double-byte character contains. At the end, whatever is left.
+    size_t take = 0;
+    if (unicode_) {
+      take = bytes_.size() & ~size_t{1};
+    } else if (atEnd_) {
+      take = bytes_.size();
+    } else {
+      const size_t lf = bytes_.rfind('\n');
+      take = lf == std::string::npos ? 0 : lf + 1;
+    }
+    if (take == 0) continue;
+    text_.erase(0, pos_);
+    pos_ = 0;
+    if (unicode_) {
+      text_.append(reinterpret_cast<const wchar_t*>(bytes_.data()), take / 2);
+    } else {
+      text_ += platform::FromAnsi(bytes_.substr(0, take));
+    }
+    bytes_.erase(0, take);
+    return true;
+  }
+  return false;
+}
+
+bool BackupLineReader::Next(std::wstring* line) {
+  size_t lf = 0;
+  while ((lf = text_.find(L'\n', pos_)) == std::wstring::npos) {
+    if (!Refill()) {
+      if (pos_ >= text_.size()) return false;
+      lf = text_.size();  // the last line has no line end
+      break;
+    }
+  }
+  const size_t stop = lf > pos_ && text_[lf - 1] == L'\r' ? lf - 1 : lf;
+  line->assign(text_, pos_, stop - pos_);
+  pos_ = std::min(lf + 1, text_.size());
   return true;
 }
 
 bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines) {
-  std::wstring text;
-  if (!ReadBackupText(path, &text)) return false;
+  BackupLineReader reader(path);
+  if (!reader.IsOpen()) return false;
   lines->clear();
-  size_t pos = 0;
   std::wstring line;
-  while (NextBackupLine(text, &pos, &line)) lines->push_back(line);
-  return true;
+  while (reader.Next(&line)) lines->push_back(line);
+  return !reader.Failed();
 }
 
+namespace {
+
+// Where the field separator ("^_P@T_^", its letters in either case) begins at or after start.
+size_t FindSeparator(const std::wstring& line, size_t start) {
+  static constexpr wchar_t kLower[] = L"^_p@t_^";
+  constexpr size_t kLength = 7;
+  for (size_t at = line.find(L'^', start); at != std::wstring::npos && at + kLength <= line.size();
+       at = line.find(L'^', at + 1)) {
+    size_t i = 1;
+    while (i < kLength && (line[at + i] == kLower[i] || (kLower[i] >= L'a' && line[at + i] == kLower[i] - (L'a' - L'A'))))
+      ++i;
+    if (i == kLength) return at;
+  }
+  return std::wstring::npos;
+}
+
+}  // namespace
+
 std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line) {
-  const std::wstring sep = kBackupFieldSeparator;
-  const std::wstring hay = platform::LowerText(line), needle = platform::LowerText(sep);
+  const size_t sepLength = std::char_traits<wchar_t>::length(kBackupFieldSeparator);
   std::vector<std::wstring> fields;
   size_t start = 0;
-  for (;;) {
-    const size_t at = hay.find(needle, start);
-    if (at == std::wstring::npos) break;
+  for (size_t at = FindSeparator(line, 0); at != std::wstring::npos; at = FindSeparator(line, start)) {
     fields.push_back(line.substr(start, at - start));
-    start = at + needle.size();
+    start = at + sepLength;
   }
   fields.push_back(line.substr(start));
   return fields;
@@ -220,13 +283,14 @@ std::optional<TypedData> ReadTypedData(const std::wstring& rootName, const std::
   if (!root) return std::nullopt;
   platform::RegKey key;
   if (key.Open(root, subKey, KEY_READ) != ERROR_SUCCESS) return std::nullopt;
+  return wholeKey ? ReadTypedKey(key.get()) : ReadTypedValue(key.get(), valueName);
+}
+
+std::optional<TypedData> ReadTypedKey(HKEY key) {
   TypedData typed;
-  typed.wholeKey = wholeKey;
-  if (wholeKey) {
-    if (!ReadAllValues(key.get(), &typed.values)) return std::nullopt;
-    return typed;
-  }
-  return ReadTypedValue(key.get(), valueName);
+  typed.wholeKey = true;
+  if (!key || !ReadAllValues(key, &typed.values)) return std::nullopt;
+  return typed;
 }
 
 std::optional<TypedData> ReadTypedValue(HKEY key, const std::wstring& valueName) {
@@ -251,7 +315,8 @@ std::optional<BackupEntry> ParseBackupEntryLine(const std::wstring& line) {
   if (line.empty() || line[0] == L';' || line.rfind(L"//", 0) == 0) return std::nullopt;
   std::vector<std::wstring> f = SplitBackupEntryLine(line);
   if (f.size() < 6) return std::nullopt;
-  BackupEntry e{f[0], f[1], f[2], f[3], f[4], f[5], std::nullopt};
+  BackupEntry e{std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]), std::move(f[5]),
+                std::nullopt};
   if (f.size() > 6) e.typed = ParseTypedField(f[6]);
   return e;
 }

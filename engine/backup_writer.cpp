@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "engine/app_globals.h"
+#include "engine/engine_notices.h"
 #include "engine/scan_state.h"
 #include "engine/text_entries.h"
 #include "platform/language.h"
@@ -24,92 +25,120 @@ const wchar_t kRuleLine[] = L";-----------------------------------------";
 // The letter after the build date on the "Application Build" line: a release build.
 const wchar_t kBuildCode[] = L"R";
 
-std::wstring Escaped(const std::wstring& text) {
-  std::wstring out;
-  out.reserve(text.size() + 2);
-  out += L'"';
-  for (wchar_t c : text) {
-    if (c == L'\\' || c == L'"') out += L'\\';
-    out += c;
+// Appends the text quoted, with backslashes and double quotes escaped.
+void AppendEscaped(std::wstring* out, const wchar_t* text, size_t size) {
+  *out += L'"';
+  for (size_t i = 0; i < size; ++i) {
+    if (text[i] == L'\\' || text[i] == L'"') *out += L'\\';
+    *out += text[i];
   }
-  out += L'"';
-  return out;
+  *out += L'"';
 }
+void AppendEscaped(std::wstring* out, const std::wstring& text) { AppendEscaped(out, text.data(), text.size()); }
 
-// "01,ab,ff" as the registry editor writes binary data.
-std::wstring RegHex(const std::vector<BYTE>& bytes) {
+// Appends "01,ab,ff" as the registry editor writes binary data.
+void AppendRegHex(std::wstring* out, const BYTE* bytes, size_t size) {
   static const wchar_t digits[] = L"0123456789abcdef";
-  std::wstring out;
-  out.reserve(bytes.size() * 3);
-  for (size_t i = 0; i < bytes.size(); ++i) {
-    if (i) out += L',';
-    out += digits[bytes[i] >> 4];
-    out += digits[bytes[i] & 0x0F];
+  for (size_t i = 0; i < size; ++i) {
+    if (i) *out += L',';
+    *out += digits[bytes[i] >> 4];
+    *out += digits[bytes[i] & 0x0F];
   }
-  return out;
 }
+void AppendRegHex(std::wstring* out, const std::vector<BYTE>& bytes) { AppendRegHex(out, bytes.data(), bytes.size()); }
 
 // A REG_SZ that the quoted form carries exactly: one terminating NUL, no other NUL, no line break.
-bool PlainString(const std::vector<BYTE>& bytes, std::wstring* text) {
+// *chars is its length without the NUL.
+bool PlainString(const std::vector<BYTE>& bytes, size_t* chars) {
   if (bytes.size() < 2 || bytes.size() % 2 != 0) return false;
-  const auto* chars = reinterpret_cast<const wchar_t*>(bytes.data());
+  const auto* text = reinterpret_cast<const wchar_t*>(bytes.data());
   const size_t n = bytes.size() / 2;
-  if (chars[n - 1] != L'\0') return false;
-  text->assign(chars, n - 1);
-  return text->find_first_of(std::wstring(L"\r\n\0", 3)) == std::wstring::npos;
+  if (text[n - 1] != L'\0') return false;
+  for (size_t i = 0; i + 1 < n; ++i)
+    if (text[i] == L'\r' || text[i] == L'\n' || text[i] == L'\0') return false;
+  *chars = n - 1;
+  return true;
 }
 
-// The data part of a typed value line. In an ANSI file the registry editor reads expandable and
-// multi-string bytes in the ANSI code page; *needsUnicode is set when that loses anything.
-std::wstring TypedRegData(const RawValue& v, bool unicode, bool* needsUnicode) {
-  std::wstring text;
+// Appends the data part of a typed value line. In an ANSI file the registry editor reads
+// expandable and multi-string bytes in the ANSI code page; *needsUnicode is set when that loses
+// anything.
+void AppendTypedRegData(std::wstring* out, const RawValue& v, bool unicode, bool* needsUnicode) {
   switch (v.type) {
-    case REG_SZ:
-      if (PlainString(v.data, &text)) return Escaped(text);
+    case REG_SZ: {
+      size_t chars = 0;
+      if (PlainString(v.data, &chars)) return AppendEscaped(out, reinterpret_cast<const wchar_t*>(v.data.data()), chars);
       if (!unicode && !v.data.empty()) *needsUnicode = true;
-      return L"hex(1):" + RegHex(v.data);
+      *out += L"hex(1):";
+      return AppendRegHex(out, v.data);
+    }
     case REG_DWORD:
       if (v.data.size() == 4) {
         wchar_t buf[16];
         const DWORD value = v.data[0] | (v.data[1] << 8) | (v.data[2] << 16) | (static_cast<DWORD>(v.data[3]) << 24);
         swprintf(buf, 16, L"dword:%08lx", static_cast<unsigned long>(value));
-        return buf;
+        *out += buf;
+        return;
       }
       break;
     case REG_EXPAND_SZ:
     case REG_MULTI_SZ: {
-      const std::wstring tag = v.type == REG_EXPAND_SZ ? L"hex(2):" : L"hex(7):";
-      if (unicode) return tag + RegHex(v.data);
+      *out += v.type == REG_EXPAND_SZ ? L"hex(2):" : L"hex(7):";
+      if (unicode) return AppendRegHex(out, v.data);
       if (v.data.size() % 2 != 0) {
         *needsUnicode = true;
-        return tag + RegHex(v.data);
+        return AppendRegHex(out, v.data);
       }
       const std::wstring wide(reinterpret_cast<const wchar_t*>(v.data.data()), v.data.size() / 2);
       bool lossless = true;
       const std::string ansi = platform::ToAnsi(wide, &lossless);
       if (!lossless) *needsUnicode = true;
-      return tag + RegHex(std::vector<BYTE>(ansi.begin(), ansi.end()));
+      return AppendRegHex(out, reinterpret_cast<const BYTE*>(ansi.data()), ansi.size());
     }
     case REG_BINARY:
-      return L"hex:" + RegHex(v.data);
+      *out += L"hex:";
+      return AppendRegHex(out, v.data);
     default:
       break;
   }
   wchar_t tag[24];
   swprintf(tag, 24, L"hex(%lx):", static_cast<unsigned long>(v.type));
-  return tag + RegHex(v.data);
+  *out += tag;
+  AppendRegHex(out, v.data);
 }
 
-// An entry's value name: empty or "@" is the default value.
-std::wstring EntryValueName(const std::wstring& name) {
-  return (name.empty() || platform::TrimBlanks(name) == L"@") ? std::wstring(L"@") : Escaped(name);
+// "@" with blanks around it allowed: a name field that stands for the default value.
+bool IsDefaultValueField(const std::wstring& field) {
+  const size_t at = field.find_first_not_of(L' ');
+  return at != std::wstring::npos && field[at] == L'@' && field.find_first_not_of(L' ', at + 1) == std::wstring::npos;
 }
 
-// A name as the registry holds it: only the empty name is the default value.
-std::wstring RegistryValueName(const std::wstring& name) { return name.empty() ? std::wstring(L"@") : Escaped(name); }
+// Whether a name field says exactly this registry name (empty: the default value).
+bool FieldSaysName(const std::wstring& field, const std::wstring& exactName) {
+  return IsDefaultValueField(field) ? exactName.empty() : field == exactName;
+}
+
+// Appends an entry's value name: empty or "@" is the default value.
+void AppendEntryValueName(std::wstring* out, const std::wstring& name) {
+  if (name.empty() || IsDefaultValueField(name))
+    *out += L'@';
+  else
+    AppendEscaped(out, name);
+}
+
+// Appends a name as the registry holds it: only the empty name is the default value.
+void AppendRegistryValueName(std::wstring* out, const std::wstring& name) {
+  if (name.empty())
+    *out += L'@';
+  else
+    AppendEscaped(out, name);
+}
 
 // The registry-import form has no way to write a line break inside a name or key.
 bool HasLineBreak(const std::wstring& text) { return text.find_first_of(L"\r\n") != std::wstring::npos; }
+
+// The characters the own-format form of a text field changes.
+bool ChangesInOwnFormat(const std::wstring& text) { return text.find_first_of(L"\r\n^") != std::wstring::npos; }
 
 std::wstring TwoDigits(int n) {
   wchar_t buf[8];
@@ -176,12 +205,6 @@ std::wstring JoinLines(const std::vector<std::wstring>& lines) {
   return out;
 }
 
-std::string Utf16Bytes(const std::wstring& text) {
-  std::string out("\xFF\xFE", 2);
-  out.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
-  return out;
-}
-
 class OutFile {
  public:
   explicit OutFile(const std::wstring& path)
@@ -190,15 +213,20 @@ class OutFile {
   OutFile(const OutFile&) = delete;
   OutFile& operator=(const OutFile&) = delete;
   bool IsOpen() const { return h_ != INVALID_HANDLE_VALUE; }
-  bool Write(const std::string& bytes) {
+  bool Write(const char* bytes, size_t size) {
     size_t done = 0;
-    while (done < bytes.size()) {
-      const DWORD chunk = static_cast<DWORD>(std::min<size_t>(bytes.size() - done, 1u << 20));
+    while (done < size) {
+      const DWORD chunk = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 20));
       DWORD written = 0;
-      if (!WriteFile(h_, bytes.data() + done, chunk, &written, nullptr) || written == 0) return false;
+      if (!WriteFile(h_, bytes + done, chunk, &written, nullptr) || written == 0) return false;
       done += written;
     }
     return true;
+  }
+  // Empties the file, to write it again from its start.
+  bool Rewind() {
+    LARGE_INTEGER start{};
+    return SetFilePointerEx(h_, start, nullptr, FILE_BEGIN) && SetEndOfFile(h_);
   }
   bool Close() {
     if (h_ == INVALID_HANDLE_VALUE) return true;
@@ -211,12 +239,169 @@ class OutFile {
   HANDLE h_;
 };
 
+// One file of the pair, written a piece at a time: its text gathers in a buffer that goes out
+// whenever it fills, in the ANSI code page or in UTF-16LE after a byte-order mark. A large pair
+// never lies in memory whole, and fresh memory costs more than the text itself.
+class PairFile {
+ public:
+  explicit PairFile(const std::wstring& path) : file_(path) {}
+  bool IsOpen() const { return file_.IsOpen(); }
+  // Starts the file over, empty, in the given encoding.
+  void Begin(bool unicode) {
+    unicode_ = unicode;
+    fits_ = true;
+    text_.clear();
+    ok_ = file_.Rewind() && (!unicode || file_.Write("\xFF\xFE", 2));
+  }
+  std::wstring& Text() { return text_; }
+  // Sends the gathered text once there is enough of it; with all, whatever there is.
+  void Flush(bool all = false) {
+    if (text_.empty() || (!all && text_.size() < kChunkChars)) return;
+    if (unicode_) {
+      ok_ = file_.Write(reinterpret_cast<const char*>(text_.data()), text_.size() * sizeof(wchar_t)) && ok_;
+    } else {
+      bool fits = true;
+      const std::string bytes = platform::ToAnsi(text_, &fits);
+      fits_ = fits_ && fits;
+      ok_ = file_.Write(bytes.data(), bytes.size()) && ok_;
+    }
+    text_.clear();
+  }
+  // False when the ANSI code page could not hold some of the text sent.
+  bool Fits() const { return fits_; }
+  // Everything sent so far went into the file.
+  bool Written() const { return ok_; }
+  bool Close() { return file_.Close(); }
+
+ private:
+  static constexpr size_t kChunkChars = 1u << 15;
+  OutFile file_;
+  std::wstring text_;
+  bool unicode_ = false, fits_ = true, ok_ = true;
+};
+
+// The own-format file: the header, then one line per entry.
+void WriteOwnFormat(PairFile* file, const std::wstring& header, const std::vector<BackupEntry>& entries) {
+  std::wstring& text = file->Text();
+  text += header;
+  const std::wstring sep = kBackupFieldSeparator;
+  auto field = [&text](const std::wstring& value) {
+    if (ChangesInOwnFormat(value))
+      text += OwnFormatField(value);
+    else
+      text += value;
+  };
+  for (const BackupEntry& e : entries) {
+    const std::wstring changedName = ChangesInOwnFormat(e.name) ? OwnFormatField(e.name) : std::wstring();
+    const std::wstring& name = changedName.empty() ? e.name : changedName;
+    field(e.root);
+    text += sep;
+    field(e.subKey);
+    text += sep;
+    text += name;
+    text += sep;
+    field(e.data);
+    text += sep;
+    field(e.risk);
+    text += sep;
+    field(e.description);
+    if (e.typed) {
+      // The exact name goes into the typed field wherever the name field does not say it.
+      const TypedData& t = *e.typed;
+      const bool withName = !t.wholeKey && t.nameKnown && !t.values.empty() && !FieldSaysName(name, t.values.front().name);
+      text += sep;
+      AppendTypedField(&text, t, withName);
+    }
+    text += L"\r\n";
+    file->Flush();
+  }
+}
+
+// The registry-import file. An entry this form cannot hold (a line break in its key or name) is
+// left to the own-format file.
+void WriteImport(PairFile* file, const std::vector<BackupEntry>& entries, bool unicode, bool* needsUnicode) {
+  std::wstring& text = file->Text();
+  text += unicode ? L"Windows Registry Editor Version 5.00\r\n" : L"REGEDIT4\r\n";
+  for (const BackupEntry& e : entries) {
+    if (HasLineBreak(e.root) || HasLineBreak(e.subKey)) continue;
+    text += L'[';
+    text += e.root;
+    text += L'\\';
+    text += e.subKey;
+    text += L"]\r\n";
+    if (!e.typed) {
+      // The data is always quoted: a bare @ would read back as a default value name.
+      if (!HasLineBreak(e.name) && !HasLineBreak(e.data)) {
+        if (e.name == L"@")
+          text += e.name;
+        else
+          AppendEscaped(&text, e.name);
+        text += L'=';
+        AppendEscaped(&text, e.data);
+        text += L"\r\n";
+      }
+    } else if (e.typed->wholeKey) {
+      for (const RawValue& v : e.typed->values) {
+        if (HasLineBreak(v.name)) continue;
+        AppendRegistryValueName(&text, v.name);
+        text += L'=';
+        AppendTypedRegData(&text, v, unicode, needsUnicode);
+        text += L"\r\n";
+      }
+    } else if (!e.typed->values.empty()) {
+      const RawValue& v = e.typed->values.front();
+      // A recorded exact name is written as the registry holds it: "@" is then a value of that name.
+      const std::wstring& name = e.typed->nameKnown ? v.name : e.name;
+      if (!HasLineBreak(name)) {
+        if (e.typed->nameKnown)
+          AppendRegistryValueName(&text, name);
+        else
+          AppendEntryValueName(&text, name);
+        text += L'=';
+        AppendTypedRegData(&text, v, unicode, needsUnicode);
+        text += L"\r\n";
+      }
+    }
+    file->Flush();
+  }
+}
+
+// Writes both files of a pair with these entries; true when both were written whole. The pair
+// goes out in the ANSI code page, and again in UTF-16LE when that cannot hold all of it.
+bool WritePair(const std::wstring& path, const std::vector<BackupEntry>& entries) {
+  PairFile importFile(path + L".reg");
+  PairFile ownFile(path + L".rvreg");
+  if (!importFile.IsOpen() || !ownFile.IsOpen()) return false;
+  const std::wstring header = JoinLines(OwnFormatHeader(entries.size()));
+  for (const bool unicode : {false, true}) {
+    bool needsUnicode = false;
+    importFile.Begin(unicode);
+    ownFile.Begin(unicode);
+    WriteImport(&importFile, entries, unicode, &needsUnicode);
+    importFile.Flush(true);
+    if (!unicode && (needsUnicode || !importFile.Fits())) continue;
+    WriteOwnFormat(&ownFile, header, entries);
+    ownFile.Flush(true);
+    if (!unicode && !ownFile.Fits()) continue;
+    bool ok = importFile.Written() && ownFile.Written();
+    ok = ownFile.Close() && ok;
+    ok = importFile.Close() && ok;
+    return ok;
+  }
+  return false;
+}
+
 }  // namespace
 
-std::wstring QuoteRegString(const std::wstring& text) { return text == L"@" ? text : Escaped(text); }
+std::wstring QuoteRegString(const std::wstring& text) {
+  if (text == L"@") return text;
+  std::wstring out;
+  AppendEscaped(&out, text);
+  return out;
+}
 
 std::wstring OwnFormatField(const std::wstring& text) {
-  if (text.find_first_of(L"\r\n^") == std::wstring::npos) return text;
+  if (!ChangesInOwnFormat(text)) return text;
   std::wstring out = text;
   for (wchar_t& c : out)
     if (c == L'\r' || c == L'\n') c = L' ';
@@ -226,114 +411,39 @@ std::wstring OwnFormatField(const std::wstring& text) {
   return out;
 }
 
-bool RegBackUPCM::RecordTypedData(bool wholeKey) {
-  if (root_.empty() || name_.size() < root_.size()) return false;
-  return RecordTypedData(wholeKey, ValueNameFromField(name_.back()));
+void RegBackUPCM::AddEntry(BackupEntry entry) {
+  for (const std::size_t n : filled_)
+    if (n != entries_.size()) uneven_ = true;
+  entries_.push_back(std::move(entry));
+  filled_.fill(entries_.size());
 }
 
-bool RegBackUPCM::RecordTypedData(bool wholeKey, const std::wstring& exactName) {
-  if (root_.empty() || sub_.size() < root_.size() || name_.size() < root_.size()) return false;
-  const size_t k = root_.size() - 1;
-  auto typed = ReadTypedData(root_[k], sub_[k], exactName, wholeKey);
-  if (!typed) return false;
-  SetTypedData(std::move(*typed));
-  return true;
+std::wstring& RegBackUPCM::Field(Slot slot) {
+  static constexpr std::wstring BackupEntry::*kMembers[kSlots] = {
+      &BackupEntry::risk, &BackupEntry::description, &BackupEntry::root,
+      &BackupEntry::subKey, &BackupEntry::name, &BackupEntry::data};
+  std::size_t& n = filled_[slot];
+  if (n == entries_.size()) entries_.emplace_back();
+  return entries_[n++].*kMembers[slot];
 }
 
-void RegBackUPCM::SetTypedData(TypedData typed) {
-  if (root_.empty()) return;
-  typed_.resize(root_.size());
-  typed_.back() = std::move(typed);
-}
+bool RegBackUPCM::DoBackUP(std::vector<BackupEntry>* written) {
+  std::vector<BackupEntry> entries = std::move(entries_);
+  const std::wstring path = std::move(path_);
+  // Six fields for every entry, or a caller error: write nothing rather than half a pair.
+  const bool complete = !uneven_ && std::all_of(filled_.begin(), filled_.end(),
+                                                [&](std::size_t n) { return n == entries.size(); });
+  entries_.clear();
+  path_.clear();
+  filled_.fill(0);
+  uneven_ = false;
 
-bool RegBackUPCM::DoBackUP() {
-  struct Dropper {
-    RegBackUPCM* self;
-    ~Dropper() {
-      for (auto* list : {&self->risk_, &self->desc_, &self->root_, &self->sub_, &self->name_, &self->data_})
-        list->clear();
-      self->typed_.clear();
-      self->path_.clear();
-    }
-  } drop{this};
-
-  if (path_.empty()) {
-    platform::Services().ShowMessage(nullptr, platform::Lang(lang::kBackupNoFileName), L"RV-Registry Code", MB_OK | MB_ICONERROR);
-    return false;
-  }
-  const size_t count = root_.size();
-  for (const auto* list : {&risk_, &desc_, &sub_, &name_, &data_})
-    if (list->size() != count) return false;  // a caller error: write nothing rather than half a pair
-  typed_.resize(count);
-
-  std::vector<std::wstring> own = OwnFormatHeader(count);
-  own.reserve(own.size() + count);
-  const std::wstring sep = kBackupFieldSeparator;
-  for (size_t k = 0; k < count; ++k) {
-    const std::wstring name = OwnFormatField(name_[k]);
-    std::wstring line = OwnFormatField(root_[k]) + sep + OwnFormatField(sub_[k]) + sep + name + sep +
-                        OwnFormatField(data_[k]) + sep + OwnFormatField(risk_[k]) + sep + OwnFormatField(desc_[k]);
-    if (typed_[k]) {
-      // The exact name goes into the typed field wherever the name field does not say it.
-      const TypedData& t = *typed_[k];
-      const bool withName =
-          !t.wholeKey && t.nameKnown && !t.values.empty() && ValueNameFromField(name) != t.values.front().name;
-      line += sep + FormatTypedField(t, withName);
-    }
-    own.push_back(std::move(line));
-  }
-
-  auto importLines = [&](bool unicode, bool* needsUnicode) {
-    std::vector<std::wstring> lines;
-    lines.reserve(count * 2 + 1);
-    lines.push_back(unicode ? L"Windows Registry Editor Version 5.00" : L"REGEDIT4");
-    for (size_t k = 0; k < count; ++k) {
-      // An entry this form cannot hold (a line break in its key or name) is left to the own-format file.
-      if (HasLineBreak(root_[k]) || HasLineBreak(sub_[k])) continue;
-      lines.push_back(L"[" + root_[k] + L"\\" + sub_[k] + L"]");
-      if (!typed_[k]) {
-        // The data is always quoted: a bare @ would read back as a default value name.
-        if (!HasLineBreak(name_[k]) && !HasLineBreak(data_[k]))
-          lines.push_back(QuoteRegString(name_[k]) + L"=" + Escaped(data_[k]));
-      } else if (typed_[k]->wholeKey) {
-        for (const RawValue& v : typed_[k]->values)
-          if (!HasLineBreak(v.name))
-            lines.push_back(RegistryValueName(v.name) + L"=" + TypedRegData(v, unicode, needsUnicode));
-      } else if (!typed_[k]->values.empty()) {
-        const RawValue& v = typed_[k]->values.front();
-        // A recorded exact name is written as the registry holds it: "@" is then a value of that name.
-        const std::wstring& name = typed_[k]->nameKnown ? v.name : name_[k];
-        if (!HasLineBreak(name))
-          lines.push_back((typed_[k]->nameKnown ? RegistryValueName(name) : EntryValueName(name)) + L"=" +
-                          TypedRegData(v, unicode, needsUnicode));
-      }
-    }
-    return JoinLines(lines);
-  };
-
-  const std::wstring ownText = JoinLines(own);
-  bool needsUnicode = false;
-  std::wstring importText = importLines(false, &needsUnicode);
-  std::string importBytes, ownBytes;
-  if (!needsUnicode) {
-    bool importFits = true, ownFits = true;
-    importBytes = platform::ToAnsi(importText, &importFits);
-    ownBytes = platform::ToAnsi(ownText, &ownFits);
-    needsUnicode = !importFits || !ownFits;
-  }
-  if (needsUnicode) {
-    importText = importLines(true, &needsUnicode);
-    importBytes = Utf16Bytes(importText);
-    ownBytes = Utf16Bytes(ownText);
-  }
-
-  OutFile importFile(path_ + L".reg");
-  OutFile ownFile(path_ + L".rvreg");
-  if (!importFile.IsOpen() || !ownFile.IsOpen()) return false;
-  bool ok = importFile.Write(importBytes);
-  ok = ownFile.Write(ownBytes) && ok;
-  ok = ownFile.Close() && ok;
-  ok = importFile.Close() && ok;
+  bool ok = false;
+  if (path.empty())
+    Notices().ShowError(platform::Lang(lang::kBackupNoFileName), L"RV-Registry Code");
+  else if (complete)
+    ok = WritePair(path, entries);
+  if (written) *written = std::move(entries);
   return ok;
 }
 

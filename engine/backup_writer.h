@@ -1,7 +1,7 @@
 #pragma once
 // The backup writer: collects the entries of one backup pair and writes the registry-import file
 // (base path + ".reg") and the own-format file (base path + ".rvreg") in one call.
-#include <optional>
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,36 +11,39 @@ namespace engine {
 
 class RegBackUPCM {
  public:
-  // One field of one entry each; the n-th call of every member belongs to the n-th entry.
-  void AddNew_Risk_Level(const std::wstring& varRisk_Level) { risk_.push_back(varRisk_Level); }
-  void AddNew_Error_Description(const std::wstring& varErr_Desc) { desc_.push_back(varErr_Desc); }
-  void AddNew_HKEY_Root(const std::wstring& varHKEY_Root) { root_.push_back(varHKEY_Root); }
-  void AddNew_Sub_Key(const std::wstring& varSub_Key) { sub_.push_back(varSub_Key); }
-  void AddNew_Value_Name(const std::wstring& varValue_Name) { name_.push_back(varValue_Name); }
-  void AddNew_Value_Data(const std::wstring& varValue_Data) { data_.push_back(varValue_Data); }
+  // One whole entry: its texts and its typed data, when it has some, are taken over, not copied.
+  // The way in of the repair and of a pair rewritten from its list.
+  void AddEntry(BackupEntry entry);
+  // Room for this many entries, for a caller that knows how many come.
+  void Reserve(std::size_t entries) { entries_.reserve(entries); }
+
+  // One field of one entry each; the n-th call of every member belongs to the n-th entry,
+  // whatever order the six calls come in.
+  void AddNew_Risk_Level(const std::wstring& varRisk_Level) { Field(kRisk) = varRisk_Level; }
+  void AddNew_Error_Description(const std::wstring& varErr_Desc) { Field(kDescription) = varErr_Desc; }
+  void AddNew_HKEY_Root(const std::wstring& varHKEY_Root) { Field(kRoot) = varHKEY_Root; }
+  void AddNew_Sub_Key(const std::wstring& varSub_Key) { Field(kSubKey) = varSub_Key; }
+  void AddNew_Value_Name(const std::wstring& varValue_Name) { Field(kName) = varValue_Name; }
+  void AddNew_Value_Data(const std::wstring& varValue_Data) { Field(kData) = varValue_Data; }
   // The pair's path without extension.
   void FilePath(const std::wstring& varFilePath) { path_ = varFilePath; }
 
-  // Records what the registry holds now for the newest entry (its root, sub key and value name
-  // added): the value's real type and data, or for wholeKey every value of the key. Call it just
-  // before deleting the entry. False when nothing could be read; the entry is then written as text.
-  // The value is the one its name field stands for ("@" the default value).
-  bool RecordTypedData(bool wholeKey);
-  // The same for the value of exactly this registry name (empty: the default value). The pair
-  // carries the name in the typed field wherever the name field cannot say it.
-  bool RecordTypedData(bool wholeKey, const std::wstring& exactName);
-  // Gives the newest entry its typed data directly (a pair rewritten from a file that had it).
-  void SetTypedData(TypedData typed);
-
-  std::size_t EntryCount() const { return root_.size(); }
+  std::size_t EntryCount() const { return entries_.size(); }
 
   // Writes both files, then drops all entries and the base path. True when both files were
-  // written whole. An empty base path shows the error box and writes nothing.
-  bool DoBackUP();
+  // written whole. An empty base path shows the error box and writes nothing; entries that lack a
+  // field write nothing either. With written, the dropped entries go there: a caller that checks
+  // the pair against what it recorded takes them back instead of keeping a copy.
+  bool DoBackUP(std::vector<BackupEntry>* written = nullptr);
 
  private:
-  std::vector<std::wstring> risk_, desc_, root_, sub_, name_, data_;
-  std::vector<std::optional<TypedData>> typed_;  // by entry; may be shorter than the lists
+  enum Slot { kRisk, kDescription, kRoot, kSubKey, kName, kData, kSlots };
+  // The field of the entry that the slot's next call fills.
+  std::wstring& Field(Slot slot);
+
+  std::vector<BackupEntry> entries_;
+  std::array<std::size_t, kSlots> filled_{};  // per slot: how many entries it has filled
+  bool uneven_ = false;  // a whole entry came while another one was half given: write nothing
   std::wstring path_;
 };
 

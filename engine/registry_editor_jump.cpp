@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/engine_notices.h"
 #include "engine/text_entries.h"
 #include "platform/language.h"
 #include "platform/reg_key.h"
@@ -222,7 +223,7 @@ void WalkTo(RemoteTree& tree, HTREEITEM root, const std::wstring& keyPath) {
 }
 
 void ShowFailure() {
-  platform::Services().ShowMessage(nullptr, platform::Lang(lang::kRegistryEditorMissing), L"Error", MB_OK | MB_ICONERROR);
+  Notices().ShowError(platform::Lang(lang::kRegistryEditorMissing), L"Error");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "wizard/repair.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <unordered_map>
@@ -69,30 +70,37 @@ std::wstring KeyPath(const engine::DetectedError& row) {
   return row.Sub_Key.empty() ? row.HKEY_Root : row.HKEY_Root + L"\\" + row.Sub_Key;
 }
 
-// The keys of the value rows, each opened once: a repair reads every value twice and deletes it,
-// and one key often holds many rows.
+// The rows' keys, each opened once: a repair reads every entry twice and deletes it, and one key
+// often holds many rows.
 class OpenKeys {
  public:
+  // The key that holds the row's value, or for a whole-key row the key itself: with the right to
+  // delete values, or read-only where the user may only read it (its delete then fails).
   HKEY Of(const engine::DetectedError& row) {
-    const std::wstring path = row.HKEY_Root + L"\\" + row.Sub_Key;
-    auto known = keys_.find(path);
+    path_.assign(row.HKEY_Root);
+    path_ += L'\\';
+    path_ += row.Sub_Key;
+    auto known = keys_.find(path_);
     if (known == keys_.end()) {
       platform::RegKey key;
-      if (const HKEY root = platform::RootNameToHKey(row.HKEY_Root))
-        key.Open(root, row.Sub_Key, KEY_QUERY_VALUE | KEY_SET_VALUE);
-      known = keys_.emplace(path, std::move(key)).first;
+      if (const HKEY root = platform::RootNameToHKey(row.HKEY_Root)) {
+        if (key.Open(root, row.Sub_Key, KEY_QUERY_VALUE | KEY_SET_VALUE) != ERROR_SUCCESS)
+          key.Open(root, row.Sub_Key, KEY_QUERY_VALUE);
+      }
+      known = keys_.emplace(path_, std::move(key)).first;
     }
     return known->second.get();
   }
 
  private:
   std::unordered_map<std::wstring, platform::RegKey> keys_;
+  std::wstring path_;  // one buffer for every lookup
 };
 
 // What the registry holds now for the row's entry.
 std::optional<engine::TypedData> ReadNow(const engine::DetectedError& row, OpenKeys& keys) {
-  if (row.IsWholeKey()) return engine::ReadTypedData(row.HKEY_Root, row.Sub_Key, std::wstring(), true);
-  return engine::ReadTypedValue(keys.Of(row), row.ExactName());
+  const HKEY key = keys.Of(row);
+  return row.IsWholeKey() ? engine::ReadTypedKey(key) : engine::ReadTypedValue(key, row.ExactName());
 }
 
 bool DeleteNow(const engine::DetectedError& row, OpenKeys& keys) {
@@ -101,41 +109,51 @@ bool DeleteNow(const engine::DetectedError& row, OpenKeys& keys) {
   return key && RegDeleteValueW(key, row.ExactName().c_str()) == ERROR_SUCCESS;
 }
 
-// One checked row on its way into the pair: the row and what the pair records for it.
-struct Recorded {
-  size_t row;
-  engine::TypedData typed;
+// The time since the last lap (the first: since the start), for the report's phases.
+class Laps {
+ public:
+  Laps() { QueryPerformanceCounter(&last_); }
+  double Next() {
+    LARGE_INTEGER now, frequency;
+    QueryPerformanceCounter(&now);
+    QueryPerformanceFrequency(&frequency);
+    const double seconds = double(now.QuadPart - last_.QuadPart) / double(frequency.QuadPart);
+    last_ = now;
+    return seconds;
+  }
+
+ private:
+  LARGE_INTEGER last_;
 };
 
-// Reads the pair's own-format file back and tells, per recorded entry in order, whether a
-// restore from it gives back exactly that entry: its key, its exact name, its type and bytes.
-std::vector<bool> RestorableFromPair(const std::wstring& basePath, const std::vector<engine::DetectedError>& rows,
-                                     const std::vector<Recorded>& recorded) {
-  std::vector<bool> ok(recorded.size(), false);
-  std::wstring text, line;
-  if (!engine::ReadBackupText(basePath + L".rvreg", &text)) return ok;
+// Reads the pair's own-format file back and tells, per entry written in order, whether a restore
+// from it gives back exactly that entry: its key, its exact name, its type and bytes.
+std::vector<bool> RestorableFromPair(const std::wstring& basePath, const std::vector<engine::BackupEntry>& written) {
+  std::vector<bool> ok(written.size(), false);
   // Entry by entry as the lines come: holding a hundred thousand parsed entries at once would
   // cost the allocator far more than reading them.
-  std::vector<bool> same(recorded.size(), false);
-  size_t pos = 0, k = 0;
-  while (engine::NextBackupLine(text, &pos, &line)) {
+  engine::BackupLineReader reader(basePath + L".rvreg");
+  std::vector<bool> same(written.size(), false);
+  std::wstring line;
+  size_t k = 0;
+  while (reader.Next(&line)) {
     const std::optional<engine::BackupEntry> entry = engine::ParseBackupEntryLine(line);
     if (!entry) continue;
     // A line that broke apart would shift every later entry: then nothing is trusted.
-    if (k >= recorded.size()) return ok;
-    const engine::DetectedError& row = rows[recorded[k].row];
+    if (k >= written.size()) return ok;
     const engine::BackupEntry& e = *entry;
-    const engine::TypedData& want = recorded[k].typed;
-    bool match = e.typed && e.root == row.HKEY_Root && e.subKey == row.Sub_Key &&
-                 e.typed->wholeKey == want.wholeKey && e.typed->values.size() == want.values.size();
+    const engine::BackupEntry& was = written[k];
+    const engine::TypedData& want = *was.typed;
+    bool match = e.typed && e.root == was.root && e.subKey == was.subKey && e.typed->wholeKey == want.wholeKey &&
+                 e.typed->values.size() == want.values.size();
     for (size_t v = 0; v < want.values.size() && match; ++v) {
-      const engine::RawValue &got = e.typed->values[v], &was = want.values[v];
-      match = got.type == was.type && got.data == was.data && (!want.wholeKey || got.name == was.name);
+      const engine::RawValue &got = e.typed->values[v], &had = want.values[v];
+      match = got.type == had.type && got.data == had.data && (!want.wholeKey || got.name == had.name);
     }
     if (match && !want.wholeKey) match = e.ValueName() == want.values.front().name;
     same[k++] = match;
   }
-  if (k != recorded.size()) return ok;
+  if (reader.Failed() || k != written.size()) return ok;
   ok = std::move(same);
   return ok;
 }
@@ -155,16 +173,18 @@ bool DeleteRow(const engine::DetectedError& row) {
 RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const std::vector<bool>& checked,
                         const std::wstring& basePath) {
   RepairReport report;
+  Laps laps;
   report.basePath = basePath;
   report.outcomes.assign(rows.size(), RowOutcome::None);
   auto isChecked = [&](size_t i) { return i < checked.size() && checked[i]; };
 
   // Only an entry that still holds what the scan judged goes into the pair.
   std::vector<RowOutcome> left(rows.size(), RowOutcome::None);
-  std::vector<Recorded> recorded;
+  std::vector<size_t> rowOfEntry;  // the row of each entry of the pair, in order
   OpenKeys keys;
   engine::RegBackUPCM writer;
   writer.FilePath(basePath);
+  writer.Reserve(static_cast<size_t>(std::count(checked.begin(), checked.end(), true)));
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!isChecked(i)) continue;
     const engine::DetectedError& row = rows[i];
@@ -177,28 +197,32 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
       left[i] = RowOutcome::LeftChanged;
       continue;
     }
-    writer.AddNew_Risk_Level(row.Risk_Level);
-    writer.AddNew_HKEY_Root(row.HKEY_Root);
-    writer.AddNew_Sub_Key(row.Sub_Key);
     // The pair names the entry exactly as found; "@" is the default value's form in both files.
-    writer.AddNew_Value_Name(row.IsWholeKey() ? row.Value_Name : (row.ExactName().empty() ? L"@" : row.ExactName()));
-    writer.AddNew_Value_Data(row.Value_Data);
-    writer.AddNew_Error_Description(row.Error_Description);
-    writer.SetTypedData(*now);
-    recorded.push_back({i, std::move(*now)});
+    std::wstring name = row.IsWholeKey() ? row.Value_Name : row.ExactName();
+    if (!row.IsWholeKey() && name.empty()) name = L"@";
+    writer.AddEntry({row.HKEY_Root, row.Sub_Key, std::move(name), row.Value_Data, row.Risk_Level,
+                     row.Error_Description, std::move(now)});
+    rowOfEntry.push_back(i);
   }
+  report.seconds.recorded = laps.Next();
   EnsureFolderOf(basePath);
-  report.backupWritten = writer.DoBackUP() && BackupPairExists(basePath);
+  std::vector<engine::BackupEntry> written;  // the entries back from the writer, as the pair holds them
+  report.backupWritten = writer.DoBackUP(&written) && BackupPairExists(basePath);
+  report.seconds.written = laps.Next();
   if (!report.backupWritten) return report;
 
-  const std::vector<bool> restorable = RestorableFromPair(basePath, rows, recorded);
-  std::vector<const engine::TypedData*> inPair(rows.size(), nullptr);
-  for (size_t k = 0; k < recorded.size(); ++k) {
+  // What the pair recorded of each row it can give back; the entries' texts are let go.
+  const std::vector<bool> restorable = RestorableFromPair(basePath, written);
+  std::vector<std::optional<engine::TypedData>> inPair(rows.size());
+  for (size_t k = 0; k < written.size(); ++k) {
     if (restorable[k])
-      inPair[recorded[k].row] = &recorded[k].typed;
+      inPair[rowOfEntry[k]] = std::move(written[k].typed);
     else
-      left[recorded[k].row] = RowOutcome::NotRestorable;
+      left[rowOfEntry[k]] = RowOutcome::NotRestorable;
   }
+  written.clear();
+  written.shrink_to_fit();
+  report.seconds.checked = laps.Next();
 
   for (size_t i = 0; i < rows.size(); ++i) {
     RowOutcome outcome = left[i];
@@ -222,6 +246,7 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
       default: ++report.leftAlone; break;
     }
   }
+  report.seconds.deleted = laps.Next();
   return report;
 }
 

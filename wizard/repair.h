@@ -30,6 +30,11 @@ struct RepairReport {
   std::vector<RowOutcome> outcomes;  // one per row
   std::int32_t fixed = 0, ignored = 0, failed = 0;
   std::int32_t leftAlone = 0;  // checked rows left alone: changed, gone or not restorable
+  // Where the repair's time went, in seconds: reading and recording the entries, writing the
+  // pair, checking it, and the deletes with their last reads.
+  struct Phases {
+    double recorded = 0, written = 0, checked = 0, deleted = 0;
+  } seconds;
 };
 
 // The language entry of an outcome's row text, 0 for None.

@@ -10,7 +10,9 @@
 #include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/start_application.h"
 #include "cleaner_shell/tray.h"
+#include "engine/backup_writer.h"
 #include "engine/busy_guard.h"
+#include "engine/engine_notices.h"
 #include "engine/scan_risk_levels.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
@@ -405,6 +407,17 @@ TEST_F(MainFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
 
 // The windows' caption buttons print Marlett glyphs and their texts use Tahoma: both come with the
 // prefix (Wine's own fonts, copied in by the scripts), never from the host.
+// The shell installs the engine's boxes: an error box with its OK button, as the engine's Parts ask.
+TEST(ShellNotices, TheEnginesErrorsShowAsErrorBoxes) {
+  cleaner::InstallShellServices();
+  engine::RegBackUPCM writer;  // a backup without a file name
+  EXPECT_FALSE(writer.DoBackUP());
+  engine::SetNotices(nullptr);
+  ASSERT_EQ(Fake().messages.size(), 1u);
+  EXPECT_EQ(Fake().messages[0].title, L"RV-Registry Code");
+  EXPECT_EQ(Fake().messages[0].type, static_cast<UINT>(MB_OK | MB_ICONERROR));
+}
+
 TEST(WindowFonts, CaptionGlyphsAndTahomaAreInThePrefix) {
   HDC dc = CreateCompatibleDC(nullptr);
   for (const wchar_t* face : {L"Marlett", L"Tahoma"}) {

@@ -7,10 +7,14 @@
 #include "engine/backup_restore.h"
 #include "engine/backup_writer.h"
 #include "engine/scan_state.h"
+#include "engine/text_entries.h"
+#include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/reg_key.h"
+#include "platform/text_codec.h"
 #include "platform/win_version.h"
 #include "support/fake_services.h"
+#include "support/notice_recorder.h"
 #include "support/scratch_key.h"
 
 using engine::RawValue;
@@ -66,14 +70,9 @@ struct Row {
   std::wstring risk, root, sub, name, data, desc;
 };
 
-void Add(RegBackUPCM& w, const Row& r) {
-  // The repair's order.
-  w.AddNew_Risk_Level(r.risk);
-  w.AddNew_HKEY_Root(r.root);
-  w.AddNew_Sub_Key(r.sub);
-  w.AddNew_Value_Name(r.name);
-  w.AddNew_Value_Data(r.data);
-  w.AddNew_Error_Description(r.desc);
+void Add(RegBackUPCM& w, const Row& r) { w.AddEntry({r.root, r.sub, r.name, r.data, r.risk, r.desc, std::nullopt}); }
+void Add(RegBackUPCM& w, const Row& r, TypedData typed) {
+  w.AddEntry({r.root, r.sub, r.name, r.data, r.risk, r.desc, std::move(typed)});
 }
 
 std::vector<BYTE> Bytes(const void* p, size_t n) {
@@ -147,35 +146,75 @@ TEST_F(BackupTest, TypedEntriesMatchTheGoldenPair) {
   RegBackUPCM w;
   const DWORD count = 42;
   const unsigned long long one = 1;
-  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", L"Count", L"42", L"Shared DLLs"});
-  w.SetTypedData({false, {{L"", REG_DWORD, Bytes(&count, 4)}}});
-  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", L"Path", L"%SystemRoot%\\x", L"App paths"});
-  w.SetTypedData({false, {{L"", REG_EXPAND_SZ, Wide(L"%SystemRoot%\\x")}}});
-  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T\\.abc", L"", L"", L"File extensions"});
-  w.SetTypedData({true,
-                  {{L"", REG_SZ, Wide(L"d")}, {L"Bin", REG_BINARY, {1, 2}}, {L"Q", REG_QWORD, Bytes(&one, 8)}}});
-  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", L"@", L"a", L"Help files"});
-  w.SetTypedData({false, {{L"", REG_MULTI_SZ, WideRaw(std::wstring(L"a\0b\0\0", 5))}}});
-  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T\\.empty", L"", L"", L"File extensions"});
-  w.SetTypedData({true, {}});
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", L"Count", L"42", L"Shared DLLs"},
+      {false, {{L"", REG_DWORD, Bytes(&count, 4)}}});
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", L"Path", L"%SystemRoot%\\x", L"App paths"},
+      {false, {{L"", REG_EXPAND_SZ, Wide(L"%SystemRoot%\\x")}}});
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T\\.abc", L"", L"", L"File extensions"},
+      {true, {{L"", REG_SZ, Wide(L"d")}, {L"Bin", REG_BINARY, {1, 2}}, {L"Q", REG_QWORD, Bytes(&one, 8)}}});
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", L"@", L"a", L"Help files"},
+      {false, {{L"", REG_MULTI_SZ, WideRaw(std::wstring(L"a\0b\0\0", 5))}}});
+  Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T\\.empty", L"", L"", L"File extensions"},
+      {true, {}});
   w.FilePath(base_);
   EXPECT_TRUE(w.DoBackUP());
   ExpectGolden(L"backup_typed");
 }
 
 TEST_F(BackupTest, EmptyPathShowsTheBoxWritesNothingAndDropsTheEntries) {
+  testsupport::NoticeRecorder notices;
   RegBackUPCM w;
   Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\A", L"v", L"d", L"x"});
   EXPECT_FALSE(w.DoBackUP());
-  ASSERT_EQ(Fake().messages.size(), 1u);
-  EXPECT_EQ(Fake().messages[0].title, L"RV-Registry Code");
-  EXPECT_EQ(Fake().messages[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+  ASSERT_EQ(notices.errors.size(), 1u);
+  EXPECT_EQ(notices.errors[0].title, L"RV-Registry Code");
+  EXPECT_EQ(notices.errors[0].text, platform::Lang(engine::lang::kBackupNoFileName));
   EXPECT_EQ(w.EntryCount(), 0u);
   EXPECT_EQ(GetFileAttributesW((base_ + L".reg").c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(Fake().messages.empty());  // the engine shows no box of its own
 
   // The object served its pair: a second write without a new path shows the box again.
   EXPECT_FALSE(w.DoBackUP());
-  EXPECT_EQ(Fake().messages.size(), 2u);
+  EXPECT_EQ(notices.errors.size(), 2u);
+}
+
+// The format's six members take an entry field by field, in any order among themselves; an entry
+// that lacks a field writes nothing.
+TEST_F(BackupTest, FieldByFieldEntriesWriteTheSamePairAsWholeOnes) {
+  const Row rows[] = {
+      {L"High", L"HKEY_LOCAL_MACHINE", L"SOFTWARE\\Run", L"Updater", L"\"C:\\Gone\\upd.exe\" /start", L"Startup entries"},
+      {L"Low", L"HKEY_CURRENT_USER", L"Software\\App", L"@", L"C:\\x", L"Software locations"},
+  };
+  RegBackUPCM whole;
+  for (const Row& r : rows) Add(whole, r);
+  whole.FilePath(base_);
+  ASSERT_TRUE(whole.DoBackUP());
+  const std::string reg = ReadBytes(base_ + L".reg"), own = ReadBytes(base_ + L".rvreg");
+
+  RegBackUPCM fields;
+  for (const Row& r : rows) {
+    fields.AddNew_Error_Description(r.desc);
+    fields.AddNew_Value_Data(r.data);
+    fields.AddNew_Value_Name(r.name);
+    fields.AddNew_Sub_Key(r.sub);
+    fields.AddNew_HKEY_Root(r.root);
+    fields.AddNew_Risk_Level(r.risk);
+  }
+  fields.FilePath(base_);
+  ASSERT_TRUE(fields.DoBackUP());
+  EXPECT_EQ(ReadBytes(base_ + L".reg"), reg);
+  EXPECT_EQ(ReadBytes(base_ + L".rvreg"), own);
+
+  for (const bool wholeFirst : {true, false}) {
+    DeleteFileW((base_ + L".reg").c_str());
+    RegBackUPCM uneven;  // one field short, then a whole entry: no pair at all
+    if (wholeFirst) Add(uneven, rows[0]);
+    uneven.AddNew_HKEY_Root(rows[1].root);
+    if (!wholeFirst) Add(uneven, rows[0]);
+    uneven.FilePath(base_);
+    EXPECT_FALSE(uneven.DoBackUP()) << wholeFirst;
+    EXPECT_EQ(GetFileAttributesW((base_ + L".reg").c_str()), INVALID_FILE_ATTRIBUTES) << wholeFirst;
+  }
 }
 
 TEST_F(BackupTest, FailuresAreReported) {
@@ -224,6 +263,33 @@ TEST(BackupFormat, TypedFieldRoundTripsAndRejectsDamage) {
     EXPECT_FALSE(engine::ParseTypedField(bad)) << std::string(bad, bad + wcslen(bad));
 }
 
+// A large file is read a piece at a time: lines that cross the pieces, a line longer than a piece,
+// a last line without its line end and a lone CR inside a line come back whole in both encodings.
+TEST_F(BackupTest, LinesComeBackWholeAcrossTheFilesPieces) {
+  std::vector<std::wstring> want;
+  for (int i = 0; i < 3000; ++i) want.push_back(L"HKEY_CURRENT_USER^_P@T_^" + std::wstring(i % 97, L'a' + i % 26) + L"\r" + std::to_wstring(i));
+  want.push_back(std::wstring(200000, L'x'));
+  want.push_back(L"caf\u00e9 last");
+  for (const bool unicode : {false, true}) {
+    std::wstring text;
+    for (const auto& line : want) text += line + L"\r\n";
+    text.resize(text.size() - 2);
+    std::string bytes = unicode ? std::string("\xFF\xFE", 2) +
+                                      std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2)
+                                : platform::ToAnsi(text);
+    HANDLE f = CreateFileW((base_ + L".rvreg").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    ASSERT_NE(f, INVALID_HANDLE_VALUE);
+    DWORD done = 0;
+    WriteFile(f, bytes.data(), static_cast<DWORD>(bytes.size()), &done, nullptr);
+    CloseHandle(f);
+    std::vector<std::wstring> lines;
+    ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
+    EXPECT_EQ(lines, want) << unicode;
+  }
+  std::vector<std::wstring> lines;
+  EXPECT_FALSE(engine::ReadBackupLines(dir_ + L"\\missing.rvreg", &lines));
+}
+
 // Inside the program the empty name is the default value and "@" is a name. The files keep their
 // forms ("@" for the default value); the typed field carries the exact name wherever the name
 // field cannot say it, and lines written before that field read as they always did.
@@ -237,10 +303,9 @@ TEST_F(BackupTest, ExactNamesInBothFilesAndOlderLinesReadAsBefore) {
   const Named names[] = {{L"@", L""}, {L"@", L"@"}, {L"Line\r\nBreak", L"Line\r\nBreak"},
                          {L"a^_P@T_^b", L"a^_P@T_^b"}, {L"Plain", L"Plain"}};
   for (const Named& n : names) {
-    Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", n.field, L"d\r\n" + sep, L"Startup"});
     TypedData typed{false, {{n.exact, REG_SZ, data}}};
     typed.nameKnown = true;
-    w.SetTypedData(typed);
+    Add(w, {L"Low", L"HKEY_CURRENT_USER", L"Software\\T", n.field, L"d\r\n" + sep, L"Startup"}, typed);
   }
   w.FilePath(base_);
   ASSERT_TRUE(w.DoBackUP());
@@ -351,12 +416,15 @@ class BackupRoundTrip : public BackupTest, public testing::WithParamInterface<Ro
   // Backs the tree up as a repair would, then deletes what it backed up.
   void BackUpAndDelete() {
     RegBackUPCM w;
-    for (const auto& n : names_) {
-      Add(w, {L"Low", L"HKEY_CURRENT_USER", scratch_.SubKey() + L"\\" + kValues, n, L"x", L"Software locations"});
-      ASSERT_TRUE(w.RecordTypedData(false));
-    }
-    Add(w, {L"Low", L"HKEY_CURRENT_USER", scratch_.SubKey() + L"\\" + kWholeKey, L"", L"", L"File extensions"});
-    ASSERT_TRUE(w.RecordTypedData(true));
+    // Each entry with what the registry holds for it just before the delete.
+    auto add = [&](const std::wstring& rel, const std::wstring& name, const std::wstring& description, bool wholeKey) {
+      const std::wstring sub = scratch_.SubKey() + L"\\" + rel;
+      auto typed = engine::ReadTypedData(L"HKEY_CURRENT_USER", sub, name, wholeKey);
+      ASSERT_TRUE(typed);
+      Add(w, {L"Low", L"HKEY_CURRENT_USER", sub, name, wholeKey ? L"" : L"x", description}, std::move(*typed));
+    };
+    for (const auto& n : names_) add(kValues, n, L"Software locations", false);
+    add(kWholeKey, L"", L"File extensions", true);
     w.FilePath(base_);
     ASSERT_TRUE(w.DoBackUP());
     ASSERT_EQ(RegDeleteTreeW(HKEY_CURRENT_USER, (scratch_.SubKey() + L"\\" + kValues).c_str()), ERROR_SUCCESS);

@@ -8,6 +8,7 @@
 #include "engine/registry_editor_jump.h"
 #include "platform/language.h"
 #include "support/fake_services.h"
+#include "support/notice_recorder.h"
 #include "support/scratch_key.h"
 
 using testsupport::Fake;
@@ -120,15 +121,16 @@ TEST_F(RegEditJump, AnEditorThatCannotStartShowsTheErrorBox) {
     }
   } noStart;
   ASSERT_EQ(platform::LoadLanguageFile(std::wstring(SUITE_DIST_DIR) + L"\\Lang\\English.lng"), 0);
+  testsupport::NoticeRecorder notices;
   platform::SetServices(&noStart);
   engine::OpenRegEditAtKey(scratch_.Path(), L"");
   platform::SetServices(&Fake());
   EXPECT_FALSE(Editor());
-  ASSERT_EQ(noStart.messages.size(), 1u);
-  EXPECT_EQ(noStart.messages[0].title, L"Error");
-  EXPECT_EQ(noStart.messages[0].text, platform::Lang(143));
-  EXPECT_FALSE(noStart.messages[0].text.empty());
-  EXPECT_NE(noStart.messages[0].type & MB_ICONERROR, 0u);
+  ASSERT_EQ(notices.errors.size(), 1u);
+  EXPECT_EQ(notices.errors[0].title, L"Error");
+  EXPECT_EQ(notices.errors[0].text, platform::Lang(143));
+  EXPECT_FALSE(notices.errors[0].text.empty());
+  EXPECT_TRUE(noStart.messages.empty());  // the engine shows no box of its own
 }
 
 }  // namespace

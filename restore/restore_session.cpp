@@ -197,15 +197,10 @@ bool RestoreSession::RewritePair() {
   const std::wstring staged = RewriteStagingBase(base);
   engine::RegBackUPCM writer;
   writer.FilePath(staged);
+  writer.Reserve(static_cast<size_t>(RowCount()));
   for (std::int32_t i = 0; i < RowCount(); ++i) {
     const BackupRow& row = Row(i);
-    writer.AddNew_Risk_Level(FirstColumn(i));
-    writer.AddNew_HKEY_Root(row.root);
-    writer.AddNew_Sub_Key(row.subKey);
-    writer.AddNew_Value_Name(row.name);
-    writer.AddNew_Value_Data(row.data);
-    writer.AddNew_Error_Description(row.description);
-    if (row.typed) writer.SetTypedData(*row.typed);
+    writer.AddEntry({row.root, row.subKey, row.name, row.data, FirstColumn(i), row.description, row.typed});
   }
   if (!writer.DoBackUP()) {
     for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());

@@ -48,13 +48,9 @@ class ResListFormTest : public testing::Test {
     engine::RegBackUPCM writer;
     writer.FilePath(folder_.File(name));
     for (const wchar_t* value : {L"a", L"b", L"c"}) {
-      writer.AddNew_Risk_Level(value[0] == L'b' ? engine::RiskLevels().Medium : engine::RiskLevels().High);
-      writer.AddNew_HKEY_Root(L"HKEY_CURRENT_USER");
-      writer.AddNew_Sub_Key(key_.SubKey());
-      writer.AddNew_Value_Name(value);
-      writer.AddNew_Value_Data(L"shown");
-      writer.AddNew_Error_Description(L"Fonts");
-      writer.RecordTypedData(false);
+      writer.AddEntry({L"HKEY_CURRENT_USER", key_.SubKey(), value, L"shown",
+                       value[0] == L'b' ? engine::RiskLevels().Medium : engine::RiskLevels().High, L"Fonts",
+                       engine::ReadTypedData(L"HKEY_CURRENT_USER", key_.SubKey(), value, false)});
     }
     ASSERT_TRUE(writer.DoBackUP());
     for (const wchar_t* value : {L"a", L"b", L"c"}) RegDeleteKeyValueW(HKEY_CURRENT_USER, key_.SubKey().c_str(), value);

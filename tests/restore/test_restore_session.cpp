@@ -58,20 +58,14 @@ std::wstring BackUpAndDelete(ScratchKey& key, const BackupFolder& folder) {
 
   engine::RegBackUPCM writer;
   writer.FilePath(folder.File(L"pair"));
-  auto add = [&](const std::wstring& sub, const std::wstring& name, const std::wstring& description) {
-    writer.AddNew_Risk_Level(L"High");
-    writer.AddNew_HKEY_Root(kHKCU);
-    writer.AddNew_Sub_Key(sub);
-    writer.AddNew_Value_Name(name);
-    writer.AddNew_Value_Data(L"shown text");
-    writer.AddNew_Error_Description(description);
+  // As a repair records them: the shown texts, and what the registry holds for the entry.
+  auto add = [&](const std::wstring& sub, const std::wstring& name, const std::wstring& description, bool wholeKey) {
+    auto typed = engine::ReadTypedData(kHKCU, sub, name, wholeKey);
+    EXPECT_TRUE(typed.has_value()) << sub << L" " << name;
+    writer.AddEntry({kHKCU, sub, name, L"shown text", L"High", description, std::move(typed)});
   };
-  for (const auto& [name, raw] : SampleValues()) {
-    add(key.SubKey() + L"\\Values", name, L"Fonts");
-    EXPECT_TRUE(writer.RecordTypedData(false, name));
-  }
-  add(key.SubKey() + L"\\.ext\\OpenWithList", L"", L"File Extensions");
-  EXPECT_TRUE(writer.RecordTypedData(true));
+  for (const auto& [name, raw] : SampleValues()) add(key.SubKey() + L"\\Values", name, L"Fonts", false);
+  add(key.SubKey() + L"\\.ext\\OpenWithList", L"", L"File Extensions", true);
   EXPECT_TRUE(writer.DoBackUP());
   RegDeleteTreeW(HKEY_CURRENT_USER, key.SubKey().c_str());
   return L"pair.reg";

@@ -1,12 +1,14 @@
 #include "cleaner_shell/shell_dialogs_impl.h"
 
+#include "cleaner_shell/settings_form.h"
+#include "cleaner_shell/tray_menu.h"
 #include "restore/backup_folder.h"
 
 namespace cleaner {
 
 // A window not built yet keeps the silent placeholder of the interface.
 
-void ShellDialogsImpl::ShowSettings(HWND owner) { ShellDialogs::ShowSettings(owner); }
+void ShellDialogsImpl::ShowSettings(HWND owner) { SettingsForm::ShowModal(owner); }
 
 void ShellDialogsImpl::ShowSchedule(HWND owner) { ShellDialogs::ShowSchedule(owner); }
 
@@ -18,9 +20,9 @@ void ShellDialogsImpl::ShowIgnoreList(HWND owner) { ShellDialogs::ShowIgnoreList
 
 void ShellDialogsImpl::ShowLanguageChooser(HWND owner) { ShellDialogs::ShowLanguageChooser(owner); }
 
-void ShellDialogsImpl::ShowTrayMenu(HWND owner, POINT screen) { ShellDialogs::ShowTrayMenu(owner, screen); }
+void ShellDialogsImpl::ShowTrayMenu(HWND, POINT screen) { TrayMenu::Open(screen); }
 
-void ShellDialogsImpl::HideTrayMenu() { ShellDialogs::HideTrayMenu(); }
+void ShellDialogsImpl::HideTrayMenu() { TrayMenu::CloseCurrent(); }
 
 bool ShellDialogsImpl::ScheduleEnabled() { return ShellDialogs::ScheduleEnabled(); }
 

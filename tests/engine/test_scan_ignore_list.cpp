@@ -122,6 +122,85 @@ TEST_F(IgnoreListFile, ReadsUnicodeFilesWithByteOrderMark) {
   EXPECT_FALSE(engine::IsIgnoredValueName(L"\u041a\u043b\u044e\u0447"));
 }
 
+std::string Bytes(const std::wstring& path) {
+  std::string out;
+  HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+  if (f == INVALID_HANDLE_VALUE) return "<missing>";
+  char buf[4096];
+  DWORD got = 0;
+  while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
+  CloseHandle(f);
+  return out;
+}
+
+using engine::IgnoreKind;
+
+TEST_F(IgnoreListFile, ApplyWritesAnsiLinesThatReadBackAsWritten) {
+  const std::vector<engine::IgnoreEntry> entries = {
+      {IgnoreKind::ValueData, L"C:\\Old\\\u00e4.exe"},  // fits the ANSI code page
+      {IgnoreKind::SubKey, L"HKEY_CURRENT_USER\\Software\\Foo"},
+      {IgnoreKind::ValueName, L""},
+      {IgnoreKind::SubKey, L"HKEY_CURRENT_USER\\Software\\Foo"},
+  };
+  ASSERT_TRUE(engine::SaveIgnoreList(entries));
+  EXPECT_EQ(Bytes(File()),
+            "Value Data'/@\\'C:\\Old\\\xE4.exe\r\n"
+            "Sub Key'/@\\'HKEY_CURRENT_USER\\Software\\Foo\r\n"
+            "Value Name'/@\\'\r\n"
+            "Sub Key'/@\\'HKEY_CURRENT_USER\\Software\\Foo\r\n");
+  // The lists took the entries at once, in their order, each kind apart.
+  const auto expectLists = [] {
+    EXPECT_EQ(engine::Ignore().SubKeys, (std::vector<std::wstring>{L"HKEY_CURRENT_USER\\Software\\Foo",
+                                                                   L"HKEY_CURRENT_USER\\Software\\Foo"}));
+    EXPECT_EQ(engine::Ignore().ValueNames, std::vector<std::wstring>{L""});
+    EXPECT_EQ(engine::Ignore().ValueData, std::vector<std::wstring>{L"C:\\Old\\\u00e4.exe"});
+  };
+  expectLists();
+  engine::DropIgnoreLists();
+  engine::LoadIgnoreList();
+  expectLists();
+  EXPECT_TRUE(engine::IsIgnoredSubKey(L"HKEY_CURRENT_USER\\Software\\Foobar"));  // a prefix
+
+  ASSERT_TRUE(engine::SaveIgnoreList({}));  // an empty list is an empty file
+  EXPECT_EQ(Bytes(File()), "");
+  EXPECT_TRUE(engine::Ignore().exists);
+  EXPECT_TRUE(engine::Ignore().SubKeys.empty());
+}
+
+TEST_F(IgnoreListFile, AnEntryBeyondTheCodePageWritesTheWholeFileInUnicode) {
+  const std::wstring name = L"\u041a\u043b\u044e\u0447";
+  ASSERT_TRUE(engine::SaveIgnoreList({{IgnoreKind::SubKey, L"HKEY_CURRENT_USER\\A"}, {IgnoreKind::ValueName, name}}));
+  const std::wstring text = L"Sub Key'/@\\'HKEY_CURRENT_USER\\A\r\nValue Name'/@\\'" + name + L"\r\n";
+  std::string expected("\xFF\xFE", 2);
+  expected.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+  EXPECT_EQ(Bytes(File()), expected);
+  engine::DropIgnoreLists();
+  engine::LoadIgnoreList();
+  EXPECT_EQ(engine::Ignore().ValueNames, std::vector<std::wstring>{name});
+  EXPECT_EQ(engine::Ignore().SubKeys, std::vector<std::wstring>{L"HKEY_CURRENT_USER\\A"});
+}
+
+TEST_F(IgnoreListFile, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
+  Write("Sub Key'/@\\'HKEY_CURRENT_USER\\Old\r\n");
+  const std::string old = Bytes(File());
+  // Held open without sharing: the file cannot be replaced.
+  HANDLE lock = CreateFileW(File().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(engine::SaveIgnoreList({{IgnoreKind::ValueName, L"new"}}));
+  CloseHandle(lock);
+  EXPECT_EQ(Bytes(File()), old);
+  EXPECT_EQ(Bytes(File() + L".new"), "<missing>");  // nothing left beside it
+  // The scan honours the new rows all the same.
+  EXPECT_EQ(engine::Ignore().ValueNames, std::vector<std::wstring>{L"new"});
+  EXPECT_TRUE(engine::Ignore().SubKeys.empty());
+
+  // No folder to write into.
+  platform::SetProgramFolder(folder_ + L"\\missing");
+  EXPECT_FALSE(engine::SaveIgnoreList({}));
+  platform::SetProgramFolder(folder_);
+  EXPECT_EQ(Bytes(File()), old);
+}
+
 class IgnoreTests : public testing::Test {
  protected:
   void TearDown() override { engine::DropIgnoreLists(); }

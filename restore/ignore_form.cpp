@@ -8,7 +8,7 @@
 #include "platform/services.h"
 #include "platform/window_utils.h"
 #include "restore/backup_list_texts.h"
-#include "restore/form_icons.h"
+#include "restore/form_parts.h"
 #include "ui/frame.h"
 #include "ui/modal.h"
 #include "ui/option_button.h"
@@ -57,14 +57,6 @@ ui::FontSpec ApplyFont() {
   return f;
 }
 
-void SetMenuText(HMENU menu, UINT item, BOOL byPosition, const std::wstring& text) {
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_STRING;
-  info.dwTypeData = const_cast<wchar_t*>(text.c_str());
-  SetMenuItemInfoW(menu, item, byPosition, &info);
-}
-
 std::wstring TextOf(HWND control) {
   const int n = GetWindowTextLengthW(control);
   std::wstring text(static_cast<size_t>(n) + 1, L'\0');
@@ -91,9 +83,7 @@ IgnoreForm* IgnoreForm::Instance() { return g_open; }
 
 IgnoreForm* IgnoreForm::Open(HWND owner) {
   if (g_open) {
-    HWND open = g_open->hwnd_;
-    if (IsIconic(open)) ShowWindow(open, SW_RESTORE);
-    SetForegroundWindow(open);
+    ActivateOpenWindow(g_open->hwnd_);
     return g_open;
   }
   ui::Placement at;

@@ -5,7 +5,7 @@
 #include "platform/language.h"
 #include "platform/services.h"
 #include "restore/backup_list_texts.h"
-#include "restore/form_icons.h"
+#include "restore/form_parts.h"
 #include "restore/res_list_form.h"
 #include "ui/modal.h"
 #include "ui/pump.h"
@@ -35,14 +35,6 @@ void CALLBACK OpenManagerLater(HWND, UINT, UINT_PTR, DWORD) {
   HWND owner = IsWindow(g_managerOwner) ? g_managerOwner : nullptr;
   g_managerOwner = nullptr;
   RestoreForm::OpenManager()(owner);
-}
-
-void SetMenuText(HMENU menu, UINT item, BOOL byPosition, const std::wstring& text) {
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_STRING;
-  info.dwTypeData = const_cast<wchar_t*>(text.c_str());
-  SetMenuItemInfoW(menu, item, byPosition, &info);
 }
 
 ui::FontSpec ListFont(bool bold) {
@@ -75,9 +67,7 @@ std::function<void(HWND)>& RestoreForm::OpenManager() {
 
 RestoreForm* RestoreForm::Open(HWND owner, HWND managerOwner) {
   if (g_open) {
-    HWND open = g_open->hwnd_;
-    if (IsIconic(open)) ShowWindow(open, SW_RESTORE);
-    SetForegroundWindow(open);
+    ActivateOpenWindow(g_open->hwnd_);
     return g_open;
   }
   ui::Placement at;

@@ -84,12 +84,21 @@ class RestoreEndToEnd : public testing::Test {
     ASSERT_TRUE(scan.WaitEnd(30000));
   }
 
-  // The main window's Restore: the backup list, modal over it, with its rows.
-  HWND OpenBackupList(const ProgramProcess& program, HWND* main) {
+  // A start of the program and its main window's Restore: the backup list, modal over the main
+  // window, with the newest of its rows selected; nullptr when it does not come.
+  HWND OpenBackupList(ProgramProcess& program, HWND* main, int rows) {
+    if (!program.Start(folder_ + L"\\Clerovan.exe", L"/NoSplash", folder_)) return nullptr;
     *main = WaitForWindow(program, cleaner::kMainWindowClass, 30000);
     if (!*main) return nullptr;
     PostMessageW(*main, WM_COMMAND, MAKEWPARAM(cleaner::kRestorePicCB, BN_CLICKED), 0);
-    return WaitForWindow(program, restore::RestoreForm::kClassName, 30000);
+    HWND form = WaitForWindow(program, restore::RestoreForm::kClassName, 30000);
+    if (!form) return nullptr;
+    HWND list = GetDlgItem(form, restore::kLvwRegBackups);
+    EXPECT_EQ(ListView_GetItemCount(list), rows);
+    EXPECT_FALSE(IsWindowEnabled(*main)) << "the backup list is modal over the main window";
+    PostMessageW(list, WM_KEYDOWN, VK_END, 0);
+    for (int waited = 0; waited < 50 && ListView_GetNextItem(list, -1, LVNI_SELECTED) != rows - 1; ++waited) Sleep(100);
+    return form;
   }
 
   void ExpectAllBack() {
@@ -106,15 +115,9 @@ TEST_F(RestoreEndToEnd, TheBackupListRestoresWholeBackupsAndHandsOneToTheRestore
   Repair();
   {  // The backup list: check the backup, Restore.
     ProgramProcess program;
-    ASSERT_TRUE(program.Start(folder_ + L"\\Clerovan.exe", L"/NoSplash", folder_));
     HWND main = nullptr;
-    HWND form = OpenBackupList(program, &main);
+    HWND form = OpenBackupList(program, &main, 1);
     ASSERT_NE(form, nullptr) << "Restore opened no backup list";
-    HWND list = GetDlgItem(form, restore::kLvwRegBackups);
-    EXPECT_EQ(ListView_GetItemCount(list), 1);
-    EXPECT_FALSE(IsWindowEnabled(main)) << "the backup list is modal over the main window";
-    PostMessageW(list, WM_KEYDOWN, VK_END, 0);  // select the newest backup
-    for (int waited = 0; waited < 50 && ListView_GetNextItem(list, -1, LVNI_SELECTED) != 0; ++waited) Sleep(100);
     Command(form, restore::kCheckItemRF);
     Command(form, restore::kRestoreRF);
     EXPECT_EQ(AnswerBox(program), L"The checked backups have been restored.");
@@ -130,14 +133,9 @@ TEST_F(RestoreEndToEnd, TheBackupListRestoresWholeBackupsAndHandsOneToTheRestore
   Repair();
   {  // The newer backup from the list, opened in the Restore Manager.
     ProgramProcess program;
-    ASSERT_TRUE(program.Start(folder_ + L"\\Clerovan.exe", L"/NoSplash", folder_));
     HWND main = nullptr;
-    HWND form = OpenBackupList(program, &main);
+    HWND form = OpenBackupList(program, &main, 2);
     ASSERT_NE(form, nullptr) << "Restore opened no backup list";
-    HWND list = GetDlgItem(form, restore::kLvwRegBackups);
-    ASSERT_EQ(ListView_GetItemCount(list), 2);
-    PostMessageW(list, WM_KEYDOWN, VK_END, 0);
-    for (int waited = 0; waited < 50 && ListView_GetNextItem(list, -1, LVNI_SELECTED) != 1; ++waited) Sleep(100);
     Command(form, restore::kRestoreManRF);
     EXPECT_TRUE(WaitGone(form)) << "the list closes first";
     HWND manager = WaitForWindow(program, L"ClerovanResListForm", 30000);

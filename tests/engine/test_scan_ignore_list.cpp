@@ -7,6 +7,7 @@
 #include "engine/scan_ignore_list.h"
 #include "platform/program_folder.h"
 #include "support/fake_services.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -122,17 +123,6 @@ TEST_F(IgnoreListFile, ReadsUnicodeFilesWithByteOrderMark) {
   EXPECT_FALSE(engine::IsIgnoredValueName(L"\u041a\u043b\u044e\u0447"));
 }
 
-std::string Bytes(const std::wstring& path) {
-  std::string out;
-  HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return "<missing>";
-  char buf[4096];
-  DWORD got = 0;
-  while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
-  CloseHandle(f);
-  return out;
-}
-
 using engine::IgnoreKind;
 
 TEST_F(IgnoreListFile, ApplyWritesAnsiLinesThatReadBackAsWritten) {
@@ -143,7 +133,7 @@ TEST_F(IgnoreListFile, ApplyWritesAnsiLinesThatReadBackAsWritten) {
       {IgnoreKind::SubKey, L"HKEY_CURRENT_USER\\Software\\Foo"},
   };
   ASSERT_TRUE(engine::SaveIgnoreList(entries));
-  EXPECT_EQ(Bytes(File()),
+  EXPECT_EQ(testsupport::FileBytes(File()),
             "Value Data'/@\\'C:\\Old\\\xE4.exe\r\n"
             "Sub Key'/@\\'HKEY_CURRENT_USER\\Software\\Foo\r\n"
             "Value Name'/@\\'\r\n"
@@ -162,7 +152,7 @@ TEST_F(IgnoreListFile, ApplyWritesAnsiLinesThatReadBackAsWritten) {
   EXPECT_TRUE(engine::IsIgnoredSubKey(L"HKEY_CURRENT_USER\\Software\\Foobar"));  // a prefix
 
   ASSERT_TRUE(engine::SaveIgnoreList({}));  // an empty list is an empty file
-  EXPECT_EQ(Bytes(File()), "");
+  EXPECT_EQ(testsupport::FileBytes(File()), "");
   EXPECT_TRUE(engine::Ignore().exists);
   EXPECT_TRUE(engine::Ignore().SubKeys.empty());
 }
@@ -173,7 +163,7 @@ TEST_F(IgnoreListFile, AnEntryBeyondTheCodePageWritesTheWholeFileInUnicode) {
   const std::wstring text = L"Sub Key'/@\\'HKEY_CURRENT_USER\\A\r\nValue Name'/@\\'" + name + L"\r\n";
   std::string expected("\xFF\xFE", 2);
   expected.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
-  EXPECT_EQ(Bytes(File()), expected);
+  EXPECT_EQ(testsupport::FileBytes(File()), expected);
   engine::DropIgnoreLists();
   engine::LoadIgnoreList();
   EXPECT_EQ(engine::Ignore().ValueNames, std::vector<std::wstring>{name});
@@ -182,14 +172,14 @@ TEST_F(IgnoreListFile, AnEntryBeyondTheCodePageWritesTheWholeFileInUnicode) {
 
 TEST_F(IgnoreListFile, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
   Write("Sub Key'/@\\'HKEY_CURRENT_USER\\Old\r\n");
-  const std::string old = Bytes(File());
+  const std::string old = testsupport::FileBytes(File());
   // Held open without sharing: the file cannot be replaced.
   HANDLE lock = CreateFileW(File().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
   ASSERT_NE(lock, INVALID_HANDLE_VALUE);
   EXPECT_FALSE(engine::SaveIgnoreList({{IgnoreKind::ValueName, L"new"}}));
   CloseHandle(lock);
-  EXPECT_EQ(Bytes(File()), old);
-  EXPECT_EQ(Bytes(File() + L".new"), "<missing>");  // nothing left beside it
+  EXPECT_EQ(testsupport::FileBytes(File()), old);
+  EXPECT_EQ(testsupport::FileBytes(File() + L".new"), "<missing>");  // nothing left beside it
   // The scan honours the new rows all the same.
   EXPECT_EQ(engine::Ignore().ValueNames, std::vector<std::wstring>{L"new"});
   EXPECT_TRUE(engine::Ignore().SubKeys.empty());
@@ -198,7 +188,7 @@ TEST_F(IgnoreListFile, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
   platform::SetProgramFolder(folder_ + L"\\missing");
   EXPECT_FALSE(engine::SaveIgnoreList({}));
   platform::SetProgramFolder(folder_);
-  EXPECT_EQ(Bytes(File()), old);
+  EXPECT_EQ(testsupport::FileBytes(File()), old);
 }
 
 class IgnoreTests : public testing::Test {

@@ -15,6 +15,7 @@
 #include "restore/backup_list_texts.h"
 #include "restore/ignore_form.h"
 #include "support/fake_services.h"
+#include "support/file_bytes.h"
 #include "support/host_window.h"
 #include "support/text_fit.h"
 
@@ -25,17 +26,6 @@ using testsupport::Fake;
 namespace lt = restore::listtexts;
 
 namespace {
-
-std::string Bytes(const std::wstring& path) {
-  std::string out;
-  HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return "<missing>";
-  char buf[4096];
-  DWORD got = 0;
-  while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
-  CloseHandle(f);
-  return out;
-}
 
 TEST(IgnoreEditorModel, AddTakesOnlyTextsTheFileGivesBack) {
   struct Case {
@@ -168,7 +158,7 @@ TEST_F(IgnoreFormTest, OpensWithTheFileInKindOrderAndAddsRows) {
 
 TEST_F(IgnoreFormTest, RemoveApplyAndCloseWithoutApply) {
   Write("Sub Key'/@\\'HKEY_CURRENT_USER\\A\r\nValue Name'/@\\'b\r\nValue Data'/@\\'c\r\n");
-  const std::string before = Bytes(File());
+  const std::string before = testsupport::FileBytes(File());
   ASSERT_NE(Open(), nullptr);
   // Closing without Apply after a change leaves file and lists as they were.
   Type(L"added");
@@ -176,7 +166,7 @@ TEST_F(IgnoreFormTest, RemoveApplyAndCloseWithoutApply) {
   Menu(restore::kMnuClose);
   testsupport::PumpFor(30);
   EXPECT_EQ(IgnoreForm::Instance(), nullptr);
-  EXPECT_EQ(Bytes(File()), before);
+  EXPECT_EQ(testsupport::FileBytes(File()), before);
   EXPECT_FALSE(engine::IsIgnoredSubKey(L"added"));
 
   ASSERT_NE(Open(), nullptr);
@@ -189,7 +179,7 @@ TEST_F(IgnoreFormTest, RemoveApplyAndCloseWithoutApply) {
   Type(L"C:\\New\\y.exe");
   Click(restore::kCmdAdd);
   Click(restore::kCmdApply);
-  EXPECT_EQ(Bytes(File()), "Value Name'/@\\'b\r\nValue Data'/@\\'C:\\New\\y.exe\r\n");
+  EXPECT_EQ(testsupport::FileBytes(File()), "Value Name'/@\\'b\r\nValue Data'/@\\'C:\\New\\y.exe\r\n");
   EXPECT_FALSE(engine::IsIgnoredSubKey(L"HKEY_CURRENT_USER\\A"));
   EXPECT_TRUE(engine::IsIgnoredValueData(L"c:\\new\\Y.exe"));
   EXPECT_TRUE(IsWindow(form_->hwnd())) << "Apply leaves the window open";
@@ -199,7 +189,7 @@ TEST_F(IgnoreFormTest, RemoveApplyAndCloseWithoutApply) {
   for (int row = 0; row < 2; ++row) ListView_SetItemState(List(), row, LVIS_SELECTED, LVIS_SELECTED);
   Menu(restore::kMnuRemove);
   Click(restore::kCmdApply);
-  EXPECT_EQ(Bytes(File()), "");
+  EXPECT_EQ(testsupport::FileBytes(File()), "");
   EXPECT_TRUE(engine::Ignore().ValueNames.empty() && engine::Ignore().ValueData.empty());
 }
 
@@ -211,7 +201,7 @@ TEST_F(IgnoreFormTest, KindsAreRowDataWhateverTheLanguageShows) {
   ASSERT_NE(Open(), nullptr);
   EXPECT_EQ(Cell(1, 0), L"Same");
   Click(restore::kCmdApply);
-  EXPECT_EQ(Bytes(File()), "Sub Key'/@\\'HKEY_CURRENT_USER\\K\r\nValue Name'/@\\'N\r\nValue Data'/@\\'D\r\n");
+  EXPECT_EQ(testsupport::FileBytes(File()), "Sub Key'/@\\'HKEY_CURRENT_USER\\K\r\nValue Name'/@\\'N\r\nValue Data'/@\\'D\r\n");
   EXPECT_EQ(engine::Ignore().ValueNames, std::vector<std::wstring>{L"N"});
   EXPECT_EQ(engine::Ignore().ValueData, std::vector<std::wstring>{L"D"});
 }
@@ -232,7 +222,7 @@ TEST_F(IgnoreFormTest, GermanShowsItsWordsTheFileKeepsTheEnglishOnesAndAnyName) 
   const std::wstring text = L"Sub Key'/@\\'HKEY_CURRENT_USER\\Software\\Gr\u00fc\u00dfe\r\nValue Name'/@\\'" + name + L"\r\n";
   std::string expected("\xFF\xFE", 2);
   expected.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
-  EXPECT_EQ(Bytes(File()), expected);
+  EXPECT_EQ(testsupport::FileBytes(File()), expected);
 
   // Opened again: the same rows, read back from the file.
   DestroyWindow(form_->hwnd());
@@ -256,7 +246,7 @@ TEST_F(IgnoreFormTest, AFailedApplyIsToldAndTheScanStillHonoursTheRows) {
   ASSERT_EQ(Fake().messages.size(), 1u);
   EXPECT_EQ(Fake().messages[0].text.rfind(platform::Lang(lt::kIgnoreNotSaved), 0), 0u);
   EXPECT_EQ(Fake().messages[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
-  EXPECT_EQ(Bytes(File()), "Sub Key'/@\\'HKEY_CURRENT_USER\\Old\r\n");
+  EXPECT_EQ(testsupport::FileBytes(File()), "Sub Key'/@\\'HKEY_CURRENT_USER\\Old\r\n");
   EXPECT_TRUE(engine::IsIgnoredSubKey(L"HKEY_CURRENT_USER\\New"));
 }
 

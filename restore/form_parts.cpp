@@ -1,4 +1,4 @@
-#include "restore/form_icons.h"
+#include "restore/form_parts.h"
 
 #include <map>
 #include <string>
@@ -23,6 +23,19 @@ HICON FormIcon(const wchar_t* fileName, int size) {
 void SetFormIcon(HWND window, const wchar_t* fileName) {
   if (HICON big = FormIcon(fileName, 32)) SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
   if (HICON little = FormIcon(fileName, 16)) SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
+}
+
+void SetMenuText(HMENU menu, UINT item, BOOL byPosition, const std::wstring& text) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_STRING;
+  info.dwTypeData = const_cast<wchar_t*>(text.c_str());
+  SetMenuItemInfoW(menu, item, byPosition, &info);
+}
+
+void ActivateOpenWindow(HWND window) {
+  if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
+  SetForegroundWindow(window);
 }
 
 }  // namespace restore

@@ -239,6 +239,8 @@ TEST_F(ResListFormTest, HiddenModeSequence) {
       EXPECT_LT(a.right, b.left) << links[k];
     }
   }
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  testsupport::HoldForScreenshot(window_);
   // Through the list, which has the keyboard in the window.
   NMLVKEYDOWN down{};
   down.hdr = {form_->Control(restore::kRestoreLV), static_cast<UINT_PTR>(restore::kRestoreLV), static_cast<UINT>(LVN_KEYDOWN)};

@@ -8,13 +8,13 @@ Run from anywhere: python3 tools/make_list_icons.py
 import math
 import os
 import struct
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_icon import image  # noqa: E402  (the supersampled 32-bit icon image)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 OUT = os.path.join(HERE, "..", "assets", "Graphics")
-
-
-def clamp(v):
-    return max(0, min(255, int(round(v))))
 
 
 def in_rect(u, v, x0, y0, x1, y1):
@@ -65,33 +65,8 @@ def ignore_list(u, v):
     return c or (0, 0, 0, 0)
 
 
-def image(shade, size):
-    ss = 4  # supersampling for smooth edges
-    rows = []
-    for y in range(size - 1, -1, -1):  # bottom-up, as a DIB
-        row = bytearray()
-        for x in range(size):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(ss):
-                for sx in range(ss):
-                    c = shade((x + (sx + 0.5) / ss) / size, (y + (sy + 0.5) / ss) / size)
-                    a = c[3] / 255.0
-                    acc[0] += c[0] * a
-                    acc[1] += c[1] * a
-                    acc[2] += c[2] * a
-                    acc[3] += a
-            alpha = acc[3] / (ss * ss)
-            rgb = [acc[i] / acc[3] for i in range(3)] if acc[3] > 0 else [0, 0, 0]
-            row += bytes((clamp(rgb[2]), clamp(rgb[1]), clamp(rgb[0]), clamp(alpha * 255)))
-        rows.append(bytes(row))
-    xor = b"".join(rows)
-    and_mask = bytes(((size + 31) // 32) * 4 * size)
-    header = struct.pack("<IiiHHIIiiII", 40, size, size * 2, 1, 32, 0, len(xor) + len(and_mask), 0, 0, 0, 0)
-    return header + xor + and_mask
-
-
 def write_ico(path, shade, sizes=(16, 32)):
-    images = [image(shade, s) for s in sizes]
+    images = [image(s, shade) for s in sizes]
     data = struct.pack("<HHH", 0, 1, len(sizes))
     offset = 6 + 16 * len(sizes)
     for s, img in zip(sizes, images):

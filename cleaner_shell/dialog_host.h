@@ -16,6 +16,10 @@ class ShellDialogs {
   virtual void ShowRestoreList(HWND /*owner*/) {}
   virtual void ShowIgnoreList(HWND /*owner*/) {}
   virtual void ShowLanguageChooser(HWND /*owner*/) {}
+  // The backup list and the ignore-list editor modeless, in normal state (the pop-up menu's
+  // items); owner is the main window, which the Restore Manager opens over.
+  virtual void ShowRestoreListModeless(HWND /*owner*/) {}
+  virtual void ShowIgnoreListModeless(HWND /*owner*/) {}
   // The tray pop-up menu, modeless; at (-1, -1) it places itself at the cursor, otherwise its top
   // left corner goes to the given screen point.
   virtual void ShowTrayMenu(HWND /*owner*/, POINT /*screen*/) {}

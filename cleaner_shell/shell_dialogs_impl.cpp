@@ -1,11 +1,12 @@
 #include "cleaner_shell/shell_dialogs_impl.h"
 
-#include "restore/backup_folder.h"
 #include "cleaner_shell/schedule_form.h"
 #include "cleaner_shell/schedule_store.h"
 #include "cleaner_shell/scheduler.h"
 #include "cleaner_shell/settings_form.h"
 #include "cleaner_shell/tray_menu.h"
+#include "restore/ignore_form.h"
+#include "restore/restore_form.h"
 
 namespace cleaner {
 
@@ -17,11 +18,15 @@ void ShellDialogsImpl::ShowSchedule(HWND owner) { ScheduleForm::ShowModal(owner)
 
 void ShellDialogsImpl::ShowAbout(HWND owner) { ShellDialogs::ShowAbout(owner); }
 
-void ShellDialogsImpl::ShowRestoreList(HWND owner) { restore::OpenNewestBackup(owner); }
+void ShellDialogsImpl::ShowRestoreList(HWND owner) { restore::RestoreForm::ShowModalOver(owner); }
 
-void ShellDialogsImpl::ShowIgnoreList(HWND owner) { ShellDialogs::ShowIgnoreList(owner); }
+void ShellDialogsImpl::ShowIgnoreList(HWND owner) { restore::IgnoreForm::ShowModalOver(owner); }
 
 void ShellDialogsImpl::ShowLanguageChooser(HWND owner) { ShellDialogs::ShowLanguageChooser(owner); }
+
+void ShellDialogsImpl::ShowRestoreListModeless(HWND owner) { restore::RestoreForm::Open(nullptr, owner); }
+
+void ShellDialogsImpl::ShowIgnoreListModeless(HWND) { restore::IgnoreForm::Open(nullptr); }
 
 void ShellDialogsImpl::ShowTrayMenu(HWND, POINT screen) { TrayMenu::Open(screen); }
 

@@ -13,6 +13,8 @@ class ShellDialogsImpl : public ShellDialogs {
   void ShowRestoreList(HWND owner) override;
   void ShowIgnoreList(HWND owner) override;
   void ShowLanguageChooser(HWND owner) override;
+  void ShowRestoreListModeless(HWND owner) override;
+  void ShowIgnoreListModeless(HWND owner) override;
   void ShowTrayMenu(HWND owner, POINT screen) override;
   void HideTrayMenu() override;
   bool ScheduleEnabled() override;

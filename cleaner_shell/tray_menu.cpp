@@ -77,10 +77,10 @@ void RunCommand(int item) {
       if (main) main->OnCommand(kBtnAdvTools);
       break;
     case 4:
-      if (ScanCommandsAllowed()) Dialogs().ShowRestoreList(MainWindowHandle());
+      if (ScanCommandsAllowed()) Dialogs().ShowRestoreListModeless(MainWindowHandle());
       break;
     case 5:
-      if (ScanCommandsAllowed()) Dialogs().ShowIgnoreList(MainWindowHandle());
+      if (ScanCommandsAllowed()) Dialogs().ShowIgnoreListModeless(MainWindowHandle());
       break;
     case 6:
       if (main) main->OnCommand(kBtnSettings); else Dialogs().ShowSettings(nullptr);

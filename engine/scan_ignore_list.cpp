@@ -14,8 +14,6 @@ namespace engine {
 
 namespace {
 
-const wchar_t kSeparator[] = L"'/@\\'";
-
 // The whole file as text, or nothing when it cannot be opened or read. The editor writes ANSI;
 // a file with a UTF-16LE or UTF-8 byte-order mark is read as Unicode so names beyond the code
 // page survive.
@@ -61,10 +59,67 @@ bool ContainsNoCase(const std::vector<std::wstring>& list, const std::wstring& t
   return false;
 }
 
+// Writes the bytes under a name of their own beside path, then puts that file in path's place:
+// the old file stays whole until the new one is complete.
+bool ReplaceFile(const std::wstring& path, const std::string& bytes) {
+  const std::wstring staged = path + L".new";
+  HANDLE file = CreateFileW(staged.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  DWORD written = 0;
+  bool ok = bytes.empty() || (WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr) &&
+                              written == bytes.size());
+  ok = FlushFileBuffers(file) && ok;
+  CloseHandle(file);
+  if (ok) ok = MoveFileExW(staged.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+  if (!ok) DeleteFileW(staged.c_str());
+  return ok;
+}
+
 }  // namespace
 
+const wchar_t* IgnoreKindWord(IgnoreKind kind) {
+  switch (kind) {
+    case IgnoreKind::SubKey: return L"Sub Key";
+    case IgnoreKind::ValueName: return L"Value Name";
+    case IgnoreKind::ValueData: return L"Value Data";
+  }
+  return L"";
+}
+
+std::wstring IgnoreListPath() { return platform::ProgramFolder() + L"\\IgnoreList.txt"; }
+
+std::string IgnoreFileBytes(const std::vector<IgnoreEntry>& entries) {
+  std::wstring text;
+  for (const IgnoreEntry& entry : entries) {
+    text += IgnoreKindWord(entry.kind);
+    text += kIgnoreSeparator;
+    text += entry.text;
+    text += L"\r\n";
+  }
+  bool lossless = true;
+  std::string bytes = platform::ToAnsi(text, &lossless);
+  if (lossless) return bytes;
+  // A name beyond the code page: the reader takes UTF-16LE by its byte-order mark.
+  bytes.assign("\xFF\xFE", 2);
+  bytes.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+  return bytes;
+}
+
+bool SaveIgnoreList(const std::vector<IgnoreEntry>& entries) {
+  std::vector<std::wstring> subKeys, valueNames, valueData;
+  for (const IgnoreEntry& entry : entries) {
+    switch (entry.kind) {
+      case IgnoreKind::SubKey: subKeys.push_back(entry.text); break;
+      case IgnoreKind::ValueName: valueNames.push_back(entry.text); break;
+      case IgnoreKind::ValueData: valueData.push_back(entry.text); break;
+    }
+  }
+  ReplaceIgnoreLists(std::move(subKeys), std::move(valueNames), std::move(valueData));
+  return ReplaceFile(IgnoreListPath(), IgnoreFileBytes(entries));
+}
+
 void LoadIgnoreList() {
-  const std::wstring path = platform::ProgramFolder() + L"\\IgnoreList.txt";
+  const std::wstring path = IgnoreListPath();
   if (!platform::CheckPathExist(path)) return;
   // Read first: a file that cannot be read leaves the lists in force.
   const auto text = ReadWholeFile(path);
@@ -80,8 +135,8 @@ void LoadIgnoreList() {
     if (pos < text->size() && (*text)[pos] == L'\r') ++pos;
     if (pos < text->size() && (*text)[pos] == L'\n') ++pos;
 
-    const std::wstring kind = platform::TrimBlanks(platform::LowerText(platform::PNSplit(line, kSeparator, 0, true)));
-    const std::wstring entry = platform::TrimBlanks(platform::PNSplit(line, kSeparator, 1, true));
+    const std::wstring kind = platform::TrimBlanks(platform::LowerText(platform::PNSplit(line, kIgnoreSeparator, 0, true)));
+    const std::wstring entry = platform::TrimBlanks(platform::PNSplit(line, kIgnoreSeparator, 1, true));
     if (kind == L"sub key") subKeys.push_back(entry);
     else if (kind == L"value name") valueNames.push_back(entry);
     else if (kind == L"value data") valueData.push_back(entry);

@@ -1,10 +1,29 @@
 #pragma once
 // The user's ignore list (IgnoreList.txt in the program folder): keys by prefix, value names and
-// value data by whole text, all without regard to case.
+// value data by whole text, all without regard to case. One line per entry: kind word, separator,
+// text, CR LF.
 #include <string>
 #include <vector>
 
 namespace engine {
+
+enum class IgnoreKind { SubKey, ValueName, ValueData };
+
+struct IgnoreEntry {
+  IgnoreKind kind;
+  std::wstring text;
+  bool operator==(const IgnoreEntry&) const = default;
+};
+
+// Between the kind word and the text of a line; a text holding it is cut there on reading.
+inline constexpr wchar_t kIgnoreSeparator[] = L"'/@\\'";
+
+// The English kind word the file stores, whatever the display language.
+const wchar_t* IgnoreKindWord(IgnoreKind kind);
+// Program folder + "\IgnoreList.txt".
+std::wstring IgnoreListPath();
+// The file's bytes: ANSI when every line fits the code page, else UTF-16LE with a byte-order mark.
+std::string IgnoreFileBytes(const std::vector<IgnoreEntry>& entries);
 
 struct IgnoreLists {
   bool exists = false;  // false until the first load that finds the file
@@ -15,7 +34,10 @@ struct IgnoreLists {
 IgnoreLists& Ignore();
 // Reads IgnoreList.txt; a missing or unreadable file leaves the lists as they were.
 void LoadIgnoreList();
-// The editor's Apply: replaces the three lists as a whole.
+// The editor's Apply: the three lists become the entries in their order, and the file is replaced
+// as a whole, or left as it was when it cannot be (false then; the lists change all the same).
+bool SaveIgnoreList(const std::vector<IgnoreEntry>& entries);
+// Replaces the three lists as a whole.
 void ReplaceIgnoreLists(std::vector<std::wstring> subKeys, std::vector<std::wstring> valueNames,
                         std::vector<std::wstring> valueData);
 // At exit: the lists no longer exist.

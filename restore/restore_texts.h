@@ -44,7 +44,6 @@ inline constexpr int kNothingChecked = 132;
 inline constexpr int kBackupUnreadable = 144;
 inline constexpr int kNothingToRestore = 145;
 inline constexpr int kNothingToDelete = 146;
-inline constexpr int kNoBackupYet = 1480;
 inline constexpr int kSomeNotRestored = 1481;  // followed by the count
 inline constexpr int kSomeNotDeleted = 1482;   // followed by the count
 inline constexpr int kRewriteFailed = 1483;

@@ -45,7 +45,7 @@ def shade(u, v):
     return (r, g, b, 255)
 
 
-def image(size):
+def image(size, shade=shade):
     ss = 4  # supersampling for smooth edges
     rows = []
     for y in range(size - 1, -1, -1):  # bottom-up, as a DIB

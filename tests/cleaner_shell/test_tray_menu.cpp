@@ -118,6 +118,8 @@ struct RecordingDialogs : cleaner::ShellDialogs {
   void ShowAbout(HWND) override { calls.push_back(L"about"); }
   void ShowRestoreList(HWND) override { calls.push_back(L"restore"); }
   void ShowIgnoreList(HWND) override { calls.push_back(L"ignore"); }
+  void ShowRestoreListModeless(HWND) override { calls.push_back(L"restore modeless"); }
+  void ShowIgnoreListModeless(HWND) override { calls.push_back(L"ignore modeless"); }
   void ShowTrayMenu(HWND, POINT at) override { TrayMenu::Open(at); }
   void HideTrayMenu() override { TrayMenu::CloseCurrent(); }
   std::vector<std::wstring> calls;
@@ -238,8 +240,8 @@ TEST_F(TrayMenuTest, EachItemRunsByEnterAndByClickAfterTheMenuIsGone) {
       EXPECT_EQ(TrayMenu::Current(), nullptr);
       EXPECT_FALSE(Fake().sounds.empty()) << "the click sound, item " << item;
       std::vector<std::wstring> expectDialogs;
-      if (item == 4) expectDialogs = {L"restore"};
-      if (item == 5) expectDialogs = {L"ignore"};
+      if (item == 4) expectDialogs = {L"restore modeless"};
+      if (item == 5) expectDialogs = {L"ignore modeless"};
       if (item == 6) expectDialogs = {L"settings"};
       if (item == 7) expectDialogs = {L"schedule"};
       if (item == 9) expectDialogs = {L"about"};

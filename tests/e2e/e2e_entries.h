@@ -88,6 +88,8 @@ inline const std::vector<Entry> kBroken = {
     {LM, L"SOFTWARE\\Classes\\Installer\\Products\\ClvE2EProduct", L"ProductIcon"},
     {LM, Cv + L"\\Uninstall\\ClvE2EApp", L"UninstallString"},
     {CU, Exts + L"\\.clve2eempty\\OpenWithList", L"", true},
+    {CU, Exts + L"\\.clve2eqword\\OpenWithList", L"", true},
+    {CU, Exts + L"\\.clve2ebinary\\OpenWithList", L"", true},
     {LM, L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\Fonts", L"ClvE2E Gone (TrueType)"},
     {LM, L"SOFTWARE\\Microsoft\\Windows\\Help", L"clve2e_gone.hlp"},
     {LM, Cv + L"\\App Paths\\clve2e_gone.exe", L""},
@@ -96,6 +98,7 @@ inline const std::vector<Entry> kBroken = {
     {LM, Cv + L"\\Explorer\\Shell Folders", L"ClvE2EFolder"},
     {CR, L"CLSID\\{C1E2E000-0000-4000-8000-00000000000B}\\InprocServer32", L""},
     {CU, L"Software\\ClvE2EVendor", L"InstallDir"},
+    {CU, L"Software\\ClvE2EVendor", L"Paths"},
 };
 
 inline const std::vector<Entry> kValid = {

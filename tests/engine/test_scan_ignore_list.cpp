@@ -7,6 +7,7 @@
 #include "engine/scan_ignore_list.h"
 #include "platform/program_folder.h"
 #include "support/fake_services.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -120,6 +121,74 @@ TEST_F(IgnoreListFile, ReadsUnicodeFilesWithByteOrderMark) {
   engine::LoadIgnoreList();
   EXPECT_TRUE(engine::IsIgnoredValueData(L"\u041a\u043b\u044e\u0447"));
   EXPECT_FALSE(engine::IsIgnoredValueName(L"\u041a\u043b\u044e\u0447"));
+}
+
+using engine::IgnoreKind;
+
+TEST_F(IgnoreListFile, ApplyWritesAnsiLinesThatReadBackAsWritten) {
+  const std::vector<engine::IgnoreEntry> entries = {
+      {IgnoreKind::ValueData, L"C:\\Old\\\u00e4.exe"},  // fits the ANSI code page
+      {IgnoreKind::SubKey, L"HKEY_CURRENT_USER\\Software\\Foo"},
+      {IgnoreKind::ValueName, L""},
+      {IgnoreKind::SubKey, L"HKEY_CURRENT_USER\\Software\\Foo"},
+  };
+  ASSERT_TRUE(engine::SaveIgnoreList(entries));
+  EXPECT_EQ(testsupport::FileBytes(File()),
+            "Value Data'/@\\'C:\\Old\\\xE4.exe\r\n"
+            "Sub Key'/@\\'HKEY_CURRENT_USER\\Software\\Foo\r\n"
+            "Value Name'/@\\'\r\n"
+            "Sub Key'/@\\'HKEY_CURRENT_USER\\Software\\Foo\r\n");
+  // The lists took the entries at once, in their order, each kind apart.
+  const auto expectLists = [] {
+    EXPECT_EQ(engine::Ignore().SubKeys, (std::vector<std::wstring>{L"HKEY_CURRENT_USER\\Software\\Foo",
+                                                                   L"HKEY_CURRENT_USER\\Software\\Foo"}));
+    EXPECT_EQ(engine::Ignore().ValueNames, std::vector<std::wstring>{L""});
+    EXPECT_EQ(engine::Ignore().ValueData, std::vector<std::wstring>{L"C:\\Old\\\u00e4.exe"});
+  };
+  expectLists();
+  engine::DropIgnoreLists();
+  engine::LoadIgnoreList();
+  expectLists();
+  EXPECT_TRUE(engine::IsIgnoredSubKey(L"HKEY_CURRENT_USER\\Software\\Foobar"));  // a prefix
+
+  ASSERT_TRUE(engine::SaveIgnoreList({}));  // an empty list is an empty file
+  EXPECT_EQ(testsupport::FileBytes(File()), "");
+  EXPECT_TRUE(engine::Ignore().exists);
+  EXPECT_TRUE(engine::Ignore().SubKeys.empty());
+}
+
+TEST_F(IgnoreListFile, AnEntryBeyondTheCodePageWritesTheWholeFileInUnicode) {
+  const std::wstring name = L"\u041a\u043b\u044e\u0447";
+  ASSERT_TRUE(engine::SaveIgnoreList({{IgnoreKind::SubKey, L"HKEY_CURRENT_USER\\A"}, {IgnoreKind::ValueName, name}}));
+  const std::wstring text = L"Sub Key'/@\\'HKEY_CURRENT_USER\\A\r\nValue Name'/@\\'" + name + L"\r\n";
+  std::string expected("\xFF\xFE", 2);
+  expected.append(reinterpret_cast<const char*>(text.data()), text.size() * sizeof(wchar_t));
+  EXPECT_EQ(testsupport::FileBytes(File()), expected);
+  engine::DropIgnoreLists();
+  engine::LoadIgnoreList();
+  EXPECT_EQ(engine::Ignore().ValueNames, std::vector<std::wstring>{name});
+  EXPECT_EQ(engine::Ignore().SubKeys, std::vector<std::wstring>{L"HKEY_CURRENT_USER\\A"});
+}
+
+TEST_F(IgnoreListFile, AFailedWriteLeavesTheOldFileWholeAndSaysSo) {
+  Write("Sub Key'/@\\'HKEY_CURRENT_USER\\Old\r\n");
+  const std::string old = testsupport::FileBytes(File());
+  // Held open without sharing: the file cannot be replaced.
+  HANDLE lock = CreateFileW(File().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+  ASSERT_NE(lock, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(engine::SaveIgnoreList({{IgnoreKind::ValueName, L"new"}}));
+  CloseHandle(lock);
+  EXPECT_EQ(testsupport::FileBytes(File()), old);
+  EXPECT_EQ(testsupport::FileBytes(File() + L".new"), "<missing>");  // nothing left beside it
+  // The scan honours the new rows all the same.
+  EXPECT_EQ(engine::Ignore().ValueNames, std::vector<std::wstring>{L"new"});
+  EXPECT_TRUE(engine::Ignore().SubKeys.empty());
+
+  // No folder to write into.
+  platform::SetProgramFolder(folder_ + L"\\missing");
+  EXPECT_FALSE(engine::SaveIgnoreList({}));
+  platform::SetProgramFolder(folder_);
+  EXPECT_EQ(testsupport::FileBytes(File()), old);
 }
 
 class IgnoreTests : public testing::Test {

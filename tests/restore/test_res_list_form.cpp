@@ -6,7 +6,6 @@
 #include "engine/scan_risk_levels.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
-#include "restore/backup_folder.h"
 #include "restore/res_list_form.h"
 #include "restore/restore_texts.h"
 #include "restore_fixture.h"
@@ -265,41 +264,6 @@ TEST_F(ResListFormTest, OlderFormatHasNoRewrite) {
   EXPECT_FALSE(Shown(restore::kProgBar));
   for (UINT vk : restore::kHiddenModeKeys) form_->OnKey(vk);
   EXPECT_TRUE(GetMenuState(form_->OptionsMenu(), restore::kDelUpdateMC, MF_BYCOMMAND) & MF_GRAYED);
-}
-
-namespace {
-std::int32_t rowsSeenInModal = -1;
-// Closes the modal Restore Manager once its deferred start has read the backup.
-void CALLBACK CloseWhenRead(HWND, UINT, UINT_PTR timer, DWORD) {
-  ResListForm* form = ResListForm::FromHandle(FindWindowW(L"ClerovanResListForm", nullptr));
-  if (!form || form->Session().Format() == restore::BackupFormat::None) return;
-  KillTimer(nullptr, timer);
-  rowsSeenInModal = form->Session().RowCount();
-  form->OnCommand(restore::kExitMC);
-}
-}  // namespace
-
-TEST_F(ResListFormTest, NewestPairOrNoBackupYet) {
-  restore::OpenNewestBackup(nullptr);
-  EXPECT_EQ(LastMessage(), platform::Lang(texts::kNoBackupYet));
-  EXPECT_EQ(FindWindowW(L"ClerovanResListForm", nullptr), nullptr);
-
-  // The newest pair opens modal, reads once and closes by its Exit command.
-  WriteBackup(L"Backup (2026-03-06 09,00,00)");
-  Fake().messages.clear();
-  SetTimer(nullptr, 0, 50, CloseWhenRead);
-  restore::OpenNewestBackup(nullptr);
-  EXPECT_EQ(rowsSeenInModal, 3);
-  EXPECT_TRUE(Fake().messages.empty());
-  EXPECT_EQ(FindWindowW(L"ClerovanResListForm", nullptr), nullptr);
-  DeleteFileW(folder_.File(L"Backup (2026-03-06 09,00,00).reg").c_str());
-  DeleteFileW(folder_.File(L"Backup (2026-03-06 09,00,00).rvreg").c_str());
-
-  folder_.Write(L"only.reg", L"REGEDIT4\r\n");  // no partner: not a pair
-  EXPECT_EQ(restore::NewestBackupFile(folder_.Path()), L"");
-  folder_.Write(L"Backup (2026-03-05 14,30,15).reg", L"x");
-  folder_.Write(L"Backup (2026-03-05 14,30,15).rvreg", L"x");
-  EXPECT_EQ(restore::NewestBackupFile(folder_.Path()), L"Backup (2026-03-05 14,30,15).reg");
 }
 
 TEST_F(ResListFormTest, LooksInBothLanguages) {

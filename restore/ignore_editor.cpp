@@ -1,0 +1,50 @@
+#include "restore/ignore_editor.h"
+
+#include <algorithm>
+
+#include "platform/text_case.h"
+#include "restore/backup_list_texts.h"
+
+namespace restore {
+
+int IgnoreKindEntry(engine::IgnoreKind kind) {
+  switch (kind) {
+    case engine::IgnoreKind::SubKey: return listtexts::kKindSubKey;
+    case engine::IgnoreKind::ValueName: return listtexts::kKindValueName;
+    case engine::IgnoreKind::ValueData: return listtexts::kKindValueData;
+  }
+  return 0;
+}
+
+void IgnoreEditor::Fill(const engine::IgnoreLists& lists) {
+  rows_.clear();
+  auto add = [&](engine::IgnoreKind kind, const std::vector<std::wstring>& texts) {
+    for (const std::wstring& text : texts) rows_.push_back({kind, platform::TrimBlanks(text)});
+  };
+  add(engine::IgnoreKind::SubKey, lists.SubKeys);
+  add(engine::IgnoreKind::ValueName, lists.ValueNames);
+  add(engine::IgnoreKind::ValueData, lists.ValueData);
+}
+
+bool IgnoreEditor::CanAdd(const std::wstring& text) {
+  if (platform::TrimBlanks(text).empty()) return false;
+  return text.find(engine::kIgnoreSeparator) == std::wstring::npos && text.find_first_of(L"\r\n") == std::wstring::npos;
+}
+
+bool IgnoreEditor::Add(engine::IgnoreKind kind, const std::wstring& text) {
+  if (!CanAdd(text)) return false;
+  rows_.push_back({kind, platform::TrimBlanks(text)});
+  return true;
+}
+
+void IgnoreEditor::Remove(std::vector<int> rows) {
+  std::sort(rows.begin(), rows.end());
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+  // From the last to the first, so each place still names the row it named.
+  for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+    if (*it >= 0 && *it < static_cast<int>(rows_.size())) rows_.erase(rows_.begin() + *it);
+}
+
+bool IgnoreEditor::Apply() const { return engine::SaveIgnoreList(rows_); }
+
+}  // namespace restore

@@ -1,0 +1,82 @@
+#pragma once
+// The ignore-list editor: the entries of the three lists in one list, a kind chosen by three
+// option buttons, a text box, Add, Remove and Apply, and a File menu. Modal over the main
+// window, or modeless from the pop-up menu; one editor at a time.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <memory>
+
+#include "restore/ignore_editor.h"
+#include "ui/fonts.h"
+#include "ui/label_colours.h"
+#include "ui/window.h"
+
+namespace restore {
+
+enum IgnoreControl : int {
+  kLblInfo = 200,
+  kLvIgnore,
+  kOptSubKey,
+  kOptValueName,
+  kOptValueData,
+  kLblString,
+  kTxtString,
+  kCmdRemove,
+  kCmdAdd,
+  kCmdApply,
+};
+
+enum IgnoreMenu : int {
+  kMnuAdd = 300,
+  kMnuRemove,
+  kMnuClose,
+};
+
+class IgnoreForm : public ui::Window<IgnoreForm> {
+ public:
+  static constexpr const wchar_t* kClassName = L"ClerovanIgnoreForm";
+  // Opens the editor, shown in normal state, owned by owner (may be nullptr) and centred over it;
+  // the editor open already is activated instead.
+  static IgnoreForm* Open(HWND owner);
+  // Open, then wait modally until it is gone (only a new editor is modal).
+  static void ShowModalOver(HWND owner);
+  // The editor open now, or nullptr.
+  static IgnoreForm* Instance();
+
+  HWND Control(int id) const;
+  HMENU FileMenu() const { return file_; }
+  const IgnoreEditor& Editor() const { return editor_; }
+  engine::IgnoreKind ChosenKind() const;
+
+  void AddIgnoreItem();
+  void RemoveIgnoreItems();
+  void SaveIgnoreList();
+  void Unload();
+
+ private:
+  friend class ui::Window<IgnoreForm>;
+  friend struct std::default_delete<IgnoreForm>;
+  IgnoreForm();
+  ~IgnoreForm();
+  static ui::WindowClass Class();
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+
+  void CreateControls();
+  void BuildMenu();
+  void LoadIgnoreFLang();
+  void ShowIgnoreList();
+  // The list's rows follow the editor's.
+  void FillIgnoreLV();
+  void UpdateAddEnabled();
+  LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw);
+  void OnCommand(int id, WORD code);
+
+  IgnoreEditor editor_;
+  ui::FontCache fonts_;
+  ui::LabelColours colours_;
+  HMENU file_ = nullptr;
+  bool unloading_ = false;
+};
+
+}  // namespace restore

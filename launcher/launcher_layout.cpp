@@ -147,9 +147,9 @@ const Built& Build() {
         add({base + kDescription, Kind::Link, page.page, 300, rowTop + 420, 7560, services ? 240 : 450,
              row.descriptionTag, L"", Font::Body, kDarkGrey, true, base + kFrame});
         if (services) {
-          add({base + kModeOptimal, Kind::Link, page.page, 300, rowTop + 660, 1560, 240, L"1409", L"Auto - Optimal |",
+          add({base + kModeOptimal, Kind::Link, page.page, 300, rowTop + 660, 2400, 240, L"1409", L"Auto - Optimal |",
                Font::Body, kModeBlue});
-          add({base + kModeAll, Kind::Link, page.page, 1920, rowTop + 660, 1560, 240, L"1410", L"All Services",
+          add({base + kModeAll, Kind::Link, page.page, 2760, rowTop + 660, 2400, 240, L"1410", L"All Services",
                Font::Body, kModeRed});
           tool(base + kModeOptimal, {L"Gandrel.exe", L"opt", L});
           tool(base + kModeAll, {L"Gandrel.exe", L"full", L});

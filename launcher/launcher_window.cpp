@@ -85,8 +85,8 @@ LauncherWindow* LauncherWindow::Load() {
   WindowFace().body.LoadFile(Graphics(L"launcher_back.png"));
   window->CreateControls();
 
-  // The load sequence. Step 1 (the status rows), 9 (the password check) and 11-12 (system
-  // information) belong to the start page's own parts.
+  // The load sequence. The status rows, the password check and the system information, which
+  // would come first, ninth and last, are not filled in yet.
   window->tray_ = TrayMenuWindow::Create([self] {
     if (LauncherWindow* w = FromHandle(self)) w->Restore();
   });
@@ -192,8 +192,9 @@ void LauncherWindow::CreateControls() {
         link->MouseMove = [self, id, frame](short&, short&, float&, float&) {
           LauncherWindow* win = FromHandle(self);
           if (!win) return;
-          if (const auto colour = ModeLinkColour(id)) win->Link(id)->SetForeColor(*colour);
-          if (id == kHeaderLink) win->Link(id)->SetForeColor(RGB(0, 0, 255));
+          controls::LinkLabel* own = win->Link(id);
+          if (const auto colour = ModeLinkColour(id); colour && own) own->SetForeColor(*colour);
+          if (id == kHeaderLink && own) own->SetForeColor(RGB(0, 0, 255));
           const FrameBinding binding = BindingOf(id);
           if (frame) win->ShowFrame(id, frame, binding != FrameBinding::HideOnMoveShowOnDown);
         };
@@ -206,7 +207,8 @@ void LauncherWindow::CreateControls() {
         link->MouseLeave = [self, id, frame] {
           LauncherWindow* win = FromHandle(self);
           if (!win) return;
-          if (const auto colour = ModeLinkColour(id)) win->Link(id)->SetForeColor(*colour);
+          controls::LinkLabel* own = win->Link(id);
+          if (const auto colour = ModeLinkColour(id); colour && own) own->SetForeColor(*colour);
           if (frame && BindingOf(id) == FrameBinding::Hover) win->ShowFrame(id, frame, false);
         };
         break;
@@ -285,13 +287,9 @@ void LauncherWindow::ApplyCaptions() {
     const HWND control = Control(row.id);
     if (!entry || !control) continue;
     const std::wstring& text = platform::Lang(*entry);
-    switch (row.kind) {
-      case Kind::Label: SetWindowTextW(control, text.c_str()); break;
-      case Kind::Link: Link(row.id)->SetCaption(text); break;
-      case Kind::Kit: Kit(row.id)->SetCaption(text); break;
-      case Kind::Styler: Styler(row.id)->SetCaption(text); break;
-      default: break;  // no caption
-    }
+    // Every kind with a caption mirrors it as its window text.
+    if (row.kind == Kind::Label || row.kind == Kind::Link || row.kind == Kind::Kit || row.kind == Kind::Styler)
+      SetWindowTextW(control, text.c_str());
   }
 }
 
@@ -322,7 +320,7 @@ void LauncherWindow::OnClick(int id) {
       return;
     case kSettings:
     case kAbout:
-      return;  // their dialogs come with the start page's parts
+      return;  // their dialogs are not built yet
     default:
       break;
   }
@@ -339,19 +337,26 @@ void LauncherWindow::ChooseCategory(int button) {
   for (const Category& c : Categories())
     if (c.button == button) chosen = &c;
   if (!chosen) return;
+  // A button that could not be made is passed over, as every other step of the switch.
+  const auto setValue = [this](int id, bool value) {
+    if (controls::KitButton* b = Kit(id)) b->SetValue(value);
+  };
+  const auto setBack = [this](int id, COLORREF colour) {
+    if (controls::KitButton* b = Kit(id)) b->SetBackColor(colour);
+  };
   SetCategoryText(std::to_wstring(chosen->number));
   for (const Category& c : Categories())
-    if (c.button != button) Kit(c.button)->SetValue(false);
-  if (button == kCat1) Kit(kCat8)->SetValue(false);
-  if (button == kCat3) Kit(kCat3)->SetValue(true);
+    if (c.button != button) setValue(c.button, false);
+  if (button == kCat1) setValue(kCat8, false);
+  if (button == kCat3) setValue(kCat3, true);
   const HWND page = Control(chosen->page);
   SetWindowPos(page, HWND_TOP, X(kFrameLeft), Y(kFrameTop), 0, 0, SWP_NOSIZE | SWP_NOACTIVATE);
   ShowWindow(page, SW_SHOW);
   for (const Category& c : Categories())
     if (c.page != chosen->page) ShowWindow(Control(c.page), SW_HIDE);
   for (int id : {kQuickInfo, kPleaseWait, kCover, kStartPage}) ShowWindow(Control(id), SW_HIDE);
-  for (const Category& c : Categories()) Kit(c.button)->SetBackColor(c.button == button ? kChosen : kColumnBack);
-  Kit(kCat8)->SetBackColor(kColumnBack);
+  for (const Category& c : Categories()) setBack(c.button, c.button == button ? kChosen : kColumnBack);
+  setBack(kCat8, kColumnBack);
 }
 
 void LauncherWindow::SetCategoryText(const std::wstring& text) {

@@ -18,6 +18,7 @@
 #include "platform/sounds.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
+#include "support/offscreen_canvas.h"
 #include "support/text_fit.h"
 #include "ui/twips.h"
 
@@ -90,6 +91,7 @@ class LauncherWindowTest : public testing::Test {
       GetClassNameW(c, cls, 64);
       const std::wstring name = cls;
       if (name == L"KitButton" || name == L"StylerButton" || name == L"AlphaImageButton") buttons.push_back({c, r});
+      if (name == L"LinkLabel") ExpectCaptionFits(c, state);
     }
     for (size_t i = 0; i < buttons.size(); ++i)
       for (size_t j = i + 1; j < buttons.size(); ++j) {
@@ -100,6 +102,21 @@ class LauncherWindowTest : public testing::Test {
       }
     const auto misfits = testsupport::TextsThatDoNotFit(hwnd);
     EXPECT_TRUE(misfits.empty()) << state << ": " << testsupport::DescribeMisfits(misfits);
+  }
+
+  // A link's caption, wrapped at its width as the link draws it, fits its height.
+  void ExpectCaptionFits(HWND link, const char* state) {
+    const controls::LinkLabel* l = controls::LinkLabel::FromHandle(link);
+    if (!l || l->Caption().empty()) return;
+    RECT room;
+    GetClientRect(link, &room);
+    RECT need{0, 0, room.right, 0};
+    HDC dc = GetDC(link);
+    const HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(link, WM_GETFONT, 0, 0)));
+    DrawTextW(dc, l->Caption().c_str(), -1, &need, DT_WORDBREAK | DT_CALCRECT);
+    SelectObject(dc, old);
+    ReleaseDC(link, dc);
+    EXPECT_LE(need.bottom, room.bottom) << state << ": link " << GetDlgCtrlID(link) << " cuts its caption";
   }
 
   void Click(int id) {
@@ -279,13 +296,35 @@ TEST_F(LauncherWindowTest, EachControlStartsItsToolWithItsSound) {
 TEST_F(LauncherWindowTest, HoverFramesFollowTheirLinks) {
   POINT cursor{0, 0};
   controls::LinkLabel::SetCursorSource([&cursor] { return cursor; });
+  Click(launcher::kCat1);
   launcher::LauncherBox* page = window->Box(launcher::kPageClean);
   const int area = RowControl(launcher::kPageClean, 2, RowPart::Area);
+  const int description = RowControl(launcher::kPageClean, 2, RowPart::Description);
   const int frame = RowControl(launcher::kPageClean, 2, RowPart::Frame);
+  cursor = POINT{1000, 1000};
   SendMessageW(window->Control(area), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
   EXPECT_TRUE(page->FrameShown(frame));
+  // Onto the description: it takes the hover look; the frame stays.
+  SendMessageW(window->Control(description), WM_MOUSEMOVE, 0, MAKELPARAM(3, 3));
+  window->Link(description)->Tick();
+  EXPECT_TRUE(window->Link(description)->FontUnderline());
+  EXPECT_TRUE(page->FrameShown(frame));
+  {
+    // The page draws the frame: its left border is darker than the page's white.
+    RECT pr;
+    GetClientRect(page->hwnd(), &pr);
+    testsupport::OffscreenCanvas canvas(pr.right, pr.bottom);
+    SendMessageW(page->hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT);
+    const launcher::Row* f = launcher::RowOf(frame);
+    const int x = ui::TwipsToPixelsX(f->left), y = ui::TwipsToPixelsY(f->top + f->height / 2);
+    EXPECT_NE(canvas.At(x, y), RGB(255, 255, 255));
+    EXPECT_EQ(canvas.At(x + 20, y), RGB(251, 254, 255));
+  }
+  testsupport::HoldForScreenshot(hwnd);
   cursor = POINT{-500, -500};
+  window->Link(description)->Tick();
   window->Link(area)->Tick();
+  EXPECT_FALSE(window->Link(description)->FontUnderline());
   EXPECT_FALSE(page->FrameShown(frame));
 
   // The restrict-programs description hides its frame on a move and shows it on a press; leaving

@@ -3,6 +3,7 @@
 #include <commctrl.h>
 
 #include "cleaner_shell/command_line.h"
+#include "cleaner_shell/shell_dialogs_impl.h"
 #include "cleaner_shell/shell_services_impl.h"
 #include "cleaner_shell/startup.h"
 #include "cleaner_shell/wizard_scan_window.h"
@@ -14,6 +15,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   icc.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES;
   InitCommonControlsEx(&icc);
   cleaner::InstallShellServices();
+  cleaner::InstallShellDialogs();
   cleaner::InstallScanWindow();
   if (!cleaner::Main(cleaner::ArgumentsOf(GetCommandLineW()))) return 0;
   return ui::RunMessageLoop();

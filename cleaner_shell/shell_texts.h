@@ -45,5 +45,42 @@ inline constexpr int kNever = 22;  // the last scan's text before any scan
 
 // Tray tip while a scan runs.
 inline constexpr int kScanning = 189;
+inline constexpr int kScanFinished = 188;
+
+// Settings dialog.
+inline constexpr int kResetDefaults = 60;
+inline constexpr int kCancel = 108;
+inline constexpr int kOK = 316;
+inline constexpr int kSendToTray = 1192;
+inline constexpr int kStartWithWindows = 1211;
+inline constexpr int kAutoRepair = 1213;
+inline constexpr int kAutoShutDown = 1215;
+inline constexpr int kStartUpFrame = 1289;
+inline constexpr int kStartWithWindowsTip = 1290;
+inline constexpr int kStartMonitor = 1291;
+inline constexpr int kStartMonitorTip = 1292;
+inline constexpr int kMainWindowFrame = 1293;
+inline constexpr int kAddTrayIcon = 1294;
+inline constexpr int kAddTrayIconTip = 1295;
+inline constexpr int kMinimiseToTrayBox = 1296;
+inline constexpr int kMinimiseToTrayBoxTip = 1297;
+inline constexpr int kOnCloseFrame = 1298;
+inline constexpr int kSendToTrayTip = 1299;
+inline constexpr int kEndProgram = 1300;
+inline constexpr int kEndProgramTip = 1301;
+inline constexpr int kScanWindowFrame = 1302;
+inline constexpr int kCloseToTrayBox = 1303;
+inline constexpr int kCloseToTrayBoxTip = 1304;
+inline constexpr int kAutoRepairTip = 1315;
+inline constexpr int kAutoShutDownTip = 1316;
+
+// Tray pop-up menu (with kSpeedUpWindows, kAdvancedTools, kIgnoreList, kSettings, kScheduleScan).
+inline constexpr int kMenuScanRegistry = 9;
+inline constexpr int kMenuExit = 801;
+inline constexpr int kMenuAbout = 812;
+inline constexpr int kRestoreManager = 1010;
+inline constexpr int kMenuMainWindow = 1286;
+inline constexpr int kMenuMonitorOn = 1287;
+inline constexpr int kMenuMonitorOff = 1288;
 
 }  // namespace cleaner::texts

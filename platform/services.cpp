@@ -4,7 +4,14 @@
 
 namespace platform {
 
+static int g_openBoxes = 0;
+
+MessageBoxScope::MessageBoxScope() { ++g_openBoxes; }
+MessageBoxScope::~MessageBoxScope() { --g_openBoxes; }
+int OpenMessageBoxes() { return g_openBoxes; }
+
 int SystemServices::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
+  MessageBoxScope open;
   return MessageBoxW(owner, text.c_str(), title.c_str(), type);
 }
 

@@ -26,6 +26,17 @@ class SystemServices {
 };
 
 SystemServices& Services();
+
+// Message boxes of the program open now: whoever shows one (the real ShowMessage does) holds a
+// scope for as long as it is up, so a scheduler can tell that a box waits for the user.
+class MessageBoxScope {
+ public:
+  MessageBoxScope();
+  ~MessageBoxScope();
+  MessageBoxScope(const MessageBoxScope&) = delete;
+  MessageBoxScope& operator=(const MessageBoxScope&) = delete;
+};
+int OpenMessageBoxes();
 // Installs a replacement (not owned); nullptr brings back the real one.
 void SetServices(SystemServices* replacement);
 

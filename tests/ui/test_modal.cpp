@@ -1,0 +1,107 @@
+#include <gtest/gtest.h>
+
+#include "platform/services.h"
+#include "support/host_window.h"
+#include "ui/modal.h"
+
+namespace {
+
+struct Probe {
+  HWND modal = nullptr;
+  HWND owner = nullptr;
+  HWND bystander = nullptr;
+  int countInside = -1;
+  bool ownerEnabledInside = true;
+  bool bystanderEnabledInside = true;
+  bool modalEnabledInside = false;
+};
+Probe g_probe;
+
+void CALLBACK CloseModal(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  g_probe.countInside = ui::OpenModalCount();
+  g_probe.ownerEnabledInside = IsWindowEnabled(g_probe.owner) != FALSE;
+  g_probe.bystanderEnabledInside = IsWindowEnabled(g_probe.bystander) != FALSE;
+  g_probe.modalEnabledInside = IsWindowEnabled(g_probe.modal) != FALSE;
+  DestroyWindow(g_probe.modal);
+}
+
+HWND MakeTop(HWND owner, DWORD style = WS_POPUP | WS_VISIBLE) {
+  ui::Placement at{owner, 0, 40, 40, 120, 80, style};
+  return testsupport::MakeHostWindow(at);
+}
+
+}  // namespace
+
+TEST(Modal, DisablesTheOthersUntilDestroyedThenRestores) {
+  g_probe = {};
+  g_probe.owner = MakeTop(nullptr);
+  g_probe.bystander = MakeTop(nullptr);
+  HWND alreadyOff = MakeTop(nullptr);
+  EnableWindow(alreadyOff, FALSE);
+  g_probe.modal = MakeTop(g_probe.owner, WS_POPUP);
+  ASSERT_TRUE(g_probe.owner && g_probe.bystander && g_probe.modal);
+
+  EXPECT_EQ(ui::OpenModalCount(), 0);
+  SetTimer(nullptr, 0, 50, CloseModal);
+  ui::ShowModal(g_probe.modal, g_probe.owner);
+
+  EXPECT_FALSE(IsWindow(g_probe.modal));
+  EXPECT_EQ(g_probe.countInside, 1);
+  EXPECT_FALSE(g_probe.ownerEnabledInside);
+  EXPECT_FALSE(g_probe.bystanderEnabledInside);
+  EXPECT_TRUE(g_probe.modalEnabledInside);
+  EXPECT_EQ(ui::OpenModalCount(), 0);
+  EXPECT_TRUE(IsWindowEnabled(g_probe.owner));
+  EXPECT_TRUE(IsWindowEnabled(g_probe.bystander));
+  EXPECT_FALSE(IsWindowEnabled(alreadyOff)) << "a window disabled before stays disabled";
+  EXPECT_EQ(GetActiveWindow(), g_probe.owner);
+  DestroyWindow(g_probe.owner);
+  DestroyWindow(g_probe.bystander);
+  DestroyWindow(alreadyOff);
+}
+
+TEST(Modal, QuitEndsTheWaitAndSurvives) {
+  HWND owner = MakeTop(nullptr);
+  HWND modal = MakeTop(owner, WS_POPUP);
+  PostQuitMessage(3);
+  ui::ShowModal(modal, owner);
+  EXPECT_TRUE(IsWindow(modal));
+  EXPECT_TRUE(IsWindowEnabled(owner));
+  EXPECT_EQ(ui::OpenModalCount(), 0);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 3u);
+  DestroyWindow(modal);
+  DestroyWindow(owner);
+}
+
+TEST(Modal, NoWindowReturnsAtOnce) {
+  ui::ShowModal(nullptr, nullptr);
+  EXPECT_EQ(ui::OpenModalCount(), 0);
+}
+
+namespace {
+int g_countInBox = -1;
+BOOL CALLBACK CloseBox(HWND h, LPARAM) {
+  wchar_t cls[16] = {};
+  GetClassNameW(h, cls, 16);
+  if (wcscmp(cls, L"#32770") == 0) PostMessageW(h, WM_COMMAND, IDOK, 0);
+  return TRUE;
+}
+void CALLBACK AnswerBox(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  g_countInBox = ui::OpenModalCount();
+  EnumThreadWindows(GetCurrentThreadId(), CloseBox, 0);
+}
+}  // namespace
+
+TEST(Modal, CountsTheProgramsMessageBoxes) {
+  // The real box, answered by the test itself a moment after it opens.
+  platform::SystemServices real;
+  g_countInBox = -1;
+  SetTimer(nullptr, 0, 100, AnswerBox);
+  EXPECT_EQ(real.ShowMessage(nullptr, L"text", L"title", MB_OK), IDOK);
+  EXPECT_EQ(g_countInBox, 1);
+  EXPECT_EQ(ui::OpenModalCount(), 0);
+}

@@ -1,0 +1,81 @@
+#include "ui/modal.h"
+
+#include <vector>
+
+#include "platform/services.h"
+
+namespace ui {
+
+namespace {
+
+int g_openModals = 0;
+
+bool OwnedBy(HWND candidate, HWND owner) {
+  for (HWND h = candidate; h; h = GetWindow(h, GW_OWNER)) {
+    if (h == owner) return true;
+  }
+  return false;
+}
+
+struct Disabler {
+  HWND modal;
+  std::vector<HWND> disabled;
+};
+
+BOOL CALLBACK DisableOne(HWND h, LPARAM lp) {
+  auto* d = reinterpret_cast<Disabler*>(lp);
+  // The modal window and its own pop-ups (tool tips, menus) stay live.
+  if (OwnedBy(h, d->modal) || !IsWindowEnabled(h) || !IsWindowVisible(h)) return TRUE;
+  EnableWindow(h, FALSE);
+  d->disabled.push_back(h);
+  return TRUE;
+}
+
+// Counts the modal window for as long as it is up, also when a handler throws past us.
+struct CountScope {
+  CountScope() { ++g_openModals; }
+  ~CountScope() { --g_openModals; }
+};
+
+}  // namespace
+
+void ShowModal(HWND window, HWND owner) {
+  if (!window || !IsWindow(window)) return;
+  CountScope counted;
+  Disabler disabler{window, {}};
+  EnumThreadWindows(GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(&disabler));
+  // An owner hidden at the time (the tray) still must not take input meanwhile.
+  if (owner && IsWindow(owner) && IsWindowEnabled(owner) && owner != window) {
+    EnableWindow(owner, FALSE);
+    disabler.disabled.push_back(owner);
+  }
+  if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
+  SetForegroundWindow(window);
+  SetActiveWindow(window);
+
+  MSG msg;
+  while (IsWindow(window)) {
+    const BOOL got = GetMessageW(&msg, nullptr, 0, 0);
+    if (got == -1) break;
+    if (got == 0) {
+      PostQuitMessage(static_cast<int>(msg.wParam));
+      break;
+    }
+    HWND active = GetActiveWindow();
+    if (active && IsDialogMessageW(active, &msg)) continue;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+  }
+
+  for (auto it = disabler.disabled.rbegin(); it != disabler.disabled.rend(); ++it) {
+    if (IsWindow(*it)) EnableWindow(*it, TRUE);
+  }
+  if (owner && IsWindow(owner) && IsWindowVisible(owner)) {
+    SetForegroundWindow(owner);
+    SetActiveWindow(owner);
+  }
+}
+
+int OpenModalCount() { return g_openModals + platform::OpenMessageBoxes(); }
+
+}  // namespace ui

@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "launcher/please_wait.h"
+#include "launcher/status_rows.h"
 #include "ui/fonts.h"
 #include "ui/window.h"
 
@@ -56,6 +58,9 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   void Restore();
   // Every control's caption from its Tag.
   void ApplyCaptions();
+  // The start page's rows as evaluated at load; nullopt before.
+  std::optional<bool> RowFresh(StatusRow row) const;
+  bool OverallStale() const { return overallStale_; }
 
  private:
   friend class ui::Window<LauncherWindow>;
@@ -69,6 +74,9 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   void ChooseCategory(int button);
   void ShowFrame(int link, int frame, bool visible);
   void End();
+  void FillStatusRows();
+  void EvaluateRow(StatusRow row, const std::wstring& caption, const std::wstring& placeholder);
+  void ShowSystemInfo();
 
   std::map<int, HWND> controls_;
   std::map<int, LauncherBox*> boxes_;
@@ -78,6 +86,8 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   PleaseWait pleaseWait_;
   bool timerRunning_ = false;
   bool quitOnDestroy_ = false;
+  std::map<int, bool> rowFresh_;
+  bool overallStale_ = false;
 };
 
 }  // namespace launcher

@@ -128,6 +128,7 @@ LauncherWindow* LauncherWindow::Load() {
     EnableWindow(self, FALSE);
     const bool accepted = AskPassword(self);
     if (!accepted || !IsWindow(self)) {
+      if (window->tray_) DestroyWindow(window->tray_->hwnd());
       if (IsWindow(self)) DestroyWindow(self);
       return nullptr;
     }

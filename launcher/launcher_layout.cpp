@@ -244,6 +244,13 @@ std::optional<ToolStart> HotSpotTool(int hotSpot, const std::wstring& category) 
   return t;
 }
 
+int HotSpotTip(int hotSpot, const std::wstring& category) {
+  static const int tips[4][4] = {{614, 613, 0, 615}, {619, 618, 617, 620}, {624, 623, 622, 0}, {627, 626, 0, 0}};
+  const int column = hotSpot - kHotSpot4;
+  if (column < 0 || column > 3 || category.size() != 1 || category[0] < L'1' || category[0] > L'4') return 0;
+  return tips[category[0] - L'1'][column];
+}
+
 std::optional<bool> HotSpotVisible(int hotSpot, const std::wstring& category) {
   if (category.size() != 1 || category[0] < L'1' || category[0] > L'4') return std::nullopt;
   const int n = category[0] - L'0';

@@ -107,6 +107,9 @@ std::optional<ToolStart> ToolOf(int id);
 bool EndsLauncher(int id);
 // The category hot spots (kHotSpot4..7) by the category number text; nullopt: nothing.
 std::optional<ToolStart> HotSpotTool(int hotSpot, const std::wstring& category);
+// The language entry that names the hot spot's tool for a category text (the tray menu's item of
+// that tool); 0 when it starts nothing there.
+int HotSpotTip(int hotSpot, const std::wstring& category);
 // Whether the hot spot shows for a category text; nullopt: the text changes nothing.
 std::optional<bool> HotSpotVisible(int hotSpot, const std::wstring& category);
 

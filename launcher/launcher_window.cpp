@@ -105,6 +105,7 @@ LauncherWindow* LauncherWindow::Load() {
   if (!window) return nullptr;
   g_instance = window;
   const HWND self = window->hwnd_;
+  window->tips_.Create(self);
   WindowFace().header.LoadFile(Graphics(L"launcher_header.png"));
   WindowFace().body.LoadFile(Graphics(L"launcher_back.png"));
   window->CreateControls();
@@ -317,6 +318,7 @@ void LauncherWindow::CreateControls() {
 }
 
 void LauncherWindow::ApplyCaptions() {
+  SetHotSpotTips();
   const int bound = platform::LanguageTexts().Bound();
   for (const Row& row : Layout()) {
     const auto entry = TagEntry(row.tag, bound);
@@ -452,6 +454,14 @@ void LauncherWindow::SetCategoryText(const std::wstring& text) {
   category_ = text;
   for (int id = kHotSpot4; id <= kHotSpot7; ++id)
     if (const auto shown = HotSpotVisible(id, text)) ShowWindow(Control(id), *shown ? SW_SHOW : SW_HIDE);
+  SetHotSpotTips();
+}
+
+void LauncherWindow::SetHotSpotTips() {
+  for (int id = kHotSpot4; id <= kHotSpot7; ++id) {
+    const int entry = HotSpotTip(id, category_);
+    tips_.Set(Control(id), entry ? platform::Lang(entry) : std::wstring());
+  }
 }
 
 void LauncherWindow::ShowFrame(int link, int frame, bool visible) {

@@ -11,6 +11,7 @@
 #include "launcher/please_wait.h"
 #include "launcher/status_rows.h"
 #include "ui/fonts.h"
+#include "ui/tool_tips.h"
 #include "ui/window.h"
 
 namespace controls {
@@ -73,6 +74,7 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   HWND ParentOf(int container) const;
   void ChooseCategory(int button);
   void ShowFrame(int link, int frame, bool visible);
+  void SetHotSpotTips();
   void End();
   void FillStatusRows();
   void EvaluateRow(StatusRow row, const std::wstring& caption, const std::wstring& placeholder);
@@ -81,6 +83,7 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   std::map<int, HWND> controls_;
   std::map<int, LauncherBox*> boxes_;
   ui::FontCache fonts_;
+  ui::ToolTips tips_;  // the hot spots name the tool they start
   TrayMenuWindow* tray_ = nullptr;
   std::wstring category_ = L"0";
   PleaseWait pleaseWait_;

@@ -2,6 +2,7 @@
 // switch table, tool starts by control, hover frames, the please-wait steps and the tray window.
 #include <gtest/gtest.h>
 #include <windows.h>
+#include <commctrl.h>
 
 #include <string>
 #include <vector>
@@ -140,6 +141,34 @@ class LauncherWindowTest : public testing::Test {
     }
   }
   bool Shown(int id) const { return IsWindowVisible(window->Control(id)) != FALSE; }
+  // The tip the window's tip control holds for a control; empty when none.
+  std::wstring TipOf(int id) const {
+    const HWND tips = FindTipsOf(hwnd);
+    wchar_t text[256] = {};
+    TOOLINFOW ti{};
+    ti.cbSize = sizeof(ti);
+    ti.hwnd = hwnd;
+    ti.uId = reinterpret_cast<UINT_PTR>(window->Control(id));
+    ti.lpszText = text;
+    SendMessageW(tips, TTM_GETTEXTW, 256, reinterpret_cast<LPARAM>(&ti));
+    return text;
+  }
+  static HWND FindTipsOf(HWND owner) {
+    struct Find {
+      HWND owner, found;
+    } f{owner, nullptr};
+    EnumThreadWindows(
+        GetCurrentThreadId(),
+        [](HWND w, LPARAM l) {
+          auto* f = reinterpret_cast<Find*>(l);
+          wchar_t cls[64] = {};
+          GetClassNameW(w, cls, 64);
+          if (GetWindow(w, GW_OWNER) == f->owner && std::wstring(cls) == TOOLTIPS_CLASSW) f->found = w;
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&f));
+    return f.found;
+  }
 
   LauncherWindow* window = nullptr;
   HWND hwnd = nullptr;
@@ -222,6 +251,9 @@ TEST_F(LauncherWindowTest, TheCategorySwitch) {
     EXPECT_EQ(Shown(launcher::kHotSpot6), c.hot6) << c.text;
     EXPECT_EQ(Shown(launcher::kHotSpot7), c.hot7) << c.text;
   }
+  // The hot spots name their tools: for category 1 the second is the disk cleaner, the third none.
+  EXPECT_EQ(TipOf(launcher::kHotSpot5), platform::Lang(613));
+  EXPECT_EQ(TipOf(launcher::kHotSpot6), L"");
   // A text that is no category leaves the hot spots as they are.
   window->SetCategoryText(L"0");
   EXPECT_TRUE(Shown(launcher::kHotSpot7));

@@ -41,7 +41,8 @@ LauncherDialog* LauncherDialog::Build(const DlgSpec& spec, HWND owner) {
   at.height = rc.bottom - rc.top;
   at.x = (GetSystemMetrics(SM_CXSCREEN) - at.width) / 2;
   at.y = (GetSystemMetrics(SM_CYSCREEN) - at.height) / 2;
-  at.style = spec.style | WS_CLIPCHILDREN;
+  // Not clipping its children: the transparent labels show the background painted beneath them.
+  at.style = spec.style;
   at.exStyle = exStyle;
   at.text = spec.caption ? spec.caption : L"";
   LauncherDialog* dialog = Create(std::unique_ptr<LauncherDialog>(new LauncherDialog(spec)), at);

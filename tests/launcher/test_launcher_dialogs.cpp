@@ -23,6 +23,7 @@
 #include "support/fake_services.h"
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
+#include "support/text_fit.h"
 
 using launcher::LauncherDialog;
 using testsupport::Fake;
@@ -165,6 +166,7 @@ TEST_F(LauncherDialogs, PromptAndPasswordDialogTable) {
     if (!raw.empty()) EXPECT_FALSE(AnyWindowHolds(raw)) << c.name;
     if (c.legacy) EXPECT_FALSE(AnyWindowHolds(c.legacy)) << c.name;
     Type(d, c.dialog == Dlg::Prompt ? kPromptEntry : kSetFirst, c.first);
+    if (&c == &cases[1] || &c == &cases[9]) testsupport::HoldForScreenshot(hwnd);
     if (c.second) Type(d, kSetSecond, c.second);
     if (c.button)
       d->Command(c.button);
@@ -212,6 +214,8 @@ TEST_F(LauncherDialogs, LanguageDialogLoadsAtOnceAndSavesOnlyAChoice) {
   GetWindowTextW(d->hwnd(), caption, 64);
   EXPECT_STREQ(caption, L"Please Select Your language.");
   EXPECT_TRUE(IsWindowEnabled(save));
+  ShowWindow(d->hwnd(), SW_SHOWNOACTIVATE);
+  testsupport::HoldForScreenshot(d->hwnd());
 
   d->Command(kLangSave);
   Pump();
@@ -248,6 +252,8 @@ TEST_F(LauncherDialogs, SettingsAutostartIsQuotedAndReportsWhatHappened) {
   const HWND check = d->Control(kSettingsAutoCheck);
   EXPECT_EQ(SendMessageW(check, BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_FALSE(IsWindowVisible(check));
+  ShowWindow(d->hwnd(), SW_SHOWNOACTIVATE);
+  testsupport::HoldForScreenshot(d->hwnd());
   platform::AdvancedRegistryCM reg(platform::RegistryRevision::Launcher);
 
   d->Command(kSettingsAutoLabel);
@@ -270,6 +276,8 @@ TEST_F(LauncherDialogs, AboutBoxTextsLinksAndEsc) {
   EXPECT_EQ(d->Text(kAboutVersion), platform::Lang(texts::kVersion) + L"  8.0");
   EXPECT_EQ(d->Text(kAboutBuild), platform::Lang(texts::kBuild) + L" 15032012");
   EXPECT_EQ(GetWindowLongPtrW(d->hwnd(), GWL_STYLE) & WS_CAPTION, 0);
+  ShowWindow(d->hwnd(), SW_SHOWNOACTIVATE);
+  testsupport::HoldForScreenshot(d->hwnd());
   d->Command(kAboutWeb);
   d->Command(kAboutMail);
   ASSERT_EQ(Fake().shellCalls.size(), 2u);
@@ -310,6 +318,10 @@ TEST_F(LauncherDialogs, StartPageRowsAndPanel) {
   GetWindowTextW(w->Control(kWelcome), text, 2048);
   EXPECT_EQ(std::wstring(text).rfind(platform::Lang(texts::kWelcome) + L" ", 0), 0u);
   EXPECT_TRUE(Fake().exitCodes.empty());
+  // The panel and the rows once the please-wait panel and the cover have gone.
+  for (int i = 0; i < 5; ++i) w->PleaseWaitTick();
+  ShowWindow(w->Handle(), SW_SHOWNOACTIVATE);
+  testsupport::HoldForScreenshot(w->Handle());
 }
 
 TEST_F(LauncherDialogs, ALockedLauncherEndsWithoutShowingWhenThePromptIsClosed) {

@@ -101,35 +101,45 @@ const Built& Build() {
     add({kExit, Kind::Styler, kWindow, 240, 7320, 3075, 495, L"628", L"Exit", Font::Exit, kWhite});
 
     // ---- the start page
-    add({kQuickInfo, Kind::Box, kStartPage, 240, 240, 7695, 1815, L"", L""});
-    add({kStartHeading, Kind::Label, kStartPage, 240, 2280, 7695, 330, L"1366", L"Start Page", Font::Heading, kLime});
-    add({kStartSubheading, Kind::Label, kStartPage, 240, 2640, 7695, 255, L"1367",
+    // The Quick Information panel holds ten lines of system information below its heading.
+    add({kQuickInfo, Kind::Box, kStartPage, 240, 240, 7695, 2265, L"", L""});
+    add({kQuickInfoHeading, Kind::Label, kQuickInfo, 120, 30, 7400, 255, L"1830", L"Quick Information", Font::Bold});
+    add({kPanelText, Kind::Label, kQuickInfo, 240, 285, 7335, 1950, L"", L""});
+    add({kStartHeading, Kind::Label, kStartPage, 240, 2730, 7095, 330, L"1366", L"Start Page", Font::Heading, kLime});
+    add({kStatusOverall, Kind::Picture, kStartPage, 7440, 2730, 360, 360, L"", L""});
+    add({kStartSubheading, Kind::Label, kStartPage, 240, 3090, 7695, 255, L"1367",
          L"Please check the status of the Maintenance", Font::Bold});
     const struct {
-      int title, date, link, message;
+      int title, date, link, message, picture;
       const wchar_t *tag, *caption;
       ToolStart start;
     } status[] = {
-        {kRowRegistry, kDateRegistry, kScanRegistry, kMsgRegistry, L"1370", L"Registry scan", {kCleaner, kCleanerArgs, L}},
-        {kRowDisk, kDateDisk, kScanDisk, kMsgDisk, L"1371", L"Disk clean-up", {L"DiskVelmora.exe", L"@", L}},
-        {kRowServices, kDateServices, kScanServices, kMsgServices, L"1372", L"Services tune-up", {L"Gandrel.exe", L"opt", L}},
-        {kRowShortcuts, kDateShortcuts, kScanShortcuts, kMsgShortcuts, L"1373", L"Shortcut clean-up", {L"Pendrall.exe", L"", L}},
+        {kRowRegistry, kDateRegistry, kScanRegistry, kMsgRegistry, kStatusRegistry, L"1370", L"Registry scan",
+         {kCleaner, kCleanerArgs, L}},
+        {kRowDisk, kDateDisk, kScanDisk, kMsgDisk, kStatusDisk, L"1371", L"Disk clean-up", {L"DiskVelmora.exe", L"@", L}},
+        {kRowServices, kDateServices, kScanServices, kMsgServices, kStatusServices, L"1372", L"Services tune-up",
+         {L"Gandrel.exe", L"opt", L}},
+        {kRowShortcuts, kDateShortcuts, kScanShortcuts, kMsgShortcuts, kStatusShortcuts, L"1373", L"Shortcut clean-up",
+         {L"Pendrall.exe", L"", L}},
     };
-    int top = 3000;
+    int top = 3450;
     for (const auto& s : status) {
+      add({s.picture, Kind::Picture, kStartPage, 240, top - 45, 360, 360, L"", L"", Font::Body, kBlack, false});
       add({s.title, Kind::Label, kStartPage, 720, top, 2880, 255, s.tag, s.caption, Font::Bold});
       add({s.date, Kind::Label, kStartPage, 3720, top, 1920, 255, L"", L""});
       add({s.link, Kind::Link, kStartPage, 5880, top, 1455, 255, L"1368", L"Start Scan", Font::Underlined, kScanLink});
       add({s.message, Kind::Label, kStartPage, 720, top + 300, 6975, 390, L"", L"", Font::Body, RGB(255, 0, 0)});
       tool(s.link, s.start);
-      top += 720;
+      top += 700;
     }
-    add({kPleaseWait, Kind::Box, kStartPage, 240, 240, 7695, 1815, L"", L""});
-    add({kCover, Kind::Box, kStartPage, 240, 2160, 7695, 3855, L"", L""});
+    add({kPleaseWait, Kind::Box, kStartPage, 240, 240, 7695, 2265, L"", L""});
+    add({kCover, Kind::Box, kStartPage, 240, 2610, 7695, 3645, L"", L""});
     add({kPleaseWaitTitle, Kind::Label, kPleaseWait, 45, 45, 7605, 400, L"1451", L"  Please Wait.............", Font::Panel,
          kWhite});
     add({kAniGif, Kind::Gif, kPleaseWait, 5760, 600, 1695, 735, L"", L""});
     add({kWelcome, Kind::Label, kPleaseWait, 240, 600, 5280, 400, L"", L"", Font::Welcome});
+    add({kProcessorCaption, Kind::Label, kPleaseWait, 240, 1740, 1140, 255, L"1720", L"Processor:", Font::Bold});
+    add({kProcessorLabel, Kind::Label, kPleaseWait, 1440, 1740, 6000, 255, L"", L""});
     add({kStepText, Kind::Label, kPleaseWait, 240, 1200, 5280, 495, L"", L"", Font::Step, kGrey});
 
     // ---- the category pages

@@ -48,6 +48,9 @@ enum Id : int {
   kDateRegistry, kDateDisk, kDateServices, kDateShortcuts,  // rel, dsl, Label52, Label55
   kScanRegistry, kScanDisk, kScanServices, kScanShortcuts,  // LinkLabel43, 44, 47, 48
   kMsgRegistry, kMsgDisk, kMsgServices, kMsgShortcuts,      // Label45, 48, 54, 57
+  kStatusRegistry, kStatusDisk, kStatusServices, kStatusShortcuts,  // a row's check or cross
+  kStatusOverall,                                           // Image37 / Image38
+  kQuickInfoHeading, kPanelText, kProcessorCaption, kProcessorLabel,  // heading, Label41, Label4, processorlbl
   // category rows: title, subtitle, description link, area link and frame per row
   kRowsFirst = 1000,
 };

@@ -8,9 +8,13 @@
 #include "controls/link_label.h"
 #include "controls/styler_button.h"
 #include "launcher/caption_rule.h"
+#include "launcher/dialogs.h"
 #include "launcher/identity.h"
 #include "launcher/launcher_box.h"
 #include "launcher/launcher_layout.h"
+#include "launcher/launcher_texts.h"
+#include "launcher/password_store.h"
+#include "launcher/system_info.h"
 #include "launcher/tool_start.h"
 #include "launcher/tray_menu_window.h"
 #include "platform/language.h"
@@ -44,6 +48,26 @@ const struct {
               {kAbout, L"emblem-info.png"}};
 
 const wchar_t* const kHotSpotPictures[] = {L"quick1.png", L"quick2.png", L"quick3.png", L"quick4.png"};
+constexpr const wchar_t* kCheckPicture = L"status_check.png";
+constexpr const wchar_t* kCrossPicture = L"status_cross.png";
+
+const wchar_t* PictureOf(int id) {
+  if (id == kTurboPicture) return L"turbo.png";
+  if (id >= kHotSpot4 && id <= kHotSpot7) return kHotSpotPictures[id - kHotSpot4];
+  return kCheckPicture;  // the status pictures start as the check
+}
+
+// The start page's rows: date label, message label and status picture of each.
+constexpr COLORREF kFresh = RGB(0, 128, 0), kStaleDate = RGB(255, 128, 0), kStaleMessage = RGB(255, 0, 0);
+const struct {
+  StatusRow row;
+  int date, message, picture;
+} kStatusControls[] = {
+    {StatusRow::Registry, kDateRegistry, kMsgRegistry, kStatusRegistry},
+    {StatusRow::Disk, kDateDisk, kMsgDisk, kStatusDisk},
+    {StatusRow::Services, kDateServices, kMsgServices, kStatusServices},
+    {StatusRow::Shortcuts, kDateShortcuts, kMsgShortcuts, kStatusShortcuts},
+};
 
 // The pictures of the window's face; a missing file leaves its place in a plain colour.
 struct Face {
@@ -86,8 +110,8 @@ LauncherWindow* LauncherWindow::Load() {
   WindowFace().body.LoadFile(Graphics(L"launcher_back.png"));
   window->CreateControls();
 
-  // The load sequence. The status rows, the password check and the system information, which
-  // would come first, ninth and last, are not filled in yet.
+  // The load sequence.
+  window->FillStatusRows();
   window->tray_ = TrayMenuWindow::Create([self] {
     if (LauncherWindow* w = FromHandle(self)) w->Restore();
   });
@@ -100,7 +124,19 @@ LauncherWindow* LauncherWindow::Load() {
   }
   platform::SetWindowAlpha(self, 243);
   window->ApplyCaptions();
+  // The lock: without the right password the launcher is never shown.
+  if (PasswordSet()) {
+    EnableWindow(self, FALSE);
+    const bool accepted = AskPassword(self);
+    if (!accepted || !IsWindow(self)) {
+      if (window->tray_) DestroyWindow(window->tray_->hwnd());
+      if (IsWindow(self)) DestroyWindow(self);
+      return nullptr;
+    }
+    EnableWindow(self, TRUE);
+  }
   controls::AniGifEarly(window->Control(kAniGif)).LoadFile(Graphics(L"lod.gif"), false);
+  window->ShowSystemInfo();
   window->timerRunning_ = SetTimer(self, kPleaseWaitTimer, kPleaseWaitMs, nullptr) != 0;
   return window;
 }
@@ -262,7 +298,7 @@ void LauncherWindow::CreateControls() {
         if (!p) break;
         made = p->hwnd();
         if (!row.visible) ShowWindow(made, SW_HIDE);
-        p->LoadPicture(Graphics(row.id == kTurboPicture ? L"turbo.png" : kHotSpotPictures[row.id - kHotSpot4]));
+        p->LoadPicture(Graphics(PictureOf(row.id)));
         const int id = row.id;
         const HWND self = hwnd_;
         p->Click = [self, id] {
@@ -295,6 +331,58 @@ void LauncherWindow::ApplyCaptions() {
   }
 }
 
+// ---------------------------------------------------------------- start page
+
+void LauncherWindow::FillStatusRows() {
+  const std::wstring placeholder = platform::Lang(kPlaceholderEntry);
+  for (const auto& c : kStatusControls) {
+    const std::wstring caption = ReadRowCaption(SpecOf(c.row), placeholder);
+    SetWindowTextW(Control(c.date), caption.c_str());
+    EvaluateRow(c.row, caption, placeholder);
+  }
+}
+
+void LauncherWindow::EvaluateRow(StatusRow row, const std::wstring& caption, const std::wstring& placeholder) {
+  const StatusRowSpec& spec = SpecOf(row);
+  const bool fresh = IsFresh(spec, caption, placeholder, platform::Services().LocalTime());
+  for (const auto& c : kStatusControls) {
+    if (c.row != row) continue;
+    if (LauncherBox* page = Box(kStartPage)) {
+      page->Labels().SetText(Control(c.date), fresh ? kFresh : kStaleDate);
+      page->Labels().SetText(Control(c.message), fresh ? kFresh : kStaleMessage);
+    }
+    if (auto* picture = controls::AlphaImageButton::FromHandle(Control(c.picture))) {
+      picture->LoadPicture(Graphics(fresh ? kCheckPicture : kCrossPicture));
+      ShowWindow(picture->hwnd(), SW_SHOW);
+    }
+    // Once one row is stale the overall picture is the cross.
+    if (!fresh) {
+      if (auto* overall = controls::AlphaImageButton::FromHandle(Control(kStatusOverall)))
+        overall->LoadPicture(Graphics(kCrossPicture));
+      overallStale_ = true;
+    }
+    SetWindowTextW(Control(c.message), platform::Lang(fresh ? spec.freshEntry : spec.staleEntry).c_str());
+    for (int id : {c.date, c.message, c.picture}) InvalidateRect(Control(id), nullptr, TRUE);
+  }
+  rowFresh_[static_cast<int>(row)] = fresh;
+}
+
+std::optional<bool> LauncherWindow::RowFresh(StatusRow row) const {
+  const auto it = rowFresh_.find(static_cast<int>(row));
+  if (it == rowFresh_.end()) return std::nullopt;
+  return it->second;
+}
+
+void LauncherWindow::ShowSystemInfo() {
+  const SystemInfo info = GatherSystemInfo();
+  const PanelValues values = ReadPanelValues(info);
+  SetWindowTextW(Control(kPanelText), ComposePanel(values).c_str());
+  const std::wstring owner =
+      ShellRegRead(L"HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\RegisteredOwner");
+  SetWindowTextW(Control(kWelcome), WelcomeLine(platform::Lang(texts::kWelcome), owner).c_str());
+  SetWindowTextW(Control(kProcessorLabel), ProcessorLabel(values.processor).c_str());
+}
+
 // ---------------------------------------------------------------- handlers
 
 void LauncherWindow::OnClick(int id) {
@@ -321,8 +409,9 @@ void LauncherWindow::OnClick(int id) {
       OpenAddress(App().MakerWebSite);
       return;
     case kSettings:
+      return ShowSettings(self);
     case kAbout:
-      return;  // their dialogs are not built yet
+      return ShowAbout(self);
     default:
       break;
   }

@@ -5,9 +5,11 @@
 #include <windows.h>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "launcher/please_wait.h"
+#include "launcher/status_rows.h"
 #include "ui/fonts.h"
 #include "ui/tool_tips.h"
 #include "ui/window.h"
@@ -57,6 +59,9 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   void Restore();
   // Every control's caption from its Tag.
   void ApplyCaptions();
+  // The start page's rows as evaluated at load; nullopt before.
+  std::optional<bool> RowFresh(StatusRow row) const;
+  bool OverallStale() const { return overallStale_; }
 
  private:
   friend class ui::Window<LauncherWindow>;
@@ -71,6 +76,9 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   void ShowFrame(int link, int frame, bool visible);
   void SetHotSpotTips();
   void End();
+  void FillStatusRows();
+  void EvaluateRow(StatusRow row, const std::wstring& caption, const std::wstring& placeholder);
+  void ShowSystemInfo();
 
   std::map<int, HWND> controls_;
   std::map<int, LauncherBox*> boxes_;
@@ -81,6 +89,8 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   PleaseWait pleaseWait_;
   bool timerRunning_ = false;
   bool quitOnDestroy_ = false;
+  std::map<int, bool> rowFresh_;
+  bool overallStale_ = false;
 };
 
 }  // namespace launcher

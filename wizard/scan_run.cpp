@@ -32,23 +32,7 @@ void CALLBACK DropScanFactsLater(HWND, UINT, UINT_PTR id, DWORD) {
   engine::DropRetiredScanFacts();
 }
 
-std::wstring LocaleText(LCTYPE type, const wchar_t* fallback) {
-  wchar_t buffer[16] = {};
-  return GetLocaleInfoW(LOCALE_USER_DEFAULT, type, buffer, 16) > 0 ? std::wstring(buffer) : std::wstring(fallback);
-}
 }  // namespace
-
-std::wstring ScanDateText(const SYSTEMTIME& when) {
-  const std::wstring date = LocaleText(LOCALE_SDATE, L"/"), time = LocaleText(LOCALE_STIME, L":");
-  const unsigned hour12 = when.wHour % 12 == 0 ? 12 : when.wHour % 12;
-  wchar_t d[16], h[8], m[8], y[8], mo[8];
-  swprintf(d, 16, L"%02u", when.wDay);
-  swprintf(mo, 8, L"%02u", when.wMonth);
-  swprintf(y, 8, L"%04u", when.wYear);
-  swprintf(h, 8, L"%02u", hour12);
-  swprintf(m, 8, L"%02u", when.wMinute);
-  return std::wstring(d) + date + mo + date + y + L" " + h + time + m + (when.wHour < 12 ? L" AM" : L" PM");
-}
 
 // The walker's events, handed to the run.
 class ScanRun::WalkerSink : public engine::ScanEngEvents {
@@ -159,7 +143,7 @@ void ScanRun::WriteScanDate() {
   const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
   registry.CreateKey(key);
   engine::Statics().LastScanOperation = ScanDateText(platform::Services().LocalTime());
-  registry.SetStringValue(key, L"Last Scan Operation", engine::Statics().LastScanOperation);
+  registry.SetStringValue(key, platform::kLastScanValue, engine::Statics().LastScanOperation);
 }
 
 void ScanRun::RunScan() {

@@ -12,6 +12,7 @@
 #include "engine/scan_file_ext.h"
 #include "engine/scan_key_counter.h"
 #include "engine/scan_walker.h"
+#include "platform/scan_date.h"
 #include "wizard/category_runner.h"
 #include "wizard/scan_categories.h"
 #include "wizard/scan_progress.h"
@@ -20,8 +21,8 @@
 
 namespace wizard {
 
-// "dd/mm/yyyy hh:mm AM/PM" with the user's date and time separators: the statistics' scan date.
-std::wstring ScanDateText(const SYSTEMTIME& when);
+// The statistics' scan date (the launcher reads it too).
+using platform::ScanDateText;
 
 class ScanRun : private CategoryHost, private ScanResultsListener, private engine::KeyCounterEvents {
  public:

@@ -13,6 +13,7 @@
 
 #include "e2e/e2e_entries.h"
 #include "e2e/e2e_program.h"
+#include "launcher/status_rows.h"
 #include "platform/advanced_registry.h"
 #include "support/program_process.h"
 #include "wizard/qscan_form.h"
@@ -108,6 +109,13 @@ TEST_F(AutoScanEndToEnd, QuickScanRepairsWithoutAskingAndStaysOnTheFinalReport) 
 
   CheckRepairBackupAndStatistics();
   EXPECT_EQ(platform::AdvancedRegistryCM().GetStringValue(kStatics, L"Last Detected Errors"), found);
+  // The launcher's registry row reads the date this scan wrote, and calls it fresh.
+  const launcher::StatusRowSpec& row = launcher::SpecOf(launcher::StatusRow::Registry);
+  const std::wstring date = launcher::ReadRowCaption(row, L"-");
+  EXPECT_EQ(date, platform::AdvancedRegistryCM().GetStringValue(kStatics, L"Last Scan Operation"));
+  SYSTEMTIME today;
+  GetLocalTime(&today);
+  EXPECT_TRUE(launcher::IsFresh(row, date, L"-", today)) << date;
 
   // Never locked out: a second start brings the hidden main window to the front, then ends.
   ProgramProcess second;

@@ -1,0 +1,149 @@
+#include "launcher/password_store.h"
+
+#include <windows.h>
+#include <bcrypt.h>
+
+#include <cwchar>
+#include <vector>
+
+#include "launcher/identity.h"
+#include "platform/user_settings.h"
+
+namespace launcher {
+
+namespace {
+
+constexpr const wchar_t* kPrefix = L"$pbkdf2-sha256$";
+constexpr size_t kSaltBytes = 16, kHashBytes = 32;
+
+using Bytes = std::vector<unsigned char>;
+
+std::wstring Hex(const Bytes& bytes) {
+  static const wchar_t kDigits[] = L"0123456789abcdef";
+  std::wstring text;
+  for (unsigned char b : bytes) text += kDigits[b >> 4], text += kDigits[b & 15];
+  return text;
+}
+
+std::optional<Bytes> FromHex(const std::wstring& text) {
+  if (text.empty() || text.size() % 2) return std::nullopt;
+  Bytes bytes;
+  for (size_t i = 0; i < text.size(); i += 2) {
+    int value = 0;
+    for (int k = 0; k < 2; ++k) {
+      const wchar_t c = text[i + k];
+      const int d = c >= L'0' && c <= L'9' ? c - L'0' : c >= L'a' && c <= L'f' ? c - L'a' + 10 : -1;
+      if (d < 0) return std::nullopt;
+      value = value * 16 + d;
+    }
+    bytes.push_back(static_cast<unsigned char>(value));
+  }
+  return bytes;
+}
+
+std::string Utf8(const std::wstring& text) {
+  if (text.empty()) return {};
+  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+  std::string out(n, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+  return out;
+}
+
+std::optional<Bytes> Derive(const std::wstring& password, const Bytes& salt, unsigned long iterations) {
+  BCRYPT_ALG_HANDLE alg = nullptr;
+  if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&alg, BCRYPT_SHA256_ALGORITHM, nullptr, BCRYPT_ALG_HANDLE_HMAC_FLAG)))
+    return std::nullopt;
+  std::string secret = Utf8(password);
+  Bytes out(kHashBytes);
+  const NTSTATUS status =
+      BCryptDeriveKeyPBKDF2(alg, reinterpret_cast<PUCHAR>(secret.data()), static_cast<ULONG>(secret.size()),
+                            const_cast<PUCHAR>(salt.data()), static_cast<ULONG>(salt.size()), iterations, out.data(),
+                            static_cast<ULONG>(out.size()), 0);
+  SecureZeroMemory(secret.data(), secret.size());
+  BCryptCloseAlgorithmProvider(alg, 0);
+  if (!BCRYPT_SUCCESS(status)) return std::nullopt;
+  return out;
+}
+
+struct Parsed {
+  unsigned long iterations;
+  Bytes salt, hash;
+};
+
+std::optional<Parsed> Parse(const std::wstring& stored) {
+  const std::wstring prefix = kPrefix;
+  if (stored.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  const std::wstring rest = stored.substr(prefix.size());
+  const size_t a = rest.find(L'$'), b = a == std::wstring::npos ? a : rest.find(L'$', a + 1);
+  if (b == std::wstring::npos) return std::nullopt;
+  const std::wstring count = rest.substr(0, a);
+  if (count.empty() || count.size() > 9 || count.find_first_not_of(L"0123456789") != std::wstring::npos)
+    return std::nullopt;
+  Parsed p{std::wcstoul(count.c_str(), nullptr, 10), {}, {}};
+  auto salt = FromHex(rest.substr(a + 1, b - a - 1)), hash = FromHex(rest.substr(b + 1));
+  if (p.iterations == 0 || !salt || !hash || hash->size() != kHashBytes) return std::nullopt;
+  p.salt = std::move(*salt);
+  p.hash = std::move(*hash);
+  return p;
+}
+
+std::wstring Stored() { return platform::GetSetting(kSettingsApp, kSettingsSection, kPasswordKey); }
+bool Store(const std::wstring& value) { return platform::SaveSetting(kSettingsApp, kSettingsSection, kPasswordKey, value); }
+
+}  // namespace
+
+bool IsHashForm(const std::wstring& stored) { return Parse(stored).has_value(); }
+
+std::optional<std::wstring> HashPassword(const std::wstring& password, unsigned long iterations) {
+  Bytes salt(kSaltBytes);
+  if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, salt.data(), static_cast<ULONG>(salt.size()),
+                                      BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
+    return std::nullopt;
+  const auto hash = Derive(password, salt, iterations);
+  if (!hash) return std::nullopt;
+  return kPrefix + std::to_wstring(iterations) + L"$" + Hex(salt) + L"$" + Hex(*hash);
+}
+
+bool VerifyPassword(const std::wstring& typed, const std::wstring& stored) {
+  const auto parsed = Parse(stored);
+  if (!parsed) return false;
+  const auto hash = Derive(typed, parsed->salt, parsed->iterations);
+  if (!hash) return false;
+  // Every byte is compared, so the time taken tells nothing of where a wrong entry differs.
+  unsigned char difference = 0;
+  for (size_t i = 0; i < kHashBytes; ++i) difference |= static_cast<unsigned char>((*hash)[i] ^ parsed->hash[i]);
+  return difference == 0;
+}
+
+std::wstring ReadStoredLock() {
+  std::wstring stored = Stored();
+  if (stored.empty() || IsHashForm(stored)) return stored;
+  // An earlier version kept the password in the clear: hash it and write the hash over it.
+  const auto hash = HashPassword(stored);
+  if (!hash) return stored;
+  Store(*hash);
+  SecureZeroMemory(stored.data(), stored.size() * sizeof(wchar_t));
+  return *hash;
+}
+
+bool PasswordSet() { return !ReadStoredLock().empty(); }
+
+bool CheckPassword(const std::wstring& typed) {
+  const std::wstring stored = ReadStoredLock();
+  if (stored.empty()) return false;
+  if (IsHashForm(stored)) return VerifyPassword(typed, stored);
+  // Left in the clear only when it could not be hashed: still locked, still compared evenly.
+  if (typed.size() != stored.size()) return false;
+  wchar_t difference = 0;
+  for (size_t i = 0; i < stored.size(); ++i) difference |= typed[i] ^ stored[i];
+  return difference == 0;
+}
+
+bool SavePassword(const std::wstring& password) {
+  const auto hash = HashPassword(password);
+  return hash && Store(*hash) && Stored() == *hash;
+}
+
+bool ClearPassword() { return Store(L"") && Stored().empty(); }
+
+}  // namespace launcher

@@ -1,0 +1,76 @@
+#include "launcher/status_rows.h"
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+#include "launcher/reg_query.h"
+#include "platform/scan_date.h"
+#include "platform/user_settings.h"
+
+namespace launcher {
+
+namespace {
+
+const StatusRowSpec kSpecs[] = {
+    {StatusRow::Registry, 7, 1377, 1378, false, nullptr, nullptr, nullptr},
+    {StatusRow::Disk, 7, 1375, 1376, true, L"olvaren", L"LastScan", L"LS"},
+    {StatusRow::Services, 30, 1381, 1382, false, L"olvaren", L"OptimizeServices", L"lastOptimize"},
+    {StatusRow::Shortcuts, 20, 1379, 1380, false, L"olvaren", L"scLastScan", L"scLS"},
+};
+
+std::wstring Trim(const std::wstring& s) {
+  const size_t a = s.find_first_not_of(L' ');
+  if (a == std::wstring::npos) return L"";
+  return s.substr(a, s.find_last_not_of(L' ') - a + 1);
+}
+
+}  // namespace
+
+const StatusRowSpec& SpecOf(StatusRow row) { return kSpecs[static_cast<int>(row)]; }
+
+std::optional<short> DaysLeft(const std::wstring& dateText, int days, const SYSTEMTIME& today) {
+  const auto date = platform::ParseDateText(dateText);
+  if (!date) return std::nullopt;
+  SYSTEMTIME midnight = today;
+  midnight.wHour = midnight.wMinute = midnight.wSecond = midnight.wMilliseconds = 0;
+  double now = 0;
+  if (!SystemTimeToVariantTime(&midnight, &now)) return std::nullopt;
+  // Before 1900 the automation date counts the time of day away from day 0; make it linear.
+  auto linear = [](double d) { return d >= 0 ? d : std::ceil(d) - (d - std::ceil(d)); };
+  const double difference = linear(*date) + days - linear(now);
+  const int saved = std::fegetround();
+  std::fesetround(FE_TONEAREST);
+  const double whole = std::nearbyint(difference);
+  std::fesetround(saved);
+  if (whole < std::numeric_limits<short>::min() || whole > std::numeric_limits<short>::max()) return std::nullopt;
+  return static_cast<short>(whole);
+}
+
+bool IsFresh(const StatusRowSpec& spec, const std::wstring& caption, const std::wstring& placeholder,
+             const SYSTEMTIME& today) {
+  if (caption == placeholder) return false;
+  std::wstring date = caption;
+  if (spec.firstPartOnly) date = Trim(date.substr(0, date.find(L',')));
+  const auto left = DaysLeft(date, spec.days, today);
+  return left && *left >= 1;
+}
+
+std::wstring ReadRowCaption(const StatusRowSpec& spec, const std::wstring& placeholder) {
+  std::wstring text;
+  if (spec.row == StatusRow::Registry) {
+    const std::wstring now = RegValueText(QueryRegValue(HKEY_CURRENT_USER, platform::kScanStaticsKey, platform::kLastScanValue));
+    const std::wstring older =
+        RegValueText(QueryRegValue(HKEY_CURRENT_USER, platform::kOlderScanStaticsKey, platform::kLastScanValue));
+    const auto a = platform::ParseDateText(now), b = platform::ParseDateText(older);
+    if (b && (!a || *b > *a))
+      text = older;
+    else
+      text = now.empty() ? older : now;
+  } else {
+    text = platform::GetSetting(spec.app, spec.section, spec.key);
+  }
+  return text.empty() ? placeholder : text;
+}
+
+}  // namespace launcher

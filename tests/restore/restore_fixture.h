@@ -4,7 +4,18 @@
 
 #include <string>
 
+#include "engine/backup_format.h"
+
 namespace restoretest {
+
+// An HKEY_CURRENT_USER entry as a repair hands it to the backup writer: the shown texts, and what
+// the registry holds for it now (exact value name; wholeKey: the key with all its values).
+inline engine::BackupEntry RecordedEntry(const std::wstring& subKey, const std::wstring& name,
+                                         const std::wstring& risk, const std::wstring& description,
+                                         bool wholeKey = false) {
+  const std::wstring root = L"HKEY_CURRENT_USER";
+  return {root, subKey, name, L"shown", risk, description, engine::ReadTypedData(root, subKey, name, wholeKey)};
+}
 
 class BackupFolder {
  public:

@@ -47,9 +47,8 @@ class ResListFormTest : public testing::Test {
     engine::RegBackUPCM writer;
     writer.FilePath(folder_.File(name));
     for (const wchar_t* value : {L"a", L"b", L"c"}) {
-      writer.AddEntry({L"HKEY_CURRENT_USER", key_.SubKey(), value, L"shown",
-                       value[0] == L'b' ? engine::RiskLevels().Medium : engine::RiskLevels().High, L"Fonts",
-                       engine::ReadTypedData(L"HKEY_CURRENT_USER", key_.SubKey(), value, false)});
+      writer.AddEntry(restoretest::RecordedEntry(
+          key_.SubKey(), value, value[0] == L'b' ? engine::RiskLevels().Medium : engine::RiskLevels().High, L"Fonts"));
     }
     ASSERT_TRUE(writer.DoBackUP());
     for (const wchar_t* value : {L"a", L"b", L"c"}) RegDeleteKeyValueW(HKEY_CURRENT_USER, key_.SubKey().c_str(), value);

@@ -84,13 +84,7 @@ class RestoreFormTest : public testing::Test {
     engine::RegBackUPCM writer;
     writer.FilePath(folder_.File(regName.substr(0, regName.size() - 4)));
     for (const wchar_t* value : {L"a", L"b"}) {
-      writer.AddNew_Risk_Level(engine::RiskLevels().High);
-      writer.AddNew_HKEY_Root(L"HKEY_CURRENT_USER");
-      writer.AddNew_Sub_Key(key_.SubKey());
-      writer.AddNew_Value_Name(value);
-      writer.AddNew_Value_Data(L"shown");
-      writer.AddNew_Error_Description(L"Fonts");
-      writer.RecordTypedData(false);
+      writer.AddEntry(restoretest::RecordedEntry(key_.SubKey(), value, engine::RiskLevels().High, L"Fonts"));
     }
     ASSERT_TRUE(writer.DoBackUP());
     for (const wchar_t* value : {L"a", L"b"}) RegDeleteKeyValueW(HKEY_CURRENT_USER, key_.SubKey().c_str(), value);

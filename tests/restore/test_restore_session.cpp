@@ -58,11 +58,11 @@ std::wstring BackUpAndDelete(ScratchKey& key, const BackupFolder& folder) {
 
   engine::RegBackUPCM writer;
   writer.FilePath(folder.File(L"pair"));
-  // As a repair records them: the shown texts, and what the registry holds for the entry.
   auto add = [&](const std::wstring& sub, const std::wstring& name, const std::wstring& description, bool wholeKey) {
-    auto typed = engine::ReadTypedData(kHKCU, sub, name, wholeKey);
-    EXPECT_TRUE(typed.has_value()) << sub << L" " << name;
-    writer.AddEntry({kHKCU, sub, name, L"shown text", L"High", description, std::move(typed)});
+    engine::BackupEntry entry = restoretest::RecordedEntry(sub, name, L"High", description, wholeKey);
+    EXPECT_TRUE(entry.typed.has_value()) << sub << L" " << name;
+    entry.data = L"shown text";
+    writer.AddEntry(std::move(entry));
   };
   for (const auto& [name, raw] : SampleValues()) add(key.SubKey() + L"\\Values", name, L"Fonts", false);
   add(key.SubKey() + L"\\.ext\\OpenWithList", L"", L"File Extensions", true);

@@ -1,5 +1,7 @@
 #include "cleaner_shell/shell_dialogs_impl.h"
 
+#include "cleaner_shell/about_form.h"
+#include "cleaner_shell/lang_form.h"
 #include "cleaner_shell/settings_form.h"
 
 namespace cleaner {
@@ -10,13 +12,13 @@ void ShellDialogsImpl::ShowSettings(HWND owner) { SettingsForm::ShowModal(owner)
 
 void ShellDialogsImpl::ShowSchedule(HWND owner) { ShellDialogs::ShowSchedule(owner); }
 
-void ShellDialogsImpl::ShowAbout(HWND owner) { ShellDialogs::ShowAbout(owner); }
+void ShellDialogsImpl::ShowAbout(HWND owner) { AboutForm::ShowModal(owner); }
 
 void ShellDialogsImpl::ShowRestoreList(HWND owner) { ShellDialogs::ShowRestoreList(owner); }
 
 void ShellDialogsImpl::ShowIgnoreList(HWND owner) { ShellDialogs::ShowIgnoreList(owner); }
 
-void ShellDialogsImpl::ShowLanguageChooser(HWND owner) { ShellDialogs::ShowLanguageChooser(owner); }
+void ShellDialogsImpl::ShowLanguageChooser(HWND owner) { LangForm::ShowModal(owner); }
 
 void ShellDialogsImpl::ShowTrayMenu(HWND owner, POINT screen) { ShellDialogs::ShowTrayMenu(owner, screen); }
 

@@ -144,9 +144,10 @@ def about_back(width, height):
 
 
 def about_logo(size):
+    """A shield with a tick in the upper three quarters: the labels below the logo's place stay clear."""
     c = size / 2
-    shield = mi.polygon([(c, 6), (size - 14, 22), (size - 18, size * 0.62), (c, size - 6), (18, size * 0.62),
-                         (14, 22)])
+    h = size * 0.74
+    shield = mi.polygon([(c, 6), (size - 18, 20), (size - 21, h * 0.62), (c, h - 5), (21, h * 0.62), (18, 20)])
 
     def gradient(x, y):
         t = y / size
@@ -158,10 +159,10 @@ def about_logo(size):
             dx, dy = bx - ax, by - ay
             t = max(0.0, min(1.0, ((x - ax) * dx + (y - ay) * dy) / (dx * dx + dy * dy)))
             return math.hypot(x - (ax + t * dx), y - (ay + t * dy)) <= w / 2
-        return seg(c - 28, c + 2, c - 8, c + 22, 14) or seg(c - 8, c + 22, c + 30, c - 24, 14)
+        m = h / 2
+        return seg(c - 22, m + 2, c - 6, m + 17, 11) or seg(c - 6, m + 17, c + 24, m - 18, 11)
 
-    edge = mi.polygon([(c, 2), (size - 9, 19), (size - 13, size * 0.64), (c, size - 1), (13, size * 0.64),
-                       (9, 19)])
+    edge = mi.polygon([(c, 2), (size - 13, 17), (size - 16, h * 0.64), (c, h), (16, h * 0.64), (13, 17)])
     return [(edge, mi.solid(255, 255, 255)), (shield, gradient), (check, mi.solid(170, 215, 66))]
 
 

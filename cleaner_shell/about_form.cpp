@@ -64,16 +64,7 @@ AboutForm::AboutForm() : colours_(kBlack, kWhite) {}
 
 ui::WindowClass AboutForm::Class() { return ShellClass(kClassName, IDC_ARROW); }
 
-AboutForm* AboutForm::Instance() {
-  for (HWND h = FindWindowExW(nullptr, nullptr, kClassName, nullptr); h;
-       h = FindWindowExW(nullptr, h, kClassName, nullptr)) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    if (pid == GetCurrentProcessId())
-      if (AboutForm* form = FromHandle(h)) return form;
-  }
-  return nullptr;
-}
+AboutForm* AboutForm::Instance() { return FromHandle(OwnTopWindow(kClassName)); }
 
 AboutForm* AboutForm::Open(HWND owner) {
   if (AboutForm* open = Instance()) {
@@ -100,6 +91,13 @@ void AboutForm::ShowModal(HWND owner) {
   const bool alreadyOpen = Instance() != nullptr;
   AboutForm* form = Open(owner);
   if (form && !alreadyOpen) ui::ShowModal(form->hwnd_, owner);
+}
+
+void AboutForm::Show(HWND owner) {
+  if (owner && IsWindowVisible(owner))
+    ShowModal(owner);
+  else
+    Open(nullptr);
 }
 
 void AboutForm::CreateControls() {

@@ -40,6 +40,9 @@ class AboutForm : public ui::Window<AboutForm> {
   static AboutForm* Open(HWND owner);
   // Open, then wait modally until it is gone; an About window already open is only brought forward.
   static void ShowModal(HWND owner);
+  // Modal over a visible owner (the main window's About button); modeless when the owner is hidden
+  // (the tray menu's item, maybe while a scan runs), so it blocks no other window.
+  static void Show(HWND owner);
 
   HWND Control(int id) const { return GetDlgItem(hwnd_, id); }
   std::wstring Text(int id) const;

@@ -76,16 +76,7 @@ void SetMenuText(HMENU menu, UINT item, bool byPosition, const std::wstring& tex
 
 ui::WindowClass GameForm::Class() { return ShellClass(kClassName, IDC_ARROW); }
 
-GameForm* GameForm::Instance() {
-  for (HWND h = FindWindowExW(nullptr, nullptr, kClassName, nullptr); h;
-       h = FindWindowExW(nullptr, h, kClassName, nullptr)) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    if (pid == GetCurrentProcessId())
-      if (GameForm* form = FromHandle(h)) return form;
-  }
-  return nullptr;
-}
+GameForm* GameForm::Instance() { return FromHandle(OwnTopWindow(kClassName)); }
 
 GameForm* GameForm::Open() {
   if (GameForm* open = Instance()) {

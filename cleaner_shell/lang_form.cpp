@@ -4,6 +4,7 @@
 
 #include "cleaner_shell/lang_chooser.h"
 #include "cleaner_shell/main_form.h"
+#include "cleaner_shell/settings_form.h"
 #include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/shell_util.h"
 #include "controls/styler_button.h"
@@ -92,16 +93,7 @@ LangForm::~LangForm() {
 
 ui::WindowClass LangForm::Class() { return ShellClass(kClassName, IDC_ARROW); }
 
-LangForm* LangForm::Instance() {
-  for (HWND h = FindWindowExW(nullptr, nullptr, kClassName, nullptr); h;
-       h = FindWindowExW(nullptr, h, kClassName, nullptr)) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    if (pid == GetCurrentProcessId())
-      if (LangForm* form = FromHandle(h)) return form;
-  }
-  return nullptr;
-}
+LangForm* LangForm::Instance() { return FromHandle(OwnTopWindow(kClassName)); }
 
 LangForm* LangForm::Open(HWND owner) {
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -255,6 +247,8 @@ LRESULT LangForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 
 void RecaptionShellWindows() {
   if (MainForm* main = MainForm::Instance()) main->LangMainForm();
+  if (SettingsForm* settings = SettingsForm::FromHandle(OwnTopWindow(SettingsForm::kClassName)))
+    settings->LoadSettingsFormLang();
 }
 
 }  // namespace cleaner

@@ -12,7 +12,7 @@ void ShellDialogsImpl::ShowSettings(HWND owner) { SettingsForm::ShowModal(owner)
 
 void ShellDialogsImpl::ShowSchedule(HWND owner) { ShellDialogs::ShowSchedule(owner); }
 
-void ShellDialogsImpl::ShowAbout(HWND owner) { AboutForm::ShowModal(owner); }
+void ShellDialogsImpl::ShowAbout(HWND owner) { AboutForm::Show(owner); }
 
 void ShellDialogsImpl::ShowRestoreList(HWND owner) { ShellDialogs::ShowRestoreList(owner); }
 

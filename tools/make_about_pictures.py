@@ -102,35 +102,6 @@ def german(x, y):
     return [(0, 0, 0), (221, 0, 0), (255, 206, 0)][band]
 
 
-def render(width, height, layers, sub=3):
-    """Like make_icons.render at any size: layers of (inside, colour); later ones on top."""
-    rows = []
-    for py in range(height):
-        row = []
-        for px in range(width):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(sub):
-                for sx in range(sub):
-                    x, y = px + (sx + 0.5) / sub, py + (sy + 0.5) / sub
-                    out = [0.0, 0.0, 0.0, 0.0]
-                    for inside, colour in layers:
-                        if inside(x, y):
-                            r, g, b, a = colour(x, y)
-                            a /= 255.0
-                            out = [r * a + out[0] * (1 - a), g * a + out[1] * (1 - a), b * a + out[2] * (1 - a),
-                                   a + out[3] * (1 - a)]
-                    for i in range(4):
-                        acc[i] += out[i]
-            n = sub * sub
-            a = acc[3] / n
-            if a <= 0:
-                row += [0, 0, 0, 0]
-            else:
-                row += [round(min(255, acc[k] / n / a)) for k in range(3)] + [round(a * 255)]
-        rows.append(row)
-    return rows
-
-
 def about_back(width, height):
     """A deep blue band on top (the title's place), white below with a soft blue wash."""
     def colour(x, y):
@@ -173,8 +144,8 @@ def main():
     write_gif(os.path.join(flags, "German.gif"), FLAG_W, FLAG_H, flag(german))
     graphics = os.path.join(ASSETS, "Graphics")
     w, h = 400, 300
-    mi.write_png(os.path.join(graphics, "AboutBack.png"), w, h, render(w, h, about_back(w, h), sub=1))
-    mi.write_png(os.path.join(graphics, "AboutLogo.png"), 132, 132, render(132, 132, about_logo(132)))
+    mi.write_png(os.path.join(graphics, "AboutBack.png"), w, h, mi.render(about_back(w, h), w, h, sub=1))
+    mi.write_png(os.path.join(graphics, "AboutLogo.png"), 132, 132, mi.render(about_logo(132), 132, 132, sub=3))
     games = os.path.join(ASSETS, "Games")
     os.makedirs(games, exist_ok=True)
     for name in ("marblerun.swf", "starcatcher.swf", "mazewalk.swf"):

@@ -84,8 +84,12 @@ TEST_F(AboutFormTest, LinksOpenTheSiteAndTheMailProgramAndTheWindowStays) {
 }
 
 TEST_F(AboutFormTest, OneWindowAtATimeAndXClosesIt) {
-  AboutForm* form = AboutForm::Open(nullptr);
+  // Under a hidden owner (the tray's item) it opens modeless: the call returns with it open.
+  const HWND hidden = testsupport::MakeHostWindow(ui::Placement{nullptr, 0, 0, 0, 50, 50, WS_POPUP});
+  AboutForm::Show(hidden);
+  AboutForm* form = AboutForm::Instance();
   ASSERT_NE(form, nullptr);
+  EXPECT_TRUE(IsWindowEnabled(hidden));
   EXPECT_EQ(AboutForm::Open(nullptr), form);
   // The modal show of an open window only brings it forward and returns.
   AboutForm::ShowModal(nullptr);
@@ -96,6 +100,7 @@ TEST_F(AboutFormTest, OneWindowAtATimeAndXClosesIt) {
   testsupport::PumpFor(30);
   EXPECT_FALSE(IsWindow(w));
   EXPECT_EQ(AboutForm::Instance(), nullptr);
+  DestroyWindow(hidden);
 }
 
 TEST_F(AboutFormTest, AnyMouseButtonDragsTheWindow) {

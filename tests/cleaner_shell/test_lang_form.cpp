@@ -6,6 +6,8 @@
 #include "cleaner_shell/lang_chooser.h"
 #include "cleaner_shell/lang_form.h"
 #include "cleaner_shell/main_form.h"
+#include "cleaner_shell/settings_form.h"
+#include "cleaner_shell/shell_dialogs_impl.h"
 #include "cleaner_shell/shell_fixture.h"
 #include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/temp_folder.h"
@@ -194,4 +196,70 @@ TEST_F(LangFormTest, SaveStoresThePickedLanguageAndCloses_WithoutAPickItOnlyClos
   EXPECT_TRUE(Gone(form->hwnd()));
   EXPECT_EQ(StoredDefault(), L"German.lng");
   EXPECT_EQ(platform::Lang(cleaner::texts::kSaveLanguage), L"Speichern");
+}
+
+namespace {
+
+// What the chooser showed while it was up over the settings dialog.
+struct ChooserVisit {
+  bool opened = false;
+  HWND owner = nullptr;
+  bool settingsEnabled = true;
+  std::wstring settingsLanguageButton, settingsCancel;
+};
+ChooserVisit g_visit;
+
+// Runs inside the chooser's modal wait: a click on German, a look at the dialog beneath, Save.
+void CALLBACK PickGermanAndSave(HWND, UINT, UINT_PTR timer, DWORD) {
+  KillTimer(nullptr, timer);
+  LangForm* chooser = LangForm::Instance();
+  if (!chooser) return;
+  g_visit.opened = true;
+  g_visit.owner = GetWindow(chooser->hwnd(), GW_OWNER);
+  for (int i = 0; i < chooser->ItemCount(); ++i)
+    if (chooser->ItemText(i) == L"German") chooser->OnLanguageClick(i);
+  const HWND settings = FindWindowW(cleaner::SettingsForm::kClassName, nullptr);
+  g_visit.settingsEnabled = IsWindowEnabled(settings) != FALSE;
+  wchar_t text[128] = {};
+  GetWindowTextW(GetDlgItem(settings, cleaner::kBtnSettingsLanguage), text, 128);
+  g_visit.settingsLanguageButton = text;
+  GetWindowTextW(GetDlgItem(settings, cleaner::kBtnSettingsCancel), text, 128);
+  g_visit.settingsCancel = text;
+  testsupport::HoldForScreenshot(chooser->hwnd());
+  chooser->OnSave();
+}
+
+}  // namespace
+
+TEST_F(LangFormTest, TheSettingsDialogsLanguageButtonOpensTheChooserWhichRecaptionsTheDialog) {
+  cleaner::InstallShellDialogs();
+  cleaner::SettingsForm* settings = cleaner::SettingsForm::Open(nullptr);
+  ASSERT_NE(settings, nullptr);
+  const HWND dialog = settings->hwnd();
+  const HWND button = settings->Control(cleaner::kBtnSettingsLanguage);
+  EXPECT_EQ(TextOf(button), platform::Lang(cleaner::texts::kLanguage));
+  // Its own row, above the row of Cancel, Reset Defaults and OK.
+  RECT language{}, cancel{};
+  GetWindowRect(button, &language);
+  GetWindowRect(settings->Control(cleaner::kBtnSettingsCancel), &cancel);
+  EXPECT_LE(language.bottom, cancel.top);
+
+  g_visit = {};
+  SetTimer(nullptr, 0, 50, &PickGermanAndSave);
+  SendMessageW(button, BM_CLICK, 0, 0);  // returns once the chooser is gone
+  EXPECT_TRUE(g_visit.opened);
+  EXPECT_EQ(g_visit.owner, dialog);
+  EXPECT_FALSE(g_visit.settingsEnabled);
+  EXPECT_EQ(g_visit.settingsLanguageButton, L"Sprache");
+  EXPECT_EQ(g_visit.settingsCancel, L"Abbrechen");
+  EXPECT_EQ(LangForm::Instance(), nullptr);
+  EXPECT_TRUE(IsWindowEnabled(dialog));
+
+  // The dialog's Cancel keeps the language that was chosen.
+  SendMessageW(settings->Control(cleaner::kBtnSettingsCancel), BM_CLICK, 0, 0);
+  EXPECT_TRUE(Gone(dialog));
+  EXPECT_EQ(engine::App().LangFileName, L"German.lng");
+  EXPECT_EQ(platform::Lang(cleaner::texts::kLanguage), L"Sprache");
+  EXPECT_EQ(StoredDefault(), L"German.lng");
+  cleaner::SetShellDialogs(nullptr);
 }

@@ -3,6 +3,7 @@
 #include "cleaner_shell/about_form.h"
 #include "cleaner_shell/lang_form.h"
 #include "cleaner_shell/settings_form.h"
+#include "cleaner_shell/tray_menu.h"
 
 namespace cleaner {
 
@@ -20,9 +21,9 @@ void ShellDialogsImpl::ShowIgnoreList(HWND owner) { ShellDialogs::ShowIgnoreList
 
 void ShellDialogsImpl::ShowLanguageChooser(HWND owner) { LangForm::ShowModal(owner); }
 
-void ShellDialogsImpl::ShowTrayMenu(HWND owner, POINT screen) { ShellDialogs::ShowTrayMenu(owner, screen); }
+void ShellDialogsImpl::ShowTrayMenu(HWND, POINT screen) { TrayMenu::Open(screen); }
 
-void ShellDialogsImpl::HideTrayMenu() { ShellDialogs::HideTrayMenu(); }
+void ShellDialogsImpl::HideTrayMenu() { TrayMenu::CloseCurrent(); }
 
 bool ShellDialogsImpl::ScheduleEnabled() { return ShellDialogs::ScheduleEnabled(); }
 

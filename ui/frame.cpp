@@ -73,10 +73,14 @@ void Frame::OnPaint(HDC dc) {
   GetTextMetricsW(dc, &tm);
   wchar_t text[256] = {};
   GetWindowTextW(hwnd_, text, 256);
-  // The line runs through the middle of the caption's height, as a group box draws it.
-  RECT box = rc;
-  box.top = tm.tmHeight / 2;
-  DrawEdge(dc, &box, EDGE_ETCHED, BF_RECT);
+  // The line runs through the middle of the caption's height, as a group box draws it; one
+  // shadow-coloured line, which shows on a white dialog as on a grey one.
+  {
+    const Pen line = SolidPen(GetSysColor(COLOR_BTNSHADOW));
+    SelectScope withPen(dc, line);
+    SelectScope hollow(dc, GetStockObject(NULL_BRUSH));
+    Rectangle(dc, rc.left, rc.top + tm.tmHeight / 2, rc.right, rc.bottom);
+  }
   if (text[0]) {
     RECT cap{8, 0, rc.right - 8, tm.tmHeight};
     SIZE size{};

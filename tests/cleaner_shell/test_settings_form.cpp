@@ -85,24 +85,27 @@ TEST_F(SettingsFormTest, FillsFromTheStoredSettingsWithTheShutdownBoxFollowingRe
 
 TEST_F(SettingsFormTest, StaleAutostartShowsClearedAndTitleAndCaptionsComeFromTheLanguage) {
   scratch.SetString(L"Run", kRunValue, L"\"C:\\Elsewhere\\Clerovan.exe\"/T");
-  Settings().RunStartUP = true;
-  SettingsForm* f = SettingsForm::Open(nullptr);
-  ASSERT_TRUE(f);
-  EXPECT_FALSE(Ticked(f, cleaner::kChkAutoStart));
-  wchar_t title[200] = {};
-  GetWindowTextW(f->hwnd(), title, 200);
-  EXPECT_EQ(std::wstring(title), engine::App().AppName + L" - " + platform::Lang(cleaner::texts::kSettings));
-  wchar_t caption[200] = {};
-  GetWindowTextW(f->Control(cleaner::kChkAutoRepair), caption, 200);
-  EXPECT_EQ(std::wstring(caption), platform::Lang(cleaner::texts::kAutoRepair));
-  EXPECT_FALSE(std::wstring(caption).empty());
-  EXPECT_TRUE(testsupport::TextsThatDoNotFit(f->hwnd()).empty())
-      << testsupport::DescribeMisfits(testsupport::TextsThatDoNotFit(f->hwnd()));
-  testsupport::HoldForScreenshot(f->hwnd());
-  HWND w = f->hwnd();
-  SendMessageW(f->Control(cleaner::kBtnSettingsCancel), BM_CLICK, 0, 0);
-  EXPECT_TRUE(Gone(w));
-  EXPECT_EQ(Read(L"Run", kRunValue), L"\"C:\\Elsewhere\\Clerovan.exe\"/T") << "a Cancel removes nothing";
+  for (const wchar_t* language : {L"English.lng", L"German.lng"}) {
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\" + language);
+    Settings().RunStartUP = true;
+    SettingsForm* f = SettingsForm::Open(nullptr);
+    ASSERT_TRUE(f);
+    EXPECT_FALSE(Ticked(f, cleaner::kChkAutoStart));
+    wchar_t title[200] = {};
+    GetWindowTextW(f->hwnd(), title, 200);
+    EXPECT_EQ(std::wstring(title), engine::App().AppName + L" - " + platform::Lang(cleaner::texts::kSettings));
+    wchar_t caption[200] = {};
+    GetWindowTextW(f->Control(cleaner::kChkAutoRepair), caption, 200);
+    EXPECT_EQ(std::wstring(caption), platform::Lang(cleaner::texts::kAutoRepair));
+    EXPECT_FALSE(std::wstring(caption).empty());
+    const auto misfits = testsupport::TextsThatDoNotFit(f->hwnd());
+    EXPECT_TRUE(misfits.empty()) << testsupport::DescribeMisfits(misfits);
+    testsupport::HoldForScreenshot(f->hwnd());
+    HWND w = f->hwnd();
+    SendMessageW(f->Control(cleaner::kBtnSettingsCancel), BM_CLICK, 0, 0);
+    EXPECT_TRUE(Gone(w));
+    EXPECT_EQ(Read(L"Run", kRunValue), L"\"C:\\Elsewhere\\Clerovan.exe\"/T") << "a Cancel removes nothing";
+  }
 }
 
 TEST_F(SettingsFormTest, OkWritesTheTenValuesAndTheAutostartValue) {

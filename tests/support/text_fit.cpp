@@ -170,6 +170,12 @@ std::vector<TextMisfit> TextsThatDoNotFit(HWND window) {
       if (!StaticFormat(style, &format)) continue;
     } else if (lstrcmpiW(cls.c_str(), L"Button") == 0) {
       if (!ButtonFormat(style, &room, &format)) continue;
+    } else if (cls == L"SuiteCheckBox" || cls == L"SuiteOptionButton") {
+      room.left += 20;  // the kit's mark (at most 16 pixels) and its gap
+      format = DT_WORDBREAK | DT_NOPREFIX;
+    } else if (cls == L"SuiteFrame") {
+      InflateRect(&room, -10, 0);  // the caption sits on the line, inset from both ends
+      format = DT_SINGLELINE | DT_NOPREFIX;
     } else {
       continue;
     }

@@ -202,6 +202,7 @@ namespace {
 
 // What the chooser showed while it was up over the settings dialog.
 struct ChooserVisit {
+  HWND settings = nullptr;  // the dialog under the chooser
   bool opened = false;
   HWND owner = nullptr;
   bool settingsEnabled = true;
@@ -218,7 +219,7 @@ void CALLBACK PickGermanAndSave(HWND, UINT, UINT_PTR timer, DWORD) {
   g_visit.owner = GetWindow(chooser->hwnd(), GW_OWNER);
   for (int i = 0; i < chooser->ItemCount(); ++i)
     if (chooser->ItemText(i) == L"German") chooser->OnLanguageClick(i);
-  const HWND settings = FindWindowW(cleaner::SettingsForm::kClassName, nullptr);
+  const HWND settings = g_visit.settings;
   g_visit.settingsEnabled = IsWindowEnabled(settings) != FALSE;
   wchar_t text[128] = {};
   GetWindowTextW(GetDlgItem(settings, cleaner::kBtnSettingsLanguage), text, 128);
@@ -245,6 +246,7 @@ TEST_F(LangFormTest, TheSettingsDialogsLanguageButtonOpensTheChooserWhichRecapti
   EXPECT_LE(language.bottom, cancel.top);
 
   g_visit = {};
+  g_visit.settings = dialog;
   SetTimer(nullptr, 0, 50, &PickGermanAndSave);
   SendMessageW(button, BM_CLICK, 0, 0);  // returns once the chooser is gone
   EXPECT_TRUE(g_visit.opened);

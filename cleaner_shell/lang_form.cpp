@@ -96,7 +96,7 @@ ui::WindowClass LangForm::Class() { return ShellClass(kClassName, IDC_ARROW); }
 LangForm* LangForm::Instance() { return FromHandle(OwnTopWindow(kClassName)); }
 
 LangForm* LangForm::Open(HWND owner) {
-  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+  const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   RECT r{0, 0, ui::TwipsToPixelsX(kClientWidthTwips), ui::TwipsToPixelsY(kClientHeightTwips)};
   AdjustWindowRectEx(&r, style, FALSE, exStyle);

@@ -13,6 +13,7 @@
 #include "platform/program_folder.h"
 #include "platform/sounds.h"
 #include "ui/gdi.h"
+#include "ui/modal.h"
 #include "ui/twips.h"
 
 namespace cleaner {
@@ -116,6 +117,8 @@ void TrayMenu::CloseCurrent() {
 
 TrayMenu* TrayMenu::Open(POINT screen) {
   CloseCurrent();
+  // A modal window or a box waits for the user: the icon's menu would open a second one over it.
+  if (ui::OpenModalCount() > 0) return nullptr;
   const SIZE size{ui::TwipsToPixelsX(kWidthTwips), ui::TwipsToPixelsY(kHeightTwips)};
   ui::Placement at{nullptr, 0, 0, 0, size.cx, size.cy, WS_POPUP, WS_EX_TOPMOST | WS_EX_TOOLWINDOW};
   TrayMenu* menu = Create(std::unique_ptr<TrayMenu>(new TrayMenu()), at);

@@ -21,7 +21,8 @@ class TrayMenu : public ui::Window<TrayMenu> {
   static constexpr const wchar_t* kClassName = L"ClerovanPopMenu";
 
   // Opens a new menu (closing one that is open). screen (-1, -1): at the cursor, as from the tray
-  // icon; otherwise its top-left corner at that screen point. nullptr when it cannot be made.
+  // icon; otherwise its top-left corner at that screen point. nullptr when it cannot be made, or
+  // while a modal window or a message box of the program is open.
   static TrayMenu* Open(POINT screen);
   // The open menu, or nullptr.
   static TrayMenu* Current();

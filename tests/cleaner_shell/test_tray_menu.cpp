@@ -15,6 +15,7 @@
 #include "engine/scan_state.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
+#include "platform/services.h"
 #include "platform/sounds.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
@@ -296,6 +297,14 @@ TEST_F(TrayMenuTest, DuringWorkRestoreAndIgnoreAreSkippedAndTheScanItemShowsProg
   Key(m, VK_RETURN);
   EXPECT_EQ(scan.bringBacks, 1);
   EXPECT_EQ(scan.scans, 0);
+}
+
+TEST_F(TrayMenuTest, OpensNotWhileABoxWaitsForTheUser) {
+  {
+    platform::MessageBoxScope box;
+    EXPECT_EQ(TrayMenu::Open({300, 200}), nullptr);
+  }
+  EXPECT_NE(TrayMenu::Open({300, 200}), nullptr);
 }
 
 TEST_F(TrayMenuTest, ClosesOnDeactivationAndOnTheMainWindowsMouseMove) {

@@ -7,6 +7,7 @@
 #include "cleaner_shell/settings_form.h"
 #include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/shell_util.h"
+#include "cleaner_shell/startup.h"
 #include "controls/styler_button.h"
 #include "engine/app_globals.h"
 #include "platform/language.h"
@@ -161,6 +162,11 @@ void LangForm::FillLangList() {
     // Flags pair with languages by position; a language past the last flag shows none.
     item.iImage = static_cast<int>(n) < flagCount ? static_cast<int>(n) : I_IMAGENONE;
     item.lParam = static_cast<LPARAM>(n);
+    // The language in use shows selected.
+    if (CompareStringOrdinal(text.c_str(), -1, Globals().LangName.c_str(), -1, TRUE) == CSTR_EQUAL) {
+      item.mask |= LVIF_STATE;
+      item.state = item.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    }
     ListView_InsertItem(list, &item);
   }
 }

@@ -115,6 +115,8 @@ TEST_F(LangFormTest, TheShippedFolderShowsEachLanguageWithItsOwnFlagAndEveryText
   EXPECT_EQ(form->ItemImage(0), 0);
   EXPECT_EQ(form->ItemText(1), L"German");
   EXPECT_EQ(form->ItemImage(1), 1);
+  // The language in use (English at start) shows selected.
+  EXPECT_EQ(ListView_GetNextItem(form->Control(cleaner::kLangList), -1, LVNI_SELECTED), 0);
   EXPECT_EQ(TextOf(form->hwnd()), platform::Lang(cleaner::texts::kChooseLanguage));
   EXPECT_EQ(TextOf(form->Control(cleaner::kSaveLangCB)), platform::Lang(cleaner::texts::kSaveLanguage));
   EXPECT_EQ(TextOf(form->Control(cleaner::kLangTransBy)), platform::Lang(cleaner::texts::kTranslatedBy));

@@ -6,6 +6,7 @@
 #include "cleaner_shell/shell_dialogs_impl.h"
 #include "cleaner_shell/shell_services_impl.h"
 #include "cleaner_shell/startup.h"
+#include "cleaner_shell/startup_snapshot.h"
 #include "cleaner_shell/wizard_scan_window.h"
 #include "ui/pump.h"
 
@@ -17,6 +18,7 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   cleaner::InstallShellServices();
   cleaner::InstallShellDialogs();
   cleaner::InstallScanWindow();
+  cleaner::InstallStartupSnapshot();
   if (!cleaner::Main(cleaner::ArgumentsOf(GetCommandLineW()))) return 0;
   return ui::RunMessageLoop();
 }

@@ -1,5 +1,6 @@
 #include "cleaner_shell/settings_form.h"
 
+#include "cleaner_shell/dialog_host.h"
 #include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/shell_util.h"
 #include "controls/styler_button.h"
@@ -16,7 +17,7 @@ namespace cleaner {
 namespace {
 
 constexpr int kClientWidthTwips = 6600;
-constexpr int kClientHeightTwips = 6585;
+constexpr int kClientHeightTwips = 7185;
 constexpr UINT kUnloadMessage = WM_APP + 1;  // unloads after the click that asked for it
 
 enum class Kind { Frame, Check, Option, Button };
@@ -45,9 +46,10 @@ constexpr Row kRows[] = {
     {kChkMinToTray, Kind::Check, kFrameScanWindowsView, 120, 600, 5895, 495, texts::kMinimiseToTrayBox, texts::kMinimiseToTrayBoxTip},
     {kChkAutoRepair, Kind::Check, kFrameScanWindowsView, 120, 960, 5895, 495, texts::kAutoRepair, texts::kAutoRepairTip},
     {kChkAutoShutDown, Kind::Check, kFrameScanWindowsView, 120, 1320, 5895, 495, texts::kAutoShutDown, texts::kAutoShutDownTip},
-    {kBtnSettingsCancel, Kind::Button, 0, 120, 6000, 1815, 495, texts::kCancel, 0},
-    {kBtnSettingsReset, Kind::Button, 0, 2393, 6000, 1815, 495, texts::kResetDefaults, 0},
-    {kBtnSettingsOK, Kind::Button, 0, 4680, 6000, 1815, 495, texts::kOK, 0},
+    {kBtnSettingsLanguage, Kind::Button, 0, 120, 6000, 1815, 495, texts::kLanguage, texts::kLanguageTip},
+    {kBtnSettingsCancel, Kind::Button, 0, 120, 6600, 1815, 495, texts::kCancel, 0},
+    {kBtnSettingsReset, Kind::Button, 0, 2393, 6600, 1815, 495, texts::kResetDefaults, 0},
+    {kBtnSettingsOK, Kind::Button, 0, 4680, 6600, 1815, 495, texts::kOK, 0},
 };
 
 ui::FontSpec DialogFont() {
@@ -227,6 +229,7 @@ LRESULT SettingsForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (id == kChkAutoRepair && (code == ui::kValueChanged || code == BN_CLICKED)) {
         UpdateAutoShutDownBox();
       } else if (code == BN_CLICKED) {
+        if (id == kBtnSettingsLanguage) Dialogs().ShowLanguageChooser(hwnd_);
         if (id == kBtnSettingsOK) OnOK();
         if (id == kBtnSettingsReset) OnReset();
         if (id == kBtnSettingsCancel || id == IDCANCEL) OnCancel();  // Escape too

@@ -29,6 +29,7 @@ enum SettingsControl : int {
   kBtnSettingsCancel,
   kBtnSettingsReset,
   kBtnSettingsOK,
+  kBtnSettingsLanguage,  // on its own row above Cancel, Reset Defaults and OK
 };
 
 class SettingsForm : public ui::Window<SettingsForm> {
@@ -47,6 +48,8 @@ class SettingsForm : public ui::Window<SettingsForm> {
   void OnOK();
   void OnReset();
   void OnCancel();
+  // Sets every caption and tip anew from the language table (the language chooser's click).
+  void LoadSettingsFormLang();
 
  private:
   friend class ui::Window<SettingsForm>;
@@ -54,7 +57,6 @@ class SettingsForm : public ui::Window<SettingsForm> {
   static ui::WindowClass Class();
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void CreateControls();
-  void LoadSettingsFormLang();
   void UpdateAutoShutDownBox();
   void Unload();
 

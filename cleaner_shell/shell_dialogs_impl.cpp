@@ -1,5 +1,7 @@
 #include "cleaner_shell/shell_dialogs_impl.h"
 
+#include "cleaner_shell/about_form.h"
+#include "cleaner_shell/lang_form.h"
 #include "cleaner_shell/schedule_form.h"
 #include "cleaner_shell/schedule_store.h"
 #include "cleaner_shell/scheduler.h"
@@ -16,13 +18,13 @@ void ShellDialogsImpl::ShowSettings(HWND owner) { SettingsForm::ShowModal(owner)
 
 void ShellDialogsImpl::ShowSchedule(HWND owner) { ScheduleForm::ShowModal(owner); }
 
-void ShellDialogsImpl::ShowAbout(HWND owner) { ShellDialogs::ShowAbout(owner); }
+void ShellDialogsImpl::ShowAbout(HWND owner) { AboutForm::Show(owner); }
 
 void ShellDialogsImpl::ShowRestoreList(HWND owner) { restore::RestoreForm::ShowModalOver(owner); }
 
 void ShellDialogsImpl::ShowIgnoreList(HWND owner) { restore::IgnoreForm::ShowModalOver(owner); }
 
-void ShellDialogsImpl::ShowLanguageChooser(HWND owner) { ShellDialogs::ShowLanguageChooser(owner); }
+void ShellDialogsImpl::ShowLanguageChooser(HWND owner) { LangForm::ShowModal(owner); }
 
 void ShellDialogsImpl::ShowRestoreListModeless(HWND owner) { restore::RestoreForm::Open(nullptr, owner); }
 

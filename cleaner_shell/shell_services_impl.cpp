@@ -1,5 +1,6 @@
 #include "cleaner_shell/shell_services_impl.h"
 
+#include "cleaner_shell/game_form.h"
 #include "cleaner_shell/main_form.h"
 #include "cleaner_shell/shell_util.h"
 #include "cleaner_shell/tray.h"
@@ -27,6 +28,7 @@ class CleanerShell : public engine::ShellServices {
   void ResetCounter() override {
     if (MainForm* main = MainForm::Instance()) main->ResetCounter();
   }
+  void ShowGameWindow() override { GameForm::Open(); }
 };
 
 class CleanerNotices : public engine::EngineNotices {

@@ -83,4 +83,16 @@ inline constexpr int kMenuMainWindow = 1286;
 inline constexpr int kMenuMonitorOn = 1287;
 inline constexpr int kMenuMonitorOff = 1288;
 
+// Language chooser, About and games windows.
+inline constexpr int kLanguageNotLoaded = 137;
+inline constexpr int kExitGames = 157;
+inline constexpr int kGamesMenu = 181;
+inline constexpr int kAboutWarning = 522;
+inline constexpr int kSaveLanguage = 997;
+inline constexpr int kChooseLanguage = 998;
+inline constexpr int kTranslatedBy = 999;
+inline constexpr int kScanEngine = 1285;
+inline constexpr int kCannotPlayHere = 1500;
+inline constexpr int kLegalNotice = 1501;
+
 }  // namespace cleaner::texts

@@ -12,6 +12,10 @@ HICON ProgramIcon(bool small);
 // The same picture at a size of its own (48 for the header and the splash).
 HICON ProgramIconOfSize(int pixels);
 
+// This process's top-level window of the class, or nullptr (a second start's window lives in
+// another process).
+HWND OwnTopWindow(const wchar_t* className);
+
 // A window class of this program: a white background and the program's icon.
 ui::WindowClass ShellClass(const wchar_t* name, const wchar_t* cursor);
 

@@ -45,8 +45,8 @@ inline constexpr int kAutostartNotRemoved = 1513;
 
 // The language dialog.
 inline constexpr int kLanguageSave = 997;
-inline constexpr int kLanguageChoose = 998;
-inline constexpr int kLanguageSecondLine = 999;
+inline constexpr int kLanguageChoose = 1516;
+inline constexpr int kLanguageSecondLine = 1517;
 inline constexpr int kLanguageNotUsed = 1514;
 
 // The About box.

@@ -28,17 +28,17 @@ def write_png(path, width, height, rgba_rows):
         f.write(png)
 
 
-def render(layers):
+def render(layers, width=SIZE, height=SIZE, sub=SUB):
     """layers: list of (inside(x, y) -> bool, colour(x, y) -> (r, g, b, a)); later layers on top."""
     rows = []
-    for py in range(SIZE):
+    for py in range(height):
         row = []
-        for px in range(SIZE):
+        for px in range(width):
             acc = [0.0, 0.0, 0.0, 0.0]  # premultiplied
-            for sy in range(SUB):
-                for sx in range(SUB):
-                    x = px + (sx + 0.5) / SUB
-                    y = py + (sy + 0.5) / SUB
+            for sy in range(sub):
+                for sx in range(sub):
+                    x = px + (sx + 0.5) / sub
+                    y = py + (sy + 0.5) / sub
                     out = [0.0, 0.0, 0.0, 0.0]
                     for inside, colour in layers:
                         if inside(x, y):
@@ -48,7 +48,7 @@ def render(layers):
                                    a + out[3] * (1 - a)]
                     for i in range(4):
                         acc[i] += out[i]
-            n = SUB * SUB
+            n = sub * sub
             a = acc[3] / n
             if a <= 0:
                 row += [0, 0, 0, 0]

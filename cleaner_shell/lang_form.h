@@ -1,0 +1,71 @@
+#pragma once
+// The language chooser: every language file of the program folder with its flag; a click loads
+// that language at once and sets the captions of the chooser and the windows beneath it anew;
+// Save stores it as the user's default and closes. Modal over the window that opens it.
+#include <windows.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/fonts.h"
+#include "ui/label_colours.h"
+#include "ui/tool_tips.h"
+#include "ui/window.h"
+
+namespace cleaner {
+
+enum LangControl : int {
+  kLangLabel1 = 300,
+  kLangTransBy,
+  kLangList,
+  kSaveLangCB,
+};
+
+class LangForm : public ui::Window<LangForm> {
+ public:
+  static constexpr const wchar_t* kClassName = L"ClerovanLangForm";
+  // The open chooser, or nullptr.
+  static LangForm* Instance();
+  // Loads and shows the chooser (modeless); the window owns the object.
+  static LangForm* Open(HWND owner);
+  // Open, then wait modally until it is gone.
+  static void ShowModal(HWND owner);
+
+  HWND Control(int id) const { return GetDlgItem(hwnd_, id); }
+  // The listed languages: the item texts and the files they stand for, in list order.
+  int ItemCount() const;
+  std::wstring ItemText(int item) const;
+  std::wstring ItemFile(int item) const;
+  int ItemImage(int item) const;
+  int FlagCount() const;
+
+  // A click on the list's item (as the list reports it), and on Save.
+  void OnLanguageClick(int item);
+  void OnSave();
+  void LoadLangFormLang();
+
+ private:
+  friend class ui::Window<LangForm>;
+  friend struct std::default_delete<LangForm>;
+  LangForm();
+  ~LangForm();
+  static ui::WindowClass Class();
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
+  void CreateControls();
+  void FillLangList();
+  void Unload();
+
+  ui::FontCache fonts_;
+  ui::LabelColours colours_;
+  ui::ToolTips tips_;
+  HIMAGELIST flags_ = nullptr;
+  std::vector<std::wstring> files_;  // the items' tags
+  bool unloading_ = false;
+};
+
+// Sets the captions of the open shell windows anew from the language table (the main window and
+// the settings dialog under the chooser).
+void RecaptionShellWindows();
+
+}  // namespace cleaner

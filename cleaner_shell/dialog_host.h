@@ -1,7 +1,7 @@
 #pragma once
 // The windows the main window and the tray open that are built elsewhere (settings, schedule,
 // About, backup list, ignore-list editor, language chooser, tray pop-up menu) and the scheduler's
-// heartbeat. Until their builders install the real ones, every call does nothing.
+// heartbeat. Until the shell installs the real ones (tests run without), every call does nothing.
 #include <windows.h>
 
 namespace cleaner {

@@ -12,8 +12,6 @@
 
 namespace cleaner {
 
-// A window not built yet keeps the silent placeholder of the interface.
-
 void ShellDialogsImpl::ShowSettings(HWND owner) { SettingsForm::ShowModal(owner); }
 
 void ShellDialogsImpl::ShowSchedule(HWND owner) { ScheduleForm::ShowModal(owner); }

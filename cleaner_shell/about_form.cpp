@@ -20,7 +20,6 @@ namespace {
 
 constexpr int kWidthTwips = 5985;
 constexpr int kHeightTwips = 4500;
-constexpr UINT kUnloadMessage = WM_APP + 1;  // unloads after the click that asked for it
 constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kLinkBlue = RGB(0, 0, 255);
 
 ui::FontSpec Tahoma(bool bold = false) {
@@ -146,7 +145,7 @@ void AboutForm::OnLinkClick(int id) {
   platform::ShellOpen(id == kSiteURLL ? app.CompanyWebSite : L"mailto:" + app.CompanyEmail, L"");
 }
 
-void AboutForm::Unload() { PostMessageW(hwnd_, kUnloadMessage, 0, 0); }
+void AboutForm::Unload() { PostUnload(); }
 
 void AboutForm::OnPaint(HDC dc) {
   RECT client;
@@ -216,9 +215,6 @@ LRESULT AboutForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_CLOSE:
       Unload();
-      return 0;
-    case kUnloadMessage:
-      DestroyWindow(hwnd_);
       return 0;
     default:
       break;

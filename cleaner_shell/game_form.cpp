@@ -14,8 +14,6 @@ namespace {
 
 constexpr int kWidthTwips = 5775;
 constexpr int kHeightTwips = 4890;
-constexpr UINT kUnloadMessage = WM_APP + 1;  // unloads after the click that asked for it
-
 // The white panel in front of the player that holds the game buttons; their clicks go on to the
 // games window.
 class GamePanel : public ui::Window<GamePanel> {
@@ -152,7 +150,7 @@ void GameForm::PlayGame(int game) {
 
 void GameForm::OnExit() {
   if (player_) player_->Stop();
-  PostMessageW(hwnd_, kUnloadMessage, 0, 0);
+  PostUnload();
 }
 
 void GameForm::OnCommand(int id) {
@@ -168,9 +166,6 @@ LRESULT GameForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_COMMAND:
       if (HIWORD(wp) == BN_CLICKED || HIWORD(wp) == 0) OnCommand(LOWORD(wp));
-      return 0;
-    case kUnloadMessage:
-      DestroyWindow(hwnd_);
       return 0;
     default:
       break;

@@ -24,8 +24,6 @@ namespace {
 constexpr int kClientWidthTwips = 5535;
 constexpr int kClientHeightTwips = 3960;
 constexpr int kFlagWidth = 32, kFlagHeight = 22;
-constexpr UINT kUnloadMessage = WM_APP + 1;  // unloads after the click that asked for it
-
 ui::FontSpec Tahoma(double points, bool bold = false) {
   ui::FontSpec f;
   f.points = points;
@@ -216,7 +214,7 @@ void LangForm::OnSave() {
 
 void LangForm::Unload() {
   unloading_ = true;
-  PostMessageW(hwnd_, kUnloadMessage, 0, 0);
+  PostUnload();
 }
 
 LRESULT LangForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -241,9 +239,6 @@ LRESULT LangForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return reinterpret_cast<LRESULT>(colours_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
     case WM_CLOSE:
       Unload();
-      return 0;
-    case kUnloadMessage:
-      DestroyWindow(hwnd_);
       return 0;
     default:
       break;

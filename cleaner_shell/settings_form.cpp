@@ -18,7 +18,6 @@ namespace {
 
 constexpr int kClientWidthTwips = 6600;
 constexpr int kClientHeightTwips = 7185;
-constexpr UINT kUnloadMessage = WM_APP + 1;  // unloads after the click that asked for it
 
 enum class Kind { Frame, Check, Option, Button };
 
@@ -215,7 +214,7 @@ void SettingsForm::OnCancel() { Unload(); }
 void SettingsForm::Unload() {
   if (unloading_) return;
   unloading_ = true;
-  PostMessageW(hwnd_, kUnloadMessage, 0, 0);
+  PostUnload();
 }
 
 LRESULT SettingsForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -240,9 +239,6 @@ LRESULT SettingsForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return reinterpret_cast<LRESULT>(colours_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
     case WM_CLOSE:
       OnCancel();
-      return 0;
-    case kUnloadMessage:
-      DestroyWindow(hwnd_);
       return 0;
     default:
       break;

@@ -34,8 +34,6 @@ constexpr int kCaptionLeft = 46;
 
 enum Timer : UINT_PTR { kTimerClose = 1, kTimerTip, kTimerRotate, kTimerFade };
 constexpr UINT kCloseMs = 150, kTipMs = 500, kRotateMs = 60;
-constexpr UINT kUnloadMessage = WM_APP + 1;
-
 // Items 2 (speed up) and 8 (startup monitor) name no window of this program.
 constexpr const wchar_t* kIconFiles[kMenuItems] = {
     L"MenuHome.png",   L"Quick Scan Small.png", L"OptWin.png", L"AdvTools.png",      L"Restore.png",
@@ -301,7 +299,7 @@ void TrayMenu::DoCommand(int item) {
 void TrayMenu::Unload() {
   if (unloading_) return;
   unloading_ = true;
-  PostMessageW(hwnd_, kUnloadMessage, 0, 0);
+  PostUnload();
 }
 
 void TrayMenu::OnPaint(HDC dc) {
@@ -393,9 +391,6 @@ LRESULT TrayMenu::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         default:
           break;
       }
-      return 0;
-    case kUnloadMessage:
-      DestroyWindow(hwnd_);
       return 0;
     case WM_DESTROY:
       for (UINT_PTR t : {kTimerClose, kTimerTip, kTimerRotate, kTimerFade}) KillTimer(hwnd_, t);

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "controls/mouse_keys.h"
 #include "controls/progress_paint.h"
 #include "ui/twips.h"
 
@@ -23,21 +24,6 @@ POINT CursorNow() {
   return pt;
 }
 
-short ShiftState() {
-  short s = 0;
-  if (GetKeyState(VK_SHIFT) < 0) s |= 1;
-  if (GetKeyState(VK_CONTROL) < 0) s |= 2;
-  if (GetKeyState(VK_MENU) < 0) s |= 4;
-  return s;
-}
-
-short ButtonsOf(WPARAM keys) {
-  short b = 0;
-  if (keys & MK_LBUTTON) b |= 1;
-  if (keys & MK_RBUTTON) b |= 2;
-  if (keys & MK_MBUTTON) b |= 4;
-  return b;
-}
 
 bool IsBold(const FontSpec& f) { return f.weight >= FW_BOLD; }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/gradient.h"
+#include "controls/mouse_keys.h"
 #include "platform/services.h"
 
 namespace controls {
@@ -16,21 +17,6 @@ namespace {
 constexpr UINT_PTR kHoverTimer = 1;
 constexpr UINT kHoverMs = 50;
 
-short ShiftState() {
-  short s = 0;
-  if (GetKeyState(VK_SHIFT) < 0) s |= 1;
-  if (GetKeyState(VK_CONTROL) < 0) s |= 2;
-  if (GetKeyState(VK_MENU) < 0) s |= 4;
-  return s;
-}
-
-short ButtonsOf(WPARAM keys) {
-  short b = 0;
-  if (keys & MK_LBUTTON) b |= 1;
-  if (keys & MK_RBUTTON) b |= 2;
-  if (keys & MK_MBUTTON) b |= 4;
-  return b;
-}
 
 std::wstring ExePath() {
   std::vector<wchar_t> buf(MAX_PATH);

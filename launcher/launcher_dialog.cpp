@@ -14,8 +14,6 @@ namespace launcher {
 
 namespace {
 
-constexpr UINT kUnloadMessage = WM_APP + 41;
-
 RECT Pixels(const DlgRow& r) {
   const int x = ui::TwipsToPixelsX(r.left), y = ui::TwipsToPixelsY(r.top);
   return RECT{x, y, x + ui::TwipsToPixelsX(r.width), y + ui::TwipsToPixelsY(r.height)};
@@ -172,7 +170,7 @@ void LauncherDialog::ApplyCaptions() {
 void LauncherDialog::Unload() {
   if (unloading_) return;
   unloading_ = true;
-  PostMessageW(hwnd_, kUnloadMessage, 0, 0);
+  PostUnload();
 }
 
 LRESULT LauncherDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -206,9 +204,6 @@ LRESULT LauncherDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return reinterpret_cast<LRESULT>(colours_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
     case WM_CLOSE:
       if (CloseRequest) CloseRequest(); else Unload();
-      return 0;
-    case kUnloadMessage:
-      DestroyWindow(hwnd_);
       return 0;
     default:
       return Default(msg, wp, lp);

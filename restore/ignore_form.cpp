@@ -23,7 +23,6 @@ namespace lt = listtexts;
 // The client area that holds the controls' places (the design's outer size leaves less room
 // under a caption and a menu bar of this system), in twips.
 constexpr int kClientWidth = 6540, kClientHeight = 5895;
-constexpr UINT kUnloadMessage = WM_APP + 1;
 constexpr COLORREF kRowColour = RGB(0, 0, 255);
 
 enum class Kind { Label, List, Option, Edit, Button };
@@ -283,7 +282,7 @@ void IgnoreForm::SaveIgnoreList() {
 void IgnoreForm::Unload() {
   if (unloading_) return;
   unloading_ = true;
-  PostMessageW(hwnd_, kUnloadMessage, 0, 0);
+  PostUnload();
 }
 
 LRESULT IgnoreForm::OnCustomDraw(NMLVCUSTOMDRAW* draw) {
@@ -345,9 +344,6 @@ LRESULT IgnoreForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return reinterpret_cast<LRESULT>(colours_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
     case WM_CLOSE:
       Unload();
-      return 0;
-    case kUnloadMessage:
-      DestroyWindow(hwnd_);
       return 0;
     case WM_DESTROY:
       if (g_open == this) g_open = nullptr;

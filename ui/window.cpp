@@ -5,6 +5,11 @@
 
 namespace ui {
 
+UINT UnloadMessage() {
+  static const UINT message = RegisterWindowMessageW(L"SuiteWindowUnload");
+  return message;
+}
+
 ATOM RegisterWindowClass(const WindowClass& cls, WNDPROC proc) {
   if (!cls.name || !proc) return 0;
   // The classes this process registered, by name: the second call registers nothing.

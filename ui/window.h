@@ -34,6 +34,9 @@ struct WindowClass {
 // it cannot be registered or a class of that name runs another procedure.
 ATOM RegisterWindowClass(const WindowClass& cls, WNDPROC proc);
 
+// The message a window posts itself to be destroyed once the message it is handling has returned.
+UINT UnloadMessage();
+
 // Who deletes the object: its window at WM_NCDESTROY, or the code that made it.
 enum class Owner { Window, Caller };
 
@@ -118,6 +121,10 @@ class Window {
   }
 
   LRESULT Default(UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(hwnd_, msg, wp, lp); }
+  // Destroys the window after the click or command that asked for it has unwound.
+  void PostUnload() {
+    if (hwnd_) PostMessageW(hwnd_, UnloadMessage(), 0, 0);
+  }
 
   HWND hwnd_ = nullptr;
 
@@ -156,6 +163,10 @@ class Window {
       }
     }
     if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
+    if (msg == UnloadMessage()) {
+      DestroyWindow(hwnd);
+      return 0;
+    }
     if (msg == WM_NCDESTROY) {
       Dispatch(self, hwnd, msg, wp, lp);
       SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);

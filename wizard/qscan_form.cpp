@@ -22,8 +22,6 @@ constexpr int kClientW = 13830, kClientH = 10440;
 constexpr int kOuterW = 13920, kOuterH = 10860;
 
 QScanForm* g_instance = nullptr;
-// Posted to the window to destroy it once whatever ran on its stack has returned.
-constexpr UINT kUnloadMessage = WM_APP + 41;
 
 }  // namespace
 
@@ -133,9 +131,6 @@ LRESULT QScanForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       }
       break;
     }
-    case kUnloadMessage:
-      DestroyWindow(hwnd_);  // deletes this at WM_NCDESTROY
-      return 0;
     case WM_CLOSE:
       // Never refused; a running scan is stopped first and the window goes once it has unwound.
       RequestUnload();
@@ -387,7 +382,7 @@ void QScanForm::FinishUnload() {
 
 void QScanForm::Destroy() {
   // Posted, so a button or list whose handler asked for it has returned before its window goes.
-  if (hwnd_) PostMessageW(hwnd_, kUnloadMessage, 0, 0);
+  PostUnload();
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -24,7 +24,7 @@ std::function<void(ScheduleForm&)> g_whileOpen;
 
 // Runs inside the dialog's modal loop: finds the dialog and hands it to the test.
 void CALLBACK DriveDialog(HWND, UINT, UINT_PTR id, DWORD) {
-  HWND dialog = FindWindowW(cleaner::kScheduleFormClass, nullptr);
+  HWND dialog = testsupport::OwnWindowOfClass(cleaner::kScheduleFormClass);
   if (!dialog) return;
   KillTimer(nullptr, id);
   if (ScheduleForm* form = ScheduleForm::FromHandle(dialog)) g_whileOpen(*form);
@@ -73,7 +73,7 @@ TEST_F(ScheduleFormTest, ScheduleScanOpensTheDialogModallyAndOkStoresTheSchedule
   EXPECT_EQ(modalWhileOpen, 1);
   EXPECT_FALSE(mainEnabledWhileOpen);
   EXPECT_TRUE(IsWindowEnabled(main->Handle()));
-  EXPECT_EQ(FindWindowW(cleaner::kScheduleFormClass, nullptr), nullptr);
+  EXPECT_EQ(testsupport::OwnWindowOfClass(cleaner::kScheduleFormClass), nullptr);
   EXPECT_TRUE(cleaner::SchedulerTimerRunning());
   EXPECT_TRUE(cleaner::Schedule().SChScanEnabled);
   const wchar_t* expected[][2] = {{L"SChScanEnabled", L"True"},  {L"SChScanType", L"3"},      {L"SChDailyScan", L"True"},

@@ -14,6 +14,7 @@
 #include "platform/text_codec.h"
 #include "platform/win_version.h"
 #include "support/fake_services.h"
+#include "support/file_bytes.h"
 #include "support/notice_recorder.h"
 #include "support/scratch_key.h"
 
@@ -52,17 +53,6 @@ class FixedVersion : public platform::WinVersionSource {
     return buf;
   }
 };
-
-std::string ReadBytes(const std::wstring& path) {
-  std::string out;
-  HANDLE f = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-  if (f == INVALID_HANDLE_VALUE) return "<missing>";
-  char buf[4096];
-  DWORD got = 0;
-  while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
-  CloseHandle(f);
-  return out;
-}
 
 std::wstring Golden(const std::wstring& name) { return std::wstring(SUITE_SOURCE_DIR) + L"\\tests\\engine\\golden\\" + name; }
 
@@ -107,8 +97,8 @@ class BackupTest : public testing::Test {
     engine::Scan().ScanMode = engine::kScanNone;
   }
   void ExpectGolden(const std::wstring& golden) {
-    EXPECT_EQ(ReadBytes(base_ + L".reg"), ReadBytes(Golden(golden + L".reg")));
-    EXPECT_EQ(ReadBytes(base_ + L".rvreg"), ReadBytes(Golden(golden + L".rvreg")));
+    EXPECT_EQ(testsupport::FileBytes(base_ + L".reg"), testsupport::FileBytes(Golden(golden + L".reg")));
+    EXPECT_EQ(testsupport::FileBytes(base_ + L".rvreg"), testsupport::FileBytes(Golden(golden + L".rvreg")));
   }
 
   FixedVersion version_;
@@ -189,7 +179,7 @@ TEST_F(BackupTest, FieldByFieldEntriesWriteTheSamePairAsWholeOnes) {
   for (const Row& r : rows) Add(whole, r);
   whole.FilePath(base_);
   ASSERT_TRUE(whole.DoBackUP());
-  const std::string reg = ReadBytes(base_ + L".reg"), own = ReadBytes(base_ + L".rvreg");
+  const std::string reg = testsupport::FileBytes(base_ + L".reg"), own = testsupport::FileBytes(base_ + L".rvreg");
 
   RegBackUPCM fields;
   for (const Row& r : rows) {
@@ -202,8 +192,8 @@ TEST_F(BackupTest, FieldByFieldEntriesWriteTheSamePairAsWholeOnes) {
   }
   fields.FilePath(base_);
   ASSERT_TRUE(fields.DoBackUP());
-  EXPECT_EQ(ReadBytes(base_ + L".reg"), reg);
-  EXPECT_EQ(ReadBytes(base_ + L".rvreg"), own);
+  EXPECT_EQ(testsupport::FileBytes(base_ + L".reg"), reg);
+  EXPECT_EQ(testsupport::FileBytes(base_ + L".rvreg"), own);
 
   for (const bool wholeFirst : {true, false}) {
     DeleteFileW((base_ + L".reg").c_str());
@@ -477,11 +467,11 @@ void RestoreFromOwnFormat(const std::wstring& file) {
 TEST_P(BackupRoundTrip, EveryValueComesBackWithItsTypeAndBytes) {
   Seed();
   BackUpAndDelete();
-  const std::string reg = ReadBytes(base_ + L".reg");
+  const std::string reg = testsupport::FileBytes(base_ + L".reg");
   const std::string bom("\xFF\xFE", 2);
   if (GetParam().unicode) {
     EXPECT_EQ(reg.substr(0, 2), bom);
-    EXPECT_EQ(ReadBytes(base_ + L".rvreg").substr(0, 2), bom);
+    EXPECT_EQ(testsupport::FileBytes(base_ + L".rvreg").substr(0, 2), bom);
     std::vector<std::wstring> lines;
     ASSERT_TRUE(engine::ReadBackupLines(base_ + L".reg", &lines));
     EXPECT_EQ(lines.at(0), L"Windows Registry Editor Version 5.00");

@@ -21,6 +21,7 @@
 #include "platform/scan_date.h"
 #include "platform/user_settings.h"
 #include "support/fake_services.h"
+#include "support/host_window.h"
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
@@ -329,7 +330,7 @@ TEST_F(LauncherDialogs, ALockedLauncherEndsWithoutShowingWhenThePromptIsClosed) 
   ASSERT_TRUE(SavePassword(L"secret"));
   // Closes the prompt from inside its modal loop, as the user's close box would.
   const UINT_PTR timer = SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
-    if (HWND prompt = FindWindowW(LauncherDialog::kClassName, nullptr)) {
+    if (HWND prompt = testsupport::OwnWindowOfClass(LauncherDialog::kClassName)) {
       KillTimer(nullptr, id);
       PostMessageW(prompt, WM_CLOSE, 0, 0);
     }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/backup_format.h"
+#include "support/file_bytes.h"
 
 namespace restoretest {
 
@@ -49,16 +50,7 @@ class BackupFolder {
     CloseHandle(f);
   }
 
-  std::string Bytes(const std::wstring& name) const {
-    std::string out;
-    HANDLE f = CreateFileW(File(name).c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (f == INVALID_HANDLE_VALUE) return "<missing>";
-    char buf[4096];
-    DWORD got = 0;
-    while (ReadFile(f, buf, sizeof buf, &got, nullptr) && got) out.append(buf, got);
-    CloseHandle(f);
-    return out;
-  }
+  std::string Bytes(const std::wstring& name) const { return testsupport::FileBytes(File(name)); }
 
  private:
   static void Remove(const std::wstring& dir) {

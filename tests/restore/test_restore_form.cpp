@@ -271,7 +271,7 @@ TEST_F(RestoreFormTest, RestoresCheckedBackupsAndTellsWhichFailed) {
     EXPECT_EQ(look.bold, looks[i].bold) << i;
   }
   EXPECT_EQ(form_->Model().Row(1).failedEntries, 1);
-  EXPECT_EQ(FindWindowW(L"ClerovanResListForm", nullptr), nullptr) << "no Restore Manager window";
+  EXPECT_EQ(testsupport::OwnWindowOfClass(L"ClerovanResListForm"), nullptr) << "no Restore Manager window";
   testsupport::HoldForScreenshot(form_->hwnd());
 
   // Again with only the good one checked: all of it came back, so the plain message.

@@ -9,6 +9,27 @@
 
 namespace testsupport {
 
+// A top-level window of that class made by this test's thread. FindWindow would also find the
+// windows of test programs running beside it on the same display.
+inline HWND OwnWindowOfClass(const wchar_t* className) {
+  struct Search {
+    const wchar_t* name;
+    HWND found;
+  } search{className, nullptr};
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND hwnd, LPARAM lp) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lp);
+        wchar_t name[256] = {};
+        GetClassNameW(hwnd, name, 256);
+        if (lstrcmpW(name, s->name) != 0) return TRUE;
+        s->found = hwnd;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 // Every message goes to the test's procedure (DefWindowProcW when it has none); the background
 // is erased in a system colour (-1: not at all).
 class HostWindow : public ui::Window<HostWindow> {

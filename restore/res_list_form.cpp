@@ -9,6 +9,7 @@
 #include "platform/dib.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
+#include "restore/form_parts.h"
 #include "restore/restore_texts.h"
 #include "ui/modal.h"
 #include "ui/pump.h"
@@ -46,14 +47,6 @@ ui::FontSpec LinkFont() {
   f.weight = FW_BOLD;
   f.underline = true;
   return f;
-}
-
-void SetMenuText(HMENU menu, UINT item, BOOL byPosition, const std::wstring& text) {
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_STRING;
-  info.dwTypeData = const_cast<wchar_t*>(text.c_str());
-  SetMenuItemInfoW(menu, item, byPosition, &info);
 }
 
 }  // namespace

@@ -112,38 +112,18 @@ bool RestoreSession::AnyChecked() const {
   return false;
 }
 
-ActionCounts RestoreSession::RestoreChecked(const Step& step) {
+template <class Act>
+ActionCounts RestoreSession::VisitRows(const Step& step, Act act) {
   ActionCounts counts;
   if (rows_.empty() || running_) return counts;
   RunScope run(running_);
   const std::int32_t total = RowCount();
   std::int32_t visited = 0;
-  // Last to first: a row that leaves the list moves none still to be visited.
   for (std::int32_t i = total - 1; i >= 0; --i) {
-    Item& item = rows_[static_cast<size_t>(i)];
-    const BackupRow& row = item.entry;
-    if (!item.checked) {
-      ++counts.ignored;
-      if (format_ != BackupFormat::Old) item.mark = RowMark::NotChecked;
-    } else {
-      bool ok = false;
-      if (format_ == BackupFormat::Old) {
-        ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, false);
-      } else if (!row.TypedFieldDamaged()) {
-        // Never a string in place of typed data: a damaged typed field fails its row above.
-        ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
-                                     row.typed ? &*row.typed : nullptr);
-      }
-      if (ok) {
-        ++counts.done;
-        if (format_ == BackupFormat::Old)
-          rows_.erase(rows_.begin() + i);
-        else
-          item.mark = RowMark::Restored;
-      } else {
-        ++counts.failed;
-        if (format_ != BackupFormat::Old) item.mark = RowMark::NotRestored;
-      }
+    switch (act(i)) {
+      case Outcome::Ignored: ++counts.ignored; break;
+      case Outcome::Done: ++counts.done; break;
+      case Outcome::Failed: ++counts.failed; break;
     }
     if (step) step(++visited, total);
   }
@@ -153,34 +133,52 @@ ActionCounts RestoreSession::RestoreChecked(const Step& step) {
   return counts;
 }
 
+ActionCounts RestoreSession::RestoreChecked(const Step& step) {
+  return VisitRows(step, [this](std::int32_t i) {
+    Item& item = rows_[static_cast<size_t>(i)];
+    const BackupRow& row = item.entry;
+    const bool old = format_ == BackupFormat::Old;
+    if (!item.checked) {
+      if (!old) item.mark = RowMark::NotChecked;
+      return Outcome::Ignored;
+    }
+    bool ok = false;
+    if (old) {
+      ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, false);
+    } else if (!row.TypedFieldDamaged()) {
+      // Never a string in place of typed data: a damaged typed field fails its row.
+      ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
+                                   row.typed ? &*row.typed : nullptr);
+    }
+    if (!ok) {
+      if (!old) item.mark = RowMark::NotRestored;
+      return Outcome::Failed;
+    }
+    if (old)
+      rows_.erase(rows_.begin() + i);  // a restored row of the older format leaves the list
+    else
+      item.mark = RowMark::Restored;
+    return Outcome::Done;
+  });
+}
+
 ActionCounts RestoreSession::DeleteChecked(const Step& step) {
-  ActionCounts counts;
-  if (rows_.empty() || running_) return counts;
-  RunScope run(running_);
-  const std::int32_t total = RowCount();
-  std::int32_t visited = 0;
-  for (std::int32_t i = total - 1; i >= 0; --i) {
+  return VisitRows(step, [this](std::int32_t i) {
     Item& item = rows_[static_cast<size_t>(i)];
     const BackupRow& row = item.entry;
     if (!item.checked) {
-      ++counts.ignored;
       item.mark = RowMark::DeleteIgnored;
-    } else {
-      bool ok = false;
-      if (format_ == BackupFormat::Old)
-        ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, false);
-      else if (!row.TypedFieldDamaged())
-        ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
-                                    row.typed ? &*row.typed : nullptr);
-      if (ok) ++counts.done; else ++counts.failed;
-      item.mark = ok ? RowMark::Deleted : RowMark::NotDeleted;
+      return Outcome::Ignored;
     }
-    if (step) step(++visited, total);
-  }
-  counters_.restored += counts.done;
-  counters_.failed += counts.failed;
-  counters_.ignored += counts.ignored;
-  return counts;
+    bool ok = false;
+    if (format_ == BackupFormat::Old)
+      ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, false);
+    else if (!row.TypedFieldDamaged())
+      ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
+                                  row.typed ? &*row.typed : nullptr);
+    item.mark = ok ? RowMark::Deleted : RowMark::NotDeleted;
+    return ok ? Outcome::Done : Outcome::Failed;
+  });
 }
 
 bool RestoreSession::CanRewritePair() const {

@@ -97,6 +97,12 @@ class RestoreSession {
     bool checked = false;
     RowMark mark = RowMark::None;
   };
+  enum class Outcome { Ignored, Done, Failed };
+
+  // Visits every row from the last to the first (a row that leaves the list moves none still to
+  // be visited), adds what act made of each to the counts and the counters.
+  template <class Act>
+  ActionCounts VisitRows(const Step& step, Act act);
 
   std::vector<Item> rows_;
   BackupFormat format_ = BackupFormat::None;

@@ -15,37 +15,6 @@ import make_icons as mi  # noqa: E402
 import make_shell_pictures as sp  # noqa: E402
 
 
-def render(width, height, layers, sub=3):
-    """Like make_icons.render, for any size."""
-    rows = []
-    for py in range(height):
-        row = []
-        for px in range(width):
-            acc = [0.0, 0.0, 0.0, 0.0]
-            for sy in range(sub):
-                for sx in range(sub):
-                    x = px + (sx + 0.5) / sub
-                    y = py + (sy + 0.5) / sub
-                    out = [0.0, 0.0, 0.0, 0.0]
-                    for inside, colour in layers:
-                        if inside(x, y):
-                            r, g, b, a = colour(x, y)
-                            a /= 255.0
-                            out = [r * a + out[0] * (1 - a), g * a + out[1] * (1 - a), b * a + out[2] * (1 - a),
-                                   a + out[3] * (1 - a)]
-                    for i in range(4):
-                        acc[i] += out[i]
-            n = sub * sub
-            a = acc[3] / n
-            if a <= 0:
-                row += [0, 0, 0, 0]
-            else:
-                row += [round(min(255, acc[0] / n / a)), round(min(255, acc[1] / n / a)),
-                        round(min(255, acc[2] / n / a)), round(a * 255)]
-        rows.append(row)
-    return rows
-
-
 def rounded(x0, y0, x1, y1, r):
     def inside(x, y):
         if not (x0 <= x <= x1 and y0 <= y <= y1):
@@ -151,7 +120,7 @@ def main():
         "MenuExit.png": (24, 24, exit_mark()),
     }
     for name, (w, h, layers) in out.items():
-        mi.write_png(os.path.join(mi.OUT, name), w, h, render(w, h, layers, 2 if w > 100 else 4))
+        mi.write_png(os.path.join(mi.OUT, name), w, h, mi.render(layers, w, h, 2 if w > 100 else 4))
         print("wrote", name)
 
 

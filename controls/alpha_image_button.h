@@ -21,6 +21,7 @@ class AlphaImageButton : public ui::Window<AlphaImageButton> {
 
   // The picture drawn at the control's top-left corner; false when the file gives none.
   bool LoadPicture(const std::wstring& path);
+  const ui::Image32& Picture() const { return picture_; }
   // Runs on a click: pressed and released over the control.
   std::function<void()> Click;
 

@@ -110,23 +110,27 @@ const Built& Build() {
     add({kStartSubheading, Kind::Label, kStartPage, 240, 3090, 7695, 255, L"1367",
          L"Please check the status of the Maintenance", Font::Bold});
     const struct {
-      int title, date, link, message, picture;
+      int title, date, link, message, picture, tool;
       const wchar_t *tag, *caption;
       ToolStart start;
     } status[] = {
-        {kRowRegistry, kDateRegistry, kScanRegistry, kMsgRegistry, kStatusRegistry, L"1370", L"Registry scan",
-         {kCleaner, kCleanerArgs, L}},
-        {kRowDisk, kDateDisk, kScanDisk, kMsgDisk, kStatusDisk, L"1371", L"Disk clean-up", {L"DiskVelmora.exe", L"@", L}},
-        {kRowServices, kDateServices, kScanServices, kMsgServices, kStatusServices, L"1372", L"Services tune-up",
-         {L"Gandrel.exe", L"opt", L}},
-        {kRowShortcuts, kDateShortcuts, kScanShortcuts, kMsgShortcuts, kStatusShortcuts, L"1373", L"Shortcut clean-up",
-         {L"Pendrall.exe", L"", L}},
+        {kRowRegistry, kDateRegistry, kScanRegistry, kMsgRegistry, kStatusRegistry, kToolRegistry, L"1370",
+         L"Registry scan", {kCleaner, kCleanerArgs, L}},
+        {kRowDisk, kDateDisk, kScanDisk, kMsgDisk, kStatusDisk, kToolDisk, L"1371", L"Disk clean-up",
+         {L"DiskVelmora.exe", L"@", L}},
+        {kRowServices, kDateServices, kScanServices, kMsgServices, kStatusServices, kToolServices, L"1372",
+         L"Services tune-up", {L"Gandrel.exe", L"opt", L}},
+        {kRowShortcuts, kDateShortcuts, kScanShortcuts, kMsgShortcuts, kStatusShortcuts, kToolShortcuts, L"1373",
+         L"Shortcut clean-up", {L"Pendrall.exe", L"", L}},
     };
+    // A row: its tool picture, title, date with the check or cross beside it, and the link; the
+    // message below.
     int top = 3450;
     for (const auto& s : status) {
-      add({s.picture, Kind::Picture, kStartPage, 240, top - 45, 360, 360, L"", L"", Font::Body, kBlack, false});
-      add({s.title, Kind::Label, kStartPage, 720, top, 2880, 255, s.tag, s.caption, Font::Bold});
-      add({s.date, Kind::Label, kStartPage, 3720, top, 1920, 255, L"", L""});
+      add({s.tool, Kind::Picture, kStartPage, 240, top - 45, 360, 360, L"", L""});
+      add({s.title, Kind::Label, kStartPage, 720, top, 2640, 255, s.tag, s.caption, Font::Bold});
+      add({s.date, Kind::Label, kStartPage, 3480, top, 1920, 255, L"", L""});
+      add({s.picture, Kind::Picture, kStartPage, 5460, top - 60, 360, 360, L"", L"", Font::Body, kBlack, false});
       add({s.link, Kind::Link, kStartPage, 5880, top, 1455, 255, L"1368", L"Start Scan", Font::Underlined, kScanLink});
       add({s.message, Kind::Label, kStartPage, 720, top + 300, 6975, 390, L"", L"", Font::Body, RGB(255, 0, 0)});
       tool(s.link, s.start);
@@ -210,6 +214,16 @@ ui::FontSpec FontOf(Font font) {
     case Font::Step: f.name = L"Verdana"; f.points = 9.75; break;
   }
   return f;
+}
+
+const wchar_t* ToolPictureOf(int id) {
+  switch (id) {
+    case kToolRegistry: return L"tool_registry.png";
+    case kToolDisk: return L"tool_disk.png";
+    case kToolServices: return L"tool_services.png";
+    case kToolShortcuts: return L"tool_shortcuts.png";
+    default: return nullptr;
+  }
 }
 
 std::optional<ToolStart> ToolOf(int id) {

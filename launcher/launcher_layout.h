@@ -51,6 +51,7 @@ enum Id : int {
   kStatusRegistry, kStatusDisk, kStatusServices, kStatusShortcuts,  // a row's check or cross
   kStatusOverall,                                           // Image37 / Image38
   kQuickInfoHeading, kPanelText, kProcessorCaption, kProcessorLabel,  // heading, Label41, Label4, processorlbl
+  kToolRegistry, kToolDisk, kToolServices, kToolShortcuts,  // a row's tool picture (Image33, 35, 31, 36)
   // category rows: title, subtitle, description link, area link and frame per row
   kRowsFirst = 1000,
 };
@@ -100,6 +101,9 @@ ui::FontSpec FontOf(Font font);
 // The client area of the window and where a chosen page goes.
 inline constexpr int kClientWidth = 11895, kClientHeight = 8085;
 inline constexpr int kFrameLeft = 3500, kFrameTop = 1250;
+
+// The picture file (in Graphics) of a start-page row's tool picture; nullptr for any other control.
+const wchar_t* ToolPictureOf(int id);
 
 // What a control starts on Click; nullopt for a control that starts nothing.
 std::optional<ToolStart> ToolOf(int id);

@@ -54,6 +54,7 @@ constexpr const wchar_t* kCrossPicture = L"status_cross.png";
 const wchar_t* PictureOf(int id) {
   if (id == kTurboPicture) return L"turbo.png";
   if (id >= kHotSpot4 && id <= kHotSpot7) return kHotSpotPictures[id - kHotSpot4];
+  if (const wchar_t* tool = ToolPictureOf(id)) return tool;
   return kCheckPicture;  // the status pictures start as the check
 }
 

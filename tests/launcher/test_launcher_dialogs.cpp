@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/alpha_image_button.h"
 #include "launcher/dialogs.h"
 #include "launcher/identity.h"
 #include "launcher/launcher_layout.h"
@@ -322,6 +323,31 @@ TEST_F(LauncherDialogs, StartPageRowsAndPanel) {
   // The panel and the rows once the please-wait panel and the cover have gone.
   for (int i = 0; i < 5; ++i) w->PleaseWaitTick();
   ShowWindow(w->Handle(), SW_SHOWNOACTIVATE);
+  // Each row's tool picture is loaded, shown inside the page, left of its title and clear of the
+  // row's check or cross.
+  RECT page;
+  GetWindowRect(w->Control(kStartPage), &page);
+  const struct {
+    int tool, title, status;
+  } rows[] = {{kToolRegistry, kRowRegistry, kStatusRegistry},
+              {kToolDisk, kRowDisk, kStatusDisk},
+              {kToolServices, kRowServices, kStatusServices},
+              {kToolShortcuts, kRowShortcuts, kStatusShortcuts}};
+  for (const auto& r : rows) {
+    const auto* tool = controls::AlphaImageButton::FromHandle(w->Control(r.tool));
+    ASSERT_TRUE(tool) << r.tool;
+    EXPECT_FALSE(tool->Picture().Empty()) << r.tool;
+    EXPECT_TRUE(IsWindowVisible(tool->hwnd())) << r.tool;
+    RECT pic, title, status, both;
+    GetWindowRect(tool->hwnd(), &pic);
+    GetWindowRect(w->Control(r.title), &title);
+    GetWindowRect(w->Control(r.status), &status);
+    EXPECT_TRUE(pic.left >= page.left && pic.top >= page.top && pic.right <= page.right && pic.bottom <= page.bottom)
+        << r.tool;
+    EXPECT_LE(pic.right, title.left) << r.tool;
+    EXPECT_TRUE(pic.top < title.bottom && title.top < pic.bottom) << r.tool;
+    EXPECT_FALSE(IntersectRect(&both, &pic, &status)) << r.tool;
+  }
   testsupport::HoldForScreenshot(w->Handle());
 }
 

@@ -178,14 +178,23 @@ class LauncherWindowTest : public testing::Test {
 
 TEST_F(LauncherWindowTest, LayoutHoldsAtLoadAfterTheTimerAndOnEveryPageInBothLanguages) {
   for (const wchar_t* file : {L"English.lng", L"German.lng"}) {
-    UseLanguage(file);
-    window->ApplyCaptions();
+    if (file[0] != L'E') {
+      // A fresh window in the language, so the rows filled at load speak it too.
+      DestroyWindow(window->Tray()->hwnd());
+      DestroyWindow(hwnd);
+      UseLanguage(file);
+      window = LauncherWindow::Load();
+      ASSERT_TRUE(window);
+      hwnd = window->Handle();
+      ShowWindow(hwnd, SW_SHOWNOACTIVATE);
+    }
     UpdateWindow(hwnd);
     const std::string lang = file[0] == L'E' ? "English" : "German";
     ExpectLayoutHolds((lang + " at load").c_str());
-    testsupport::HoldForScreenshot(hwnd);
+    // Checked before the hold: the window's own timer takes the panel away while it is held.
     EXPECT_TRUE(Shown(launcher::kStartPage));
     EXPECT_TRUE(Shown(launcher::kPleaseWait));
+    testsupport::HoldForScreenshot(hwnd);
     for (int i = 0; i < 4; ++i) window->PleaseWaitTick();
     ExpectLayoutHolds((lang + " after the timer").c_str());
     testsupport::HoldForScreenshot(hwnd);
@@ -194,13 +203,6 @@ TEST_F(LauncherWindowTest, LayoutHoldsAtLoadAfterTheTimerAndOnEveryPageInBothLan
       ExpectLayoutHolds((lang + " on page " + std::to_string(c.number)).c_str());
       testsupport::HoldForScreenshot(hwnd);
     }
-    // The next language starts again from a fresh window.
-    DestroyWindow(window->Tray()->hwnd());
-    DestroyWindow(hwnd);
-    window = LauncherWindow::Load();
-    ASSERT_TRUE(window);
-    hwnd = window->Handle();
-    ShowWindow(hwnd, SW_SHOWNOACTIVATE);
   }
   UseLanguage(L"English.lng");
 }

@@ -29,10 +29,10 @@ ui::WindowClass LauncherDialog::Class() {
   return c;
 }
 
-LauncherDialog* LauncherDialog::Build(const DlgSpec& spec, HWND owner) {
-  const DWORD exStyle = WS_EX_CONTROLPARENT | ((spec.style & WS_CAPTION) ? WS_EX_DLGMODALFRAME : WS_EX_TOOLWINDOW);
-  RECT rc{0, 0, ui::TwipsToPixelsX(spec.width), ui::TwipsToPixelsY(spec.height)};
-  AdjustWindowRectEx(&rc, spec.style, FALSE, exStyle);
+LauncherDialog* LauncherDialog::Build(const DlgSpec& dlg, HWND owner) {
+  const DWORD exStyle = WS_EX_CONTROLPARENT | ((dlg.style & WS_CAPTION) ? WS_EX_DLGMODALFRAME : WS_EX_TOOLWINDOW);
+  RECT rc{0, 0, ui::TwipsToPixelsX(dlg.width), ui::TwipsToPixelsY(dlg.height)};
+  AdjustWindowRectEx(&rc, dlg.style, FALSE, exStyle);
   ui::Placement at;
   at.parent = owner;
   at.width = rc.right - rc.left;
@@ -40,13 +40,13 @@ LauncherDialog* LauncherDialog::Build(const DlgSpec& spec, HWND owner) {
   at.x = (GetSystemMetrics(SM_CXSCREEN) - at.width) / 2;
   at.y = (GetSystemMetrics(SM_CYSCREEN) - at.height) / 2;
   // Not clipping its children: the transparent labels show the background painted beneath them.
-  at.style = spec.style;
+  at.style = dlg.style;
   at.exStyle = exStyle;
-  at.text = spec.caption ? spec.caption : L"";
-  LauncherDialog* dialog = Create(std::unique_ptr<LauncherDialog>(new LauncherDialog(spec)), at);
+  at.text = dlg.caption ? dlg.caption : L"";
+  LauncherDialog* dialog = Create(std::unique_ptr<LauncherDialog>(new LauncherDialog(dlg)), at);
   if (!dialog) return nullptr;
   dialog->ownerWindow_ = owner;
-  if (spec.background) dialog->background_.LoadFile(Graphics(spec.background), 2048, 2048);
+  if (dlg.background) dialog->background_.LoadFile(Graphics(dlg.background), 2048, 2048);
   dialog->CreateControls();
   dialog->ApplyCaptions();
   return dialog;

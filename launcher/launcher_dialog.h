@@ -53,7 +53,7 @@ class LauncherDialog : public ui::Window<LauncherDialog> {
  public:
   static constexpr const wchar_t* kClassName = L"HubraneDialog";
   // Creates the dialog, hidden, with its captions set; nullptr when it cannot be made.
-  static LauncherDialog* Build(const DlgSpec& spec, HWND owner);
+  static LauncherDialog* Build(const DlgSpec& dlg, HWND owner);
   // Shows it and waits until it is gone (nested loop; the program's other windows disabled).
   void RunModal();
 
@@ -75,7 +75,7 @@ class LauncherDialog : public ui::Window<LauncherDialog> {
  private:
   friend class ui::Window<LauncherDialog>;
   static ui::WindowClass Class();
-  explicit LauncherDialog(const DlgSpec& spec) : spec_(spec), colours_(RGB(0, 0, 0), spec.back) {}
+  explicit LauncherDialog(const DlgSpec& dlg) : spec_(dlg), colours_(RGB(0, 0, 0), dlg.back) {}
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void OnPaint(HDC dc);
   void CreateControls();

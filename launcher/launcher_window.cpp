@@ -344,8 +344,8 @@ void LauncherWindow::FillStatusRows() {
 }
 
 void LauncherWindow::EvaluateRow(StatusRow row, const std::wstring& caption, const std::wstring& placeholder) {
-  const StatusRowSpec& spec = SpecOf(row);
-  const bool fresh = IsFresh(spec, caption, placeholder, platform::Services().LocalTime());
+  const StatusRowSpec& rowSpec = SpecOf(row);
+  const bool fresh = IsFresh(rowSpec, caption, placeholder, platform::Services().LocalTime());
   for (const auto& c : kStatusControls) {
     if (c.row != row) continue;
     if (LauncherBox* page = Box(kStartPage)) {
@@ -362,7 +362,7 @@ void LauncherWindow::EvaluateRow(StatusRow row, const std::wstring& caption, con
         overall->LoadPicture(Graphics(kCrossPicture));
       overallStale_ = true;
     }
-    SetWindowTextW(Control(c.message), platform::Lang(fresh ? spec.freshEntry : spec.staleEntry).c_str());
+    SetWindowTextW(Control(c.message), platform::Lang(fresh ? rowSpec.freshEntry : rowSpec.staleEntry).c_str());
     for (int id : {c.date, c.message, c.picture}) InvalidateRect(Control(id), nullptr, TRUE);
   }
   rowFresh_[static_cast<int>(row)] = fresh;

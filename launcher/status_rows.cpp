@@ -47,18 +47,18 @@ std::optional<short> DaysLeft(const std::wstring& dateText, int days, const SYST
   return static_cast<short>(whole);
 }
 
-bool IsFresh(const StatusRowSpec& spec, const std::wstring& caption, const std::wstring& placeholder,
+bool IsFresh(const StatusRowSpec& rowSpec, const std::wstring& caption, const std::wstring& placeholder,
              const SYSTEMTIME& today) {
   if (caption == placeholder) return false;
   std::wstring date = caption;
-  if (spec.firstPartOnly) date = Trim(date.substr(0, date.find(L',')));
-  const auto left = DaysLeft(date, spec.days, today);
+  if (rowSpec.firstPartOnly) date = Trim(date.substr(0, date.find(L',')));
+  const auto left = DaysLeft(date, rowSpec.days, today);
   return left && *left >= 1;
 }
 
-std::wstring ReadRowCaption(const StatusRowSpec& spec, const std::wstring& placeholder) {
+std::wstring ReadRowCaption(const StatusRowSpec& rowSpec, const std::wstring& placeholder) {
   std::wstring text;
-  if (spec.row == StatusRow::Registry) {
+  if (rowSpec.row == StatusRow::Registry) {
     const std::wstring now = RegValueText(QueryRegValue(HKEY_CURRENT_USER, platform::kScanStaticsKey, platform::kLastScanValue));
     const std::wstring older =
         RegValueText(QueryRegValue(HKEY_CURRENT_USER, platform::kOlderScanStaticsKey, platform::kLastScanValue));
@@ -68,7 +68,7 @@ std::wstring ReadRowCaption(const StatusRowSpec& spec, const std::wstring& place
     else
       text = now.empty() ? older : now;
   } else {
-    text = platform::GetSetting(spec.app, spec.section, spec.key);
+    text = platform::GetSetting(rowSpec.app, rowSpec.section, rowSpec.key);
   }
   return text.empty() ? placeholder : text;
 }

@@ -28,11 +28,11 @@ inline constexpr int kPlaceholderEntry = 1374;
 std::optional<short> DaysLeft(const std::wstring& dateText, int days, const SYSTEMTIME& today);
 
 // The row's verdict on its caption: the placeholder, no date, or a difference below 1 is stale.
-bool IsFresh(const StatusRowSpec& spec, const std::wstring& caption, const std::wstring& placeholder,
+bool IsFresh(const StatusRowSpec& rowSpec, const std::wstring& caption, const std::wstring& placeholder,
              const SYSTEMTIME& today);
 
 // The caption of a row as read now: the stored date text, or the placeholder when there is none.
 // The registry row reads the cleaner's key and the older product's; the later date wins.
-std::wstring ReadRowCaption(const StatusRowSpec& spec, const std::wstring& placeholder);
+std::wstring ReadRowCaption(const StatusRowSpec& rowSpec, const std::wstring& placeholder);
 
 }  // namespace launcher

@@ -22,7 +22,6 @@ namespace {
 
 constexpr UINT_PTR kShowRestTimer = 1;
 constexpr UINT kShowRestInterval = 200;
-constexpr UINT kCloseNow = WM_APP + 1;
 // Design size of the window and the places of the bottom strip's parts, in twips.
 constexpr int kFormWidth = 8295, kFormHeight = 5745;
 constexpr int kStripHeight = 375, kBarHeight = 260, kLinkGap = 500;
@@ -52,7 +51,7 @@ ui::FontSpec LinkFont() {
 }  // namespace
 
 ResListForm::ResListForm()
-    : close_([this] { PostMessageW(hwnd_, kCloseNow, 0, 0); }, [this] { return session_.Running(); }) {}
+    : close_([this] { PostUnload(); }, [this] { return session_.Running(); }) {}
 
 ResListForm::~ResListForm() = default;
 
@@ -382,9 +381,6 @@ LRESULT ResListForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return Default(msg, wp, lp);
     case WM_CLOSE:
       Unload();
-      return 0;
-    case kCloseNow:
-      DestroyWindow(hwnd_);
       return 0;
     case WM_DESTROY:
       KillTimer(hwnd_, kShowRestTimer);

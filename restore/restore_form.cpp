@@ -19,7 +19,6 @@ namespace lt = listtexts;
 
 constexpr int kOuterWidth = 6795, kOuterHeight = 4245;  // twips
 constexpr int kBarHeight = 260, kBarShorter = 30;       // twips
-constexpr UINT kCloseNow = WM_APP + 1;
 
 RestoreForm* g_open = nullptr;
 
@@ -46,7 +45,7 @@ ui::FontSpec ListFont(bool bold) {
 }  // namespace
 
 RestoreForm::RestoreForm()
-    : close_([this] { PostMessageW(hwnd_, kCloseNow, 0, 0); }, [this] { return model_.Running(); }) {}
+    : close_([this] { PostUnload(); }, [this] { return model_.Running(); }) {}
 
 RestoreForm::~RestoreForm() {
   if (g_open == this) g_open = nullptr;
@@ -428,9 +427,6 @@ LRESULT RestoreForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_CLOSE:
       Unload();
-      return 0;
-    case kCloseNow:
-      DestroyWindow(hwnd_);
       return 0;
     case WM_DESTROY:
       if (g_open == this) g_open = nullptr;

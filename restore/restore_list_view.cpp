@@ -1,11 +1,10 @@
 #include "restore/restore_list_view.h"
 
-#include <algorithm>
-#include <array>
 
 #include "engine/scan_risk_levels.h"
 #include "platform/language.h"
 #include "restore/restore_texts.h"
+#include "ui/list_columns.h"
 #include "wizard/error_list_view.h"
 #include "wizard/fix_list_view.h"
 
@@ -81,41 +80,8 @@ void RestoreListView::Sync(bool scrollToEnd) {
 
 void RestoreListView::FitColumns() {
   if (!hwnd_ || !session_) return;
-  // The pixel widths of the few longest texts per column: the widest is among them, and
-  // measuring every row of a large backup would take seconds.
-  constexpr size_t kMeasured = 12;
-  HDC dc = GetDC(hwnd_);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
-  auto width = [&](const std::wstring& text) {
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return static_cast<int>(size.cx);
-  };
-  const int rows = session_->RowCount();
-  for (int column = 0; column < columns_; ++column) {
-    wchar_t header[260] = {};
-    LVCOLUMNW col{};
-    col.mask = LVCF_TEXT;
-    col.pszText = header;
-    col.cchTextMax = 260;
-    ListView_GetColumn(hwnd_, column, &col);
-    int best = width(header) + 16;
-    std::vector<std::pair<size_t, int>> longest;  // (length, row), longest first
-    for (int row = 0; row < rows; ++row) {
-      const size_t len = ColumnText(row, column).size();
-      if (longest.size() == kMeasured && len <= longest.back().first) continue;
-      longest.insert(std::upper_bound(longest.begin(), longest.end(), std::make_pair(len, row),
-                                      [](const auto& a, const auto& b) { return a.first > b.first; }),
-                     {len, row});
-      if (longest.size() > kMeasured) longest.pop_back();
-    }
-    for (const auto& [len, row] : longest) best = std::max(best, width(ColumnText(row, column)));
-    // Room for the check box and the icon before the first column's text, and the margins.
-    best += column == 0 ? 2 * GetSystemMetrics(SM_CXSMICON) + 12 : 12;
-    ListView_SetColumnWidth(hwnd_, column, best);
-  }
-  SelectObject(dc, oldFont);
-  ReleaseDC(hwnd_, dc);
+  ui::FitListColumns(hwnd_, columns_, static_cast<size_t>(session_->RowCount()), {12, 16},
+                     [this](size_t row, int column) { return ColumnText(static_cast<int>(row), column); });
 }
 
 int RestoreListView::SelectedRow() const {

@@ -1,9 +1,9 @@
 #include "wizard/fix_list_view.h"
 
 #include <algorithm>
-#include <array>
 
 #include "platform/language.h"
+#include "ui/list_columns.h"
 #include "wizard/error_list_view.h"
 
 namespace wizard {
@@ -99,47 +99,10 @@ void FixListView::FitColumns() {
   if (!hwnd_ || !session_) return;
   if (session_->RowCount() == fittedRows_ && fittedRows_ != 0) return;  // fitted, and no text changed since
   fittedRows_ = session_->RowCount();
-  // Pixel widths of the few longest texts per column: a proportional font's widest text is
-  // among them, and measuring every row of a large scan would take seconds.
-  constexpr std::size_t kMeasured = 16;
-  HDC dc = GetDC(hwnd_);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(hwnd_, WM_GETFONT, 0, 0)));
-  auto width = [&](const std::wstring& text) {
-    SIZE size{0, 0};
-    GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-    return static_cast<int>(size.cx);
-  };
-  const std::size_t n = session_->RowCount();
-  for (int column = 0; column < kColumns; ++column) {
-    wchar_t header[260] = {};
-    LVCOLUMNW col{};
-    col.mask = LVCF_TEXT;
-    col.pszText = header;
-    col.cchTextMax = 260;
-    if (!ListView_GetColumn(hwnd_, column, &col)) continue;
-    int best = width(header) + 12;
-    // The longest texts by length, kept as (length, row) in a small sorted array.
-    std::array<std::pair<std::size_t, std::size_t>, kMeasured> longest{};
-    std::size_t kept = 0;
-    for (std::size_t row = 0; row < n; ++row) {
-      const std::size_t len = ColumnText(*session_->Row(row), row, column).size();
-      if (kept == kMeasured && len <= longest[kept - 1].first) continue;
-      if (kept < kMeasured) ++kept;
-      std::size_t at = kept - 1;
-      while (at > 0 && longest[at - 1].first < len) {
-        longest[at] = longest[at - 1];
-        --at;
-      }
-      longest[at] = {len, row};
-    }
-    for (std::size_t i = 0; i < kept; ++i)
-      best = std::max(best, width(ColumnText(*session_->Row(longest[i].second), longest[i].second, column)));
-    // Room for the check box and the icon before the first column's text, and the cell margins.
-    best += column == 0 ? 2 * GetSystemMetrics(SM_CXSMICON) + 12 : 12;
-    ListView_SetColumnWidth(hwnd_, column, best);
-  }
-  SelectObject(dc, oldFont);
-  ReleaseDC(hwnd_, dc);
+  ui::FitListColumns(hwnd_, kColumns, session_->RowCount(), {16, 12},
+                     [this](std::size_t row, int column) -> const std::wstring& {
+                       return ColumnText(*session_->Row(row), row, column);
+                     });
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

@@ -164,15 +164,7 @@ void KitButton::OnPaint(HDC dc) {
   const COLORREF dark = Blend(back_, RGB(0, 0, 0), 45);
 
   // What lies around the rounded corners is the parent's.
-  if (const HWND parent = GetParent(hwnd_)) {
-    POINT at{0, 0};
-    MapWindowPoints(hwnd_, parent, &at, 1);
-    POINT old{};
-    SetViewportOrgEx(mem, -at.x, -at.y, &old);
-    SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem.get()), 0);
-    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem.get()), PRF_CLIENT);
-    SetViewportOrgEx(mem, old.x, old.y, nullptr);
-  }
+  ui::PaintParentUnder(hwnd_, mem);
 
   if (style_ == kStyleFlat) {
     Fill(mem, rc, pressed_ ? Blend(back_, RGB(0, 0, 0), 8) : back_);

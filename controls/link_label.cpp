@@ -124,16 +124,9 @@ void LinkLabel::OnPaint(HDC dc) {
   ui::Bitmap bmp(CreateCompatibleBitmap(dc, w, h));
   if (!mem || !bmp) return;
   ui::SelectScope keepBitmap(mem, bmp);
-  const HWND parent = GetParent(hwnd_);
-  if (backStyle_ == 0 && parent) {
+  if (backStyle_ == 0 && GetParent(hwnd_)) {
     // Transparent: the parent's own paint of this rectangle lies under the caption.
-    POINT at{0, 0};
-    MapWindowPoints(hwnd_, parent, &at, 1);
-    POINT old{};
-    SetViewportOrgEx(mem, -at.x, -at.y, &old);
-    SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(mem.get()), 0);
-    SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem.get()), PRF_CLIENT);
-    SetViewportOrgEx(mem, old.x, old.y, nullptr);
+    ui::PaintParentUnder(hwnd_, mem);
   } else {
     ui::Brush back = ui::SolidBrush(TranslateSysColor(backColor_));
     FillRect(mem, &rc, back);

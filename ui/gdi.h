@@ -106,4 +106,18 @@ class WindowDC {
   HDC dc_;
 };
 
+// Draws what the parent paints under the child into the child's DC (its background and its own
+// painting), for a control that shows its parent through itself. Nothing without a parent.
+inline void PaintParentUnder(HWND child, HDC dc) {
+  const HWND parent = GetParent(child);
+  if (!parent) return;
+  POINT at{0, 0};
+  MapWindowPoints(child, parent, &at, 1);
+  POINT old{};
+  SetViewportOrgEx(dc, -at.x, -at.y, &old);
+  SendMessageW(parent, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+  SendMessageW(parent, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SetViewportOrgEx(dc, old.x, old.y, nullptr);
+}
+
 }  // namespace ui

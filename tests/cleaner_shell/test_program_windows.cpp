@@ -80,7 +80,9 @@ TEST_F(ProgramWindows, AboutFromTheMainWindowAndGermanPickedInTheSettingsDialogs
   PostMessageW(GetDlgItem(main, cleaner::kBtnAbout), BM_CLICK, 0, 0);
   HWND about = WaitForWindow(pid, cleaner::AboutForm::kClassName, 20000);
   ASSERT_NE(about, nullptr) << "About did not open";
-  EXPECT_FALSE(IsWindowEnabled(main));  // modal over the main window
+  // Modal over the main window: the window shows a moment before its modal loop disables the owner.
+  for (int i = 0; i < 100 && IsWindowEnabled(main); ++i) Sleep(50);
+  EXPECT_FALSE(IsWindowEnabled(main));
   EXPECT_EQ(TextOf(GetDlgItem(about, cleaner::kBuildL)), L"Build: 29072012F");
   Hold();
   PostMessageW(GetDlgItem(about, cleaner::kBtnCloseAbout), BM_CLICK, 0, 0);

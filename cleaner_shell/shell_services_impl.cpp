@@ -18,7 +18,9 @@ class CleanerShell : public engine::ShellServices {
   void SetScanProgressTip() override { cleaner::SetScanProgressTip(); }
   void ShowMainWindow(bool visible) override {
     MainForm* main = MainForm::Load();
-    if (main) main->SetVisible(visible);
+    if (!main) return;
+    main->SetVisible(visible);
+    if (visible) main->ShowCurrentState();
   }
   void ModifyTrayTip(const std::wstring& tip) override {
     cleaner::ModifyTrayTip(MainWindowIcon(), tip, TrayWindow());

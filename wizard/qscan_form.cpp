@@ -152,7 +152,9 @@ void QScanForm::SetText(QCtl id, const std::wstring& text) {
 }
 
 void QScanForm::ShowCtl(QCtl id, bool visible) {
-  if (HWND w = Ctl(id)) ShowWindow(w, visible ? SW_SHOWNA : SW_HIDE);
+  HWND w = Ctl(id);
+  if (!w || compactPanel_.KeepForFullWindow(w, visible)) return;
+  ShowWindow(w, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void QScanForm::TurnPage(PageStep step) {

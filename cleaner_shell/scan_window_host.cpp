@@ -39,6 +39,7 @@ bool StartQuickScan(bool hidden) {
     engine::BusyScope busy(engine::BusyWork::Scan);
     platform::PlayFormLoadSound();
     engine::Scan().ScanMode = engine::kScanQuick;
+    ScanWindow().Open(hidden);
     if (MainForm* main = MainForm::Instance()) main->SetVisible(false);
     ScanWindow().ShowAndScan(hidden);
   }

@@ -20,7 +20,10 @@ class CleanerShell : public engine::ShellServices {
     MainForm* main = MainForm::Load();
     if (!main) return;
     main->SetVisible(visible);
-    if (visible) main->ShowCurrentState();
+    if (!visible) return;
+    main->ShowCurrentState();
+    // Painted now: the scan window that goes next may keep the loop waiting for a while.
+    RedrawWindow(main->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   }
   void ModifyTrayTip(const std::wstring& tip) override {
     cleaner::ModifyTrayTip(MainWindowIcon(), tip, TrayWindow());

@@ -555,6 +555,7 @@ namespace {
 // long, for a screenshot.
 TEST_F(QScanFormTest, ScanPageWithRowsDrawsItsBulletsAndBars) {
   form_->ShowCounting();
+  HoldForScreenshot();
   form_->EndCounting();
   form_->BeginRun();
   form_->Progress().ScanProgBar.SetMin(1);
@@ -698,8 +699,8 @@ TEST_F(QScanFormTest, EachWayToTheLastPageShowsOnlyThatPagesControls) {
     ui::DoEvents();
     for (QCtl id : c.shown) EXPECT_TRUE(form_->Visible(id)) << "shown: " << static_cast<int>(id);
     for (QCtl id : c.hidden) EXPECT_FALSE(form_->Visible(id)) << "hidden: " << static_cast<int>(id);
-    form_->ShowRows(results_, true);  // the run's rows go with it
     HoldForScreenshot();
+    form_->ShowRows(results_, true);  // the run's rows go with it
   }
   engine::App().AutoMode = false;
   engine::App().SChAutoRepair = false;

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "engine/app_globals.h"
+#include "platform/pstring.h"
 
 namespace cleaner {
 
@@ -36,12 +36,7 @@ std::vector<std::wstring> SwitchNames(const std::wstring& cmdLine) {
   std::vector<std::wstring> names;
   for (const std::wstring& w : words) {
     if (w[0] != L'/') continue;
-    size_t at = 1;
-    while (at <= w.size()) {
-      const size_t slash = std::min(w.find(L'/', at), w.size());
-      if (slash > at) names.push_back(w.substr(at, slash - at));
-      at = slash + 1;
-    }
+    for (std::wstring& name : platform::SplitNonEmpty(w, L'/')) names.push_back(std::move(name));
   }
   return names;
 }

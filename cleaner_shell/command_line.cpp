@@ -2,26 +2,49 @@
 
 #include <windows.h>
 
+#include <vector>
+
 #include "engine/app_globals.h"
 #include "platform/pstring.h"
 
 namespace cleaner {
 
 namespace {
-bool Has(const std::wstring& cmdLine, const wchar_t* sw) { return platform::PContains(sw, cmdLine, false); }
-
-// A switch as a word of its own: after the start, a blank or a closing quote (the autostart
-// command's "...\Clerovan.exe"/T), and before the end, a blank or a quote. "C:/temp" is no "/t".
-bool HasWord(const std::wstring& cmdLine, const std::wstring& sw) {
-  const auto edge = [](wchar_t c) { return c == L' ' || c == L'\t' || c == L'"'; };
-  for (size_t at = 0; at + sw.size() <= cmdLine.size(); ++at) {
-    if (at > 0 && !edge(cmdLine[at - 1])) continue;
-    const size_t end = at + sw.size();
-    if (end < cmdLine.size() && !edge(cmdLine[end])) continue;
-    if (CompareStringOrdinal(cmdLine.c_str() + at, static_cast<int>(sw.size()), sw.c_str(),
-                             static_cast<int>(sw.size()), TRUE) == CSTR_EQUAL)
-      return true;
+// The switch names on the line: the line splits into words at blanks and quotes (a quoted part is
+// one word, so a switch right after the quoted program path stands alone), and a word that starts
+// with "/" splits at each "/" ("/Auto/Q"). A "/" inside any other word ("C:/Automation/Quick") is
+// no switch: a stray path must never start an unattended repair.
+std::vector<std::wstring> SwitchNames(const std::wstring& cmdLine) {
+  std::vector<std::wstring> words;
+  std::wstring word;
+  bool quoted = false;
+  const auto endWord = [&] {
+    if (!word.empty()) words.push_back(word);
+    word.clear();
+  };
+  for (wchar_t c : cmdLine) {
+    if (c == L'"') {
+      endWord();
+      quoted = !quoted;
+    } else if (!quoted && (c == L' ' || c == L'\t')) {
+      endWord();
+    } else {
+      word += c;
+    }
   }
+  endWord();
+  std::vector<std::wstring> names;
+  for (const std::wstring& w : words) {
+    if (w[0] != L'/') continue;
+    for (std::wstring& name : platform::SplitNonEmpty(w, L'/')) names.push_back(std::move(name));
+  }
+  return names;
+}
+
+bool Has(const std::vector<std::wstring>& names, const wchar_t* name) {
+  const int length = static_cast<int>(wcslen(name));
+  for (const std::wstring& n : names)
+    if (CompareStringOrdinal(n.c_str(), static_cast<int>(n.size()), name, length, TRUE) == CSTR_EQUAL) return true;
   return false;
 }
 }  // namespace
@@ -29,19 +52,19 @@ bool HasWord(const std::wstring& cmdLine, const std::wstring& sw) {
 CommandLineFlags ParseSwitches(const std::wstring& cmdLine) {
   CommandLineFlags f;
   f.CmdLine = cmdLine;
-  if (cmdLine.empty()) return f;
-  if (Has(cmdLine, L"/Q"))
+  const std::vector<std::wstring> names = SwitchNames(cmdLine);
+  if (Has(names, L"Q"))
     f.CmdScanMode = 3;
-  else if (Has(cmdLine, L"/F"))
+  else if (Has(names, L"F"))
     f.CmdScanMode = 1;
-  else if (Has(cmdLine, L"/C"))
+  else if (Has(names, L"C"))
     f.CmdScanMode = 2;
-  f.AutoMode = Has(cmdLine, L"/Auto");
-  f.ShutDownAfterScan = Has(cmdLine, L"/Shut");
-  f.HideSplash = Has(cmdLine, L"/NoSplash") || Has(cmdLine, L"/HideSplash");
-  f.HideMain = Has(cmdLine, L"/HideMain");
-  f.HideScan = Has(cmdLine, L"/HideScan");
-  f.TraySwitch = HasWord(cmdLine, L"/T");
+  f.AutoMode = Has(names, L"Auto");
+  f.ShutDownAfterScan = Has(names, L"Shut");
+  f.HideSplash = Has(names, L"NoSplash") || Has(names, L"HideSplash");
+  f.HideMain = Has(names, L"HideMain");
+  f.HideScan = Has(names, L"HideScan");
+  f.TraySwitch = Has(names, L"T");
   return f;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// The cleaner's command-line switches, without regard to case. Each is looked for anywhere in the
-// whole command line, except "/T" (the autostart command's), which counts only as a word of its own.
+// The cleaner's command-line switches, without regard to case. Each counts only as a whole word
+// ("/Q") or a whole part of a word of joined switches ("/Auto/Q/HideScan"), also right after the
+// quoted program path ("...\Clerovan.exe"/T); a "/" inside a path is no switch.
 #include <cstdint>
 #include <string>
 
@@ -14,7 +15,7 @@ struct CommandLineFlags {
   bool HideSplash = false;          // "/NoSplash" or "/HideSplash"
   bool HideMain = false;            // "/HideMain"
   bool HideScan = false;            // "/HideScan"
-  bool TraySwitch = false;          // "/T", alone or right after the program's quoted path
+  bool TraySwitch = false;          // "/T"
   bool StartInTray = false;         // "/T" while the setting AddTray is on (set at start)
 };
 

@@ -229,7 +229,7 @@ void MainForm::SendToTray(bool /*minimise*/) {
   SetVisible(false);
 }
 
-void MainForm::OnActivate() {
+void MainForm::ShowCurrentState() {
   PutStatic();
   const BOOL enable = ScanCommandsAllowed();
   for (int id : {kStartScanPicCB, kOptionsPicCB, kRestorePicCB, kShowIgnoresListCB}) EnableWindow(Control(id), enable);
@@ -292,7 +292,7 @@ LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (HIWORD(wp) == BN_CLICKED || HIWORD(wp) == STN_CLICKED) OnCommand(LOWORD(wp));
       return 0;
     case WM_ACTIVATE:
-      if (LOWORD(wp) != WA_INACTIVE) OnActivate();
+      if (LOWORD(wp) != WA_INACTIVE) ShowCurrentState();
       break;
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(colours_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));

@@ -86,6 +86,8 @@ class MainForm : public ui::Window<MainForm> {
   void PutStatic();
   void LoadRestoreForm();
   void ResetCounter();
+  // The statistics and the scan commands as they stand now (at activation and at a scan's end).
+  void ShowCurrentState();
 
   // A click on a control, as its Click event.
   void OnCommand(int id);
@@ -103,7 +105,6 @@ class MainForm : public ui::Window<MainForm> {
   void Place(int id, int left, int top, int width, int height);
   void SetText(int id, const std::wstring& text);
   void SetColor(int id, COLORREF color);
-  void OnActivate();
   void OnMouseDown(UINT msg, LPARAM lp);
   void OnRightButtonUp(LPARAM lp);
   void SendToTray(bool minimise);

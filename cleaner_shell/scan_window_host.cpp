@@ -35,11 +35,17 @@ bool ScanCommandsAllowed() { return engine::Scan().ScanMode == engine::kScanNone
 
 bool StartQuickScan(bool hidden) {
   if (!ScanCommandsAllowed()) return false;
-  engine::BusyScope busy(engine::BusyWork::Scan);
-  platform::PlayFormLoadSound();
-  engine::Scan().ScanMode = engine::kScanQuick;
-  if (MainForm* main = MainForm::Instance()) main->SetVisible(false);
-  ScanWindow().ShowAndScan(hidden);
+  {
+    engine::BusyScope busy(engine::BusyWork::Scan);
+    platform::PlayFormLoadSound();
+    engine::Scan().ScanMode = engine::kScanQuick;
+    ScanWindow().Open(hidden);
+    if (MainForm* main = MainForm::Instance()) main->SetVisible(false);
+    ScanWindow().ShowAndScan(hidden);
+  }
+  // The scan is over: the main window, seen or not, shows its figures and free commands now,
+  // not only when it is next activated.
+  if (MainForm* main = MainForm::Instance()) main->ShowCurrentState();
   return true;
 }
 

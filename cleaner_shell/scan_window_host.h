@@ -9,6 +9,9 @@ class ScanWindowHost {
   // Loads the scan window, shows it unless hidden, and runs the pre-count and the scan
   // (LoadScanCounter); returns when the scan and any unattended repair are over.
   virtual void ShowAndScan(bool hidden);
+  // The scan window loaded and, unless hidden, shown and painted, before the main window hides:
+  // hiding a window may wait (for a window manager), and the scan window is then already seen.
+  virtual void Open(bool /*hidden*/) {}
   // A scan runs and the user asked for it: the scan window maximised and shown; no second scan.
   virtual void BringBack() {}
 };
@@ -18,7 +21,7 @@ ScanWindowHost& ScanWindow();
 void SetScanWindowHost(ScanWindowHost* host);
 
 // The one way a scan starts (main window, automatic scan, tray menu, scheduler): the form-load
-// sound, ScanMode 3, the main window hidden, then the scan window. Refused (false) while a scan or
+// sound, ScanMode 3, the scan window opened, the main window hidden, then the scan. Refused (false) while a scan or
 // other work runs.
 bool StartQuickScan(bool hidden);
 // No scan, repair, backup or restore is running: commands that would start one may run.

@@ -64,7 +64,11 @@ std::wstring DateTimeText(const SYSTEMTIME& t) {
 std::optional<SYSTEMTIME> ReadDateTime(const std::wstring& raw, LCID locale) {
   const std::wstring text = platform::TrimBlanks(raw);
   if (text.empty()) return std::nullopt;
-  if (auto own = ReadOwnForm(text)) return own;
+  // A text that starts as the own form is read by it alone: a damaged one ("3881-07-14:26") is no
+  // date, never whatever day the locale reader makes of it.
+  const bool ownShape = text.size() >= 5 && std::iswdigit(text[0]) && std::iswdigit(text[1]) && std::iswdigit(text[2]) &&
+                        std::iswdigit(text[3]) && text[4] == L'-';
+  if (ownShape) return ReadOwnForm(text);
   return ReadLocaleForm(text, locale);
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The schedule's date-time texts. Written as "YYYY-MM-DD HH:MM:SS" (24-hour, alike in every
-// locale); read in that form first, else in the user's locale form that older settings used. A
-// text that reads as no date gives no value, so the scheduler never takes it as due.
+// locale); a text that starts as that form is read in it alone, any other in the user's locale
+// form that older settings used. A text that reads as no date gives no value, so the scheduler
+// never takes it as due.
 #include <windows.h>
 
 #include <optional>

@@ -18,7 +18,12 @@ class CleanerShell : public engine::ShellServices {
   void SetScanProgressTip() override { cleaner::SetScanProgressTip(); }
   void ShowMainWindow(bool visible) override {
     MainForm* main = MainForm::Load();
-    if (main) main->SetVisible(visible);
+    if (!main) return;
+    main->SetVisible(visible);
+    if (!visible) return;
+    main->ShowCurrentState();
+    // Painted now: the scan window that goes next may keep the loop waiting for a while.
+    RedrawWindow(main->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
   }
   void ModifyTrayTip(const std::wstring& tip) override {
     cleaner::ModifyTrayTip(MainWindowIcon(), tip, TrayWindow());

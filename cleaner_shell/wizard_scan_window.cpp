@@ -11,6 +11,7 @@ namespace {
 
 class WizardScanWindow : public ScanWindowHost {
  public:
+  void Open(bool hidden) override { wizard::QScanForm::Open(hidden); }
   void ShowAndScan(bool hidden) override { wizard::QScanForm::ShowAndScan(hidden); }
   void BringBack() override {
     wizard::QScanForm* form = wizard::QScanForm::Instance();

@@ -8,6 +8,7 @@
 #include "engine/engine_notices.h"
 #include "engine/text_entries.h"
 #include "platform/language.h"
+#include "platform/pstring.h"
 #include "platform/reg_key.h"
 #include "platform/services.h"
 
@@ -189,17 +190,6 @@ class RemoteTree {
   BYTE* buffer_ = nullptr;
 };
 
-std::vector<std::wstring> SplitPath(const std::wstring& path) {
-  std::vector<std::wstring> names;
-  size_t start = 0;
-  while (start <= path.size()) {
-    const size_t end = std::min(path.find(L'\\', start), path.size());
-    if (end > start) names.push_back(path.substr(start, end - start));
-    start = end + 1;
-  }
-  return names;
-}
-
 // Collapses the way to the present selection, then opens the top node and walks down the path.
 void WalkTo(RemoteTree& tree, HTREEITEM root, const std::wstring& keyPath) {
   for (HTREEITEM item = tree.Next(TVGN_CARET, nullptr); item && item != root; item = tree.Next(TVGN_PARENT, item))
@@ -208,7 +198,7 @@ void WalkTo(RemoteTree& tree, HTREEITEM root, const std::wstring& keyPath) {
   tree.Expand(root, TVE_EXPAND);
   HTREEITEM current = root;
   bool complete = true;
-  for (const std::wstring& name : SplitPath(keyPath)) {
+  for (const std::wstring& name : platform::SplitNonEmpty(keyPath, L'\\')) {
     tree.Expand(current, TVE_EXPAND);  // the editor fills a level when it is first expanded
     HTREEITEM child = tree.Child(current, name);
     if (!child) {

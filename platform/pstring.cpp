@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "platform/services.h"
@@ -218,6 +219,17 @@ std::wstring PSplit(const std::wstring& text, const std::wstring& delimiter, std
 std::wstring CutAtNull(const std::wstring& text) {
   const size_t nul = text.find(L'\0');
   return nul == std::wstring::npos ? text : text.substr(0, nul);
+}
+
+std::vector<std::wstring> SplitNonEmpty(const std::wstring& text, wchar_t separator) {
+  std::vector<std::wstring> parts;
+  size_t start = 0;
+  while (start <= text.size()) {
+    const size_t end = std::min(text.find(separator, start), text.size());
+    if (end > start) parts.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  return parts;
 }
 
 }  // namespace platform

@@ -4,6 +4,7 @@
 // Failures the functions detect show a stop box (through platform::Services) and give the empty result.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace platform {
 
@@ -31,5 +32,8 @@ std::wstring PNSplit(const std::wstring& text, const std::wstring& delimiter, st
 std::wstring PSplit(const std::wstring& text, const std::wstring& delimiter, std::int32_t n, std::int32_t direction,
                     std::int32_t part, bool caseSensitive);
 std::wstring CutAtNull(const std::wstring& text);
+
+// The parts of text between separators, empty ones left out ("a//b/" at "/": "a", "b").
+std::vector<std::wstring> SplitNonEmpty(const std::wstring& text, wchar_t separator);
 
 }  // namespace platform

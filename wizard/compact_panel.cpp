@@ -24,11 +24,6 @@ void CompactPanel::Create(HWND window, ScanWindowParts& parts, std::function<voi
         *result = 0;
         return true;
       });
-  title_ = parts.MakeLabel(panel_, QCtl::Label5, SS_LEFT | SS_NOPREFIX);
-  SendMessageW(title_, WM_SETFONT, reinterpret_cast<WPARAM>(parts.boldFont), FALSE);
-  parts.labels.SetText(title_, RGB(255, 255, 255));
-  parts.labels.SetTransparent(title_);  // drawn over the title strip
-  MoveTwips(title_, TwipRect{150, 110, 6000, 255});
   // Minimise left of the way back, with the same picture as the header's button.
   parts.MakePictureButton(panel_, QCtl::AlphaImage1, PX(6600), PY(40), L"001_04.png", std::move(minimise));
   parts.MakePictureButton(panel_, QCtl::AlphaImage0, PX(6960), PY(40), L"001_07.png", std::move(full));
@@ -50,7 +45,20 @@ void CompactPanel::Follow(const std::wstring& currentKey, const std::wstring& st
   SetWindowTextW(status_, status.c_str());
 }
 
+void CompactPanel::SetTitle(const std::wstring& text) {
+  title_ = text;
+  if (panel_) InvalidateRect(panel_, nullptr, FALSE);
+}
+
 void CompactPanel::Shrink() {
+  // The full window's controls go while the panel is up: siblings that overlap it would paint
+  // through it, and nothing of them is seen anyway.
+  if (!shown_) {
+    hidden_.clear();
+    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (child != panel_ && IsWindowVisible(child)) hidden_.push_back(child);
+    for (HWND child : hidden_) ShowWindow(child, SW_HIDE);
+  }
   platform::SetFormStyle(window_, platform::kBorderNone, true, true, true, true, true, false);
   shown_ = true;
   const int w = PX(kPanelW), h = PY(kPanelH);
@@ -68,6 +76,15 @@ void CompactPanel::Grow(int outerWidth, int outerHeight) {
   SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - w / 2, GetSystemMetrics(SM_CYSCREEN) / 2 - h / 2,
                w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   ShowWindow(panel_, SW_HIDE);
+  for (HWND child : hidden_) ShowWindow(child, SW_SHOWNA);
+  hidden_.clear();
+}
+
+bool CompactPanel::KeepForFullWindow(HWND control, bool visible) {
+  if (!shown_ || !control || control == panel_ || GetParent(control) != window_) return false;
+  std::erase(hidden_, control);
+  if (visible) hidden_.push_back(control);
+  return true;
 }
 
 void CompactPanel::Paint(HWND panel, HDC dc) const {
@@ -76,6 +93,14 @@ void CompactPanel::Paint(HWND panel, HDC dc) const {
   FillRect(dc, &rc, parts_->whiteBrush);
   RECT strip{0, 0, rc.right, PY(kTitleStripH)};
   FillGradient(dc, strip, kBandTop, kBandBottom);
+  // The title is drawn here, over the strip: a label would need the strip painted under it.
+  {
+    ui::SelectScope font(dc, parts_->boldFont);
+    SetBkMode(dc, TRANSPARENT);
+    SetTextColor(dc, RGB(255, 255, 255));
+    RECT title{PX(150), PY(110), PX(6150), PY(kTitleStripH)};
+    DrawTextW(dc, title_.c_str(), -1, &title, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+  }
   ui::Pen pen(CreatePen(PS_SOLID, 1, kBoxBorder));
   ui::SelectScope outline(dc, pen), hollow(dc, GetStockObject(NULL_BRUSH));
   Rectangle(dc, 0, 0, rc.right, rc.bottom);

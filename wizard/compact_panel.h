@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "controls/ani_gif.h"
 #include "controls/xp_progress_bar.h"
@@ -18,15 +19,19 @@ class CompactPanel {
   // The panel (Picture1), hidden, over the window's top-left corner; its two picture buttons
   // run full and minimise.
   void Create(HWND window, ScanWindowParts& parts, std::function<void()> full, std::function<void()> minimise);
-  void SetTitle(const std::wstring& text) { SetWindowTextW(title_, text.c_str()); }
+  void SetTitle(const std::wstring& text);
   // The copies of the full window's current key and status.
   void Follow(const std::wstring& currentKey, const std::wstring& status);
 
   // The window becomes the panel, borderless and translucent, in the screen's bottom-right corner.
   void Shrink();
-  // The window takes its bordered style again, centred at its outer size in twips; the panel goes.
+  // The window takes its bordered style again, centred at its outer size in twips; the panel goes
+  // and the full window's controls that it hid come back.
   void Grow(int outerWidth, int outerHeight);
   bool Shown() const { return shown_; }
+  // While the panel is up, a control of the full window shown or hidden by a page turn only
+  // changes what comes back with the full window (true); otherwise false and nothing is done.
+  bool KeepForFullWindow(HWND control, bool visible);
 
   controls::AniGif& Picture() { return picture_; }
   controls::XPProgressBar MainBar() const { return mainBar_; }  // XPProgressBar2
@@ -36,7 +41,10 @@ class CompactPanel {
   void Paint(HWND panel, HDC dc) const;
   bool Drag(HWND panel, UINT msg, WPARAM wp, LPARAM lp);
 
-  HWND window_ = nullptr, panel_ = nullptr, title_ = nullptr, currentKey_ = nullptr, status_ = nullptr;
+  HWND window_ = nullptr, panel_ = nullptr, currentKey_ = nullptr, status_ = nullptr;
+  std::wstring title_;
+  // The full window's controls the panel hid (they would paint through it), to show again.
+  std::vector<HWND> hidden_;
   ScanWindowParts* parts_ = nullptr;
   controls::AniGif picture_;
   controls::XPProgressBar mainBar_, subBar_;

@@ -22,6 +22,7 @@ constexpr int kClientW = 13830, kClientH = 10440;
 constexpr int kOuterW = 13920, kOuterH = 10860;
 
 QScanForm* g_instance = nullptr;
+QScanForm* g_opened = nullptr;  // opened for the scan that comes next
 
 }  // namespace
 
@@ -54,14 +55,30 @@ QScanForm* QScanForm::Load() {
   return form;
 }
 
-void QScanForm::ShowAndScan(bool hidden) {
+QScanForm* QScanForm::Open(bool hidden) {
   QScanForm* existing = Instance();
   QScanForm* form = Load();
-  if (!form) return;
+  if (!form) return nullptr;
   // A window kept open on an earlier scan's pages starts again from the scan page.
   if (existing) form->ResetScanPage();
-  if (!hidden) form->Show();
-  form->LoadScanCounter();
+  if (!hidden) {
+    form->Show();
+    form->PaintNow();
+  }
+  g_opened = form;
+  return form;
+}
+
+void QScanForm::ShowAndScan(bool hidden) {
+  QScanForm* form = g_opened ? g_opened : Open(hidden);
+  g_opened = nullptr;
+  if (form) form->LoadScanCounter();
+}
+
+void QScanForm::PaintNow() {
+  // The window and its controls are painted before long work starts: the work hands control
+  // to the message loop only after its first time slice, and a short count is over by then.
+  if (IsWindowVisible(hwnd_)) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void QScanForm::LoadScanCounter() {
@@ -77,6 +94,7 @@ QScanForm::QScanForm()
 
 QScanForm::~QScanForm() {
   if (g_instance == this) g_instance = nullptr;
+  if (g_opened == this) g_opened = nullptr;
 }
 
 void QScanForm::Show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
@@ -152,7 +170,9 @@ void QScanForm::SetText(QCtl id, const std::wstring& text) {
 }
 
 void QScanForm::ShowCtl(QCtl id, bool visible) {
-  if (HWND w = Ctl(id)) ShowWindow(w, visible ? SW_SHOWNA : SW_HIDE);
+  HWND w = Ctl(id);
+  if (!w || compactPanel_.KeepForFullWindow(w, visible)) return;
+  ShowWindow(w, visible ? SW_SHOWNA : SW_HIDE);
 }
 
 void QScanForm::TurnPage(PageStep step) {
@@ -195,6 +215,7 @@ void QScanForm::ShowCounting() {
   TurnPage(PageStep::Counting);
   counterGif_.PlayGif();
   LayoutForm();
+  PaintNow();  // the count page is seen even when the count is short
 }
 
 void QScanForm::EndCounting() {

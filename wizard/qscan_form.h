@@ -50,8 +50,11 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView {
   std::wstring Text(QCtl id) const;
   bool Visible(QCtl id) const;
 
-  // The shell's way in: loads the window, shows it unless hidden, runs the count and the scan;
-  // returns when the scan and any automatic repair are over.
+  // The shell's way in: loads the window (an open one goes back to the scan page) and, unless
+  // hidden, shows and paints it at once.
+  static QScanForm* Open(bool hidden);
+  // Open unless Open came first, then the count and the scan; returns when the scan and any
+  // automatic repair are over.
   static void ShowAndScan(bool hidden);
   // Runs the pre-count and the scan in this window (ScanMode says which count).
   void LoadScanCounter();
@@ -141,6 +144,8 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView {
 
   void SetText(QCtl id, const std::wstring& text);
   void ShowCtl(QCtl id, bool visible);
+  // Paints the shown window and its controls now.
+  void PaintNow();
   // Shows and hides what the step's row of the page table names.
   void TurnPage(PageStep step);
   void MirrorMain();

@@ -53,7 +53,9 @@ const std::vector<Turn>& TurnsOf(PageStep step) {
       {Q::NextCB, false},         {Q::ShutDownCh, false},
       {Q::lvwRegErrors, false},   {Q::CurrentProcessL, false},
       {Q::CurrentScanValueL, false}, {Q::ScannedItemsL, false},
-      {Q::ScannedItemsValL, false}};
+      {Q::ScannedItemsValL, false},  {Q::PMLPlsWaitMain, false},
+      {Q::CounterGif, false},        {Q::XPProgressBar1, false},
+      {Q::hh, false}};
   static const std::vector<Turn> repaired = {{Q::CheckAllLCB, false}, {Q::XPButton1, false}, {Q::UnCheckAllLCB, false},
                                              {Q::ShutDownCh, false},  {Q::FinishLCB, true},  {Q::FinishCB, true}};
   static const std::vector<Turn> autoRepaired = {{Q::PlayGameCB, false}, {Q::StopScanCB, false},
@@ -64,7 +66,8 @@ const std::vector<Turn>& TurnsOf(PageStep step) {
       {Q::FixLV, false},            {Q::FinalReport_Frame, true}, {Q::CheckAllLCB, false},
       {Q::XPButton1, false},        {Q::UnCheckAllLCB, false},    {Q::lblStatus, false},
       {Q::FixProblemCB, false},     {Q::FinishLCB, false},        {Q::FinishCB, false},
-      {Q::NextCB, false}};
+      {Q::NextCB, false},           {Q::PMLPlsWaitMain, false},   {Q::CounterGif, false},
+      {Q::XPProgressBar1, false},   {Q::hh, false}};
   switch (step) {
     case PageStep::Loaded: return loaded;
     case PageStep::Counting: return counting;

@@ -208,8 +208,12 @@ void ScanRun::Finish() {
   const bool ticked = view_.AutoRepairTicked();
   // The schedule's repair and shutdown belong to the scans the scheduler started.
   const bool schRepair = app.SChAutoRepair && engine::Scan().ScheduledScan;
+  bool repaired = false;
   if (ticked || app.AutoRepair || schRepair || app.AutoMode) {
-    if (results_.Count() > 0) view_.RunAutoRepair();
+    if (results_.Count() > 0) {
+      view_.RunAutoRepair();
+      repaired = true;
+    }
     // Stopped during the repair (the window was closed): no shutdown and no further box.
     if (engine::Scan().StopScanRequest) return;
   } else {
@@ -223,6 +227,9 @@ void ScanRun::Finish() {
     engine::ExitApplication();
     return;
   }
+  // A repaired run has left the results page: it shows its report (or the fix page when the
+  // backup could not be written), and Next would lay the fix list over it.
+  if (repaired) return;
   if (results_.Count() > 0)
     view_.ShowResultsReady();
   else

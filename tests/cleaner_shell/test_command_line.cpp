@@ -17,18 +17,27 @@ TEST(Switches, TableOfCommandLines) {
       {L"\"C:\\Program Files\\X\\Clerovan.exe\"/T", 0, false, false, false, false, false, true},  // no blank
       {L"/NoSplash C:/temp/x", 0, false, false, true, false, false, false},  // "/t" inside a word is no switch
       {L"/Tray", 0, false, false, false, false, false, false},
-      {L"/Q/T", 3, false, false, false, false, false, false},
+      {L"/Q/T", 3, false, false, false, false, false, true},  // joined switches each count
       {L"/NoSplash", 0, false, false, true, false, false, false},
       {L"/HideSplash", 0, false, false, true, false, false, false},
       {L"/q /auto", 3, true, false, false, false, false, false},  // any letter case
-      {L"/Q/AUTO", 3, true, false, false, false, false, false},   // no splitting into arguments
+      {L"/Q/AUTO", 3, true, false, false, false, false, false},
       {L"/Auto", 0, true, false, false, false, false, false},
       {L"/F /Auto", 1, true, false, false, false, false, false},
       {L"/C", 2, false, false, false, false, false, false},
       {L"/C /F /Q", 3, false, false, false, false, false, false},  // "/Q" wins, then "/F"
       {L"/C /F", 1, false, false, false, false, false, false},
-      {L"/Quick", 3, false, false, false, false, false, false},    // a longer word counts as its switch
-      {L"/Shutdown", 0, false, true, false, false, false, false},
+      // Only whole switch names count: a path or a longer word that holds one is no switch.
+      {L"/Quick", 0, false, false, false, false, false, false},
+      {L"/Shutdown", 0, false, false, false, false, false, false},
+      {L"C:/Automation/Quick", 0, false, false, false, false, false, false},
+      {L"C:/Qtools/x", 0, false, false, false, false, false, false},
+      {L"C:/Shutters", 0, false, false, false, false, false, false},
+      {L"\"D:/Auto /Q\" x", 0, false, false, false, false, false, false},  // a quoted path with blanks
+      {L"\"C:\\Program Files\\X\\Clerovan.exe\"/Auto /Q", 3, true, false, false, false, false, false},
+      {L"/Auto/Q/HideScan", 3, true, false, false, false, true, false},
+      {L"/auto", 0, true, false, false, false, false, false},
+      {L"//Auto", 0, true, false, false, false, false, false},
       {L"/Shut", 0, false, true, false, false, false, false},
       {L"/Q /Auto /HideScan /HideMain /NoSplash /Shut", 3, true, true, true, true, true, false},
       {L"hello world", 0, false, false, false, false, false, false},

@@ -1,4 +1,5 @@
 // The main window in this process: its commands, the busy guard, the statistics panel and the tray.
+#include <functional>
 #include <vector>
 
 #include "cleaner_shell/command_line.h"
@@ -34,8 +35,10 @@ struct RecordingScanWindow : cleaner::ScanWindowHost {
     modeDuringScan = engine::Scan().ScanMode;
     mainVisibleDuringScan = IsWindowVisible(MainForm::Instance()->Handle()) != FALSE;
     busyDuringScan = engine::IsBusy();
+    if (during) during();
     engine::Scan().ScanMode = engine::kScanNone;  // as the scan window does at the end of its run
   }
+  std::function<void()> during;
   void BringBack() override { ++bringBacks; }
   std::vector<bool> scans;
   int modeDuringScan = -1;
@@ -198,7 +201,14 @@ TEST_F(MainFormTest, ResetWritesTheStatisticsAndShowsThemGreen) {
 }
 
 TEST_F(MainFormTest, ScanRegistryStartsOneQuickScanWithTheMainWindowHidden) {
+  // The main window was activated while the scan ran (its commands off), and the scan found errors.
+  scan.during = [&] {
+    form->ShowCurrentState();
+    engine::Statics().TotalDetectedErrors = 2;
+  };
   form->OnCommand(cleaner::kStartScanCB);
+  EXPECT_EQ(Text(cleaner::kTotalErrorRL), L"2") << "the figures are shown as the scan ends, without a click";
+  EXPECT_TRUE(IsWindowEnabled(form->Control(cleaner::kStartScanPicCB)));
   ASSERT_EQ(scan.scans.size(), 1u);
   EXPECT_FALSE(scan.scans[0]);
   EXPECT_EQ(scan.modeDuringScan, engine::kScanQuick);

@@ -45,6 +45,12 @@ TEST(ScheduleDates, ReadsItsOwnFormTheOlderLocaleFormsAndNothingElse) {
       {L"05.03.2026", de, true, At(2026, 3, 5)},
       {L"2026-02-30 10:00:00", us, false, {}},
       {L"2026-03-05 24:00:00", us, false, {}},
+      // A damaged text of the own form is no date: never another day read by the locale form.
+      {L"3881-07-14:26", de, false, {}},
+      {L"3881-07-14:26", us, false, {}},
+      {L"2026-07-14 10:00:00x", us, false, {}},
+      {L"2026-07-1410:00", us, false, {}},
+      {L"2026-7-14", de, false, {}},
       {L"garbage", us, false, {}},
       {L"Error", de, false, {}},
       {L"", us, false, {}},

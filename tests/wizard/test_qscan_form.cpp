@@ -4,7 +4,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <utility>
+
 #include "engine/app_globals.h"
+#include "engine/scan_counters.h"
 #include "engine/scan_state.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
@@ -17,6 +20,8 @@
 #include "wizard/qscan_form.h"
 #include "wizard/scan_categories.h"
 #include "wizard/scan_results.h"
+#include "wizard/scan_run.h"
+#include "wizard/wizard_texts.h"
 
 using namespace wizard;
 
@@ -369,7 +374,31 @@ TEST_F(QScanFormTest, CloseBoxDuringARealCountStopsItAndTheWindowGoesAfterwards)
   EXPECT_TRUE(engine::Scan().StopScanRequest);
 }
 
+// The window's visible controls outside the compact panel that lie (partly) in `area`.
+std::vector<HWND> FullWindowControlsIn(HWND window, HWND panel, const RECT& area) {
+  struct Search {
+    HWND panel;
+    RECT area;
+    std::vector<HWND> found;
+  } search{panel, area, {}};
+  EnumChildWindows(
+      window,
+      [](HWND child, LPARAM lp) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lp);
+        RECT r, overlap;
+        GetWindowRect(child, &r);
+        if (child != s->panel && !IsChild(s->panel, child) && IsWindowVisible(child) &&
+            IntersectRect(&overlap, &r, &s->area))
+          s->found.push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 TEST_F(QScanFormTest, CompactPanelSitsBottomRightAndFollowsTheFullWindow) {
+  RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  const std::vector<HWND> fullWindow = FullWindowControlsIn(form_->hWnd(), form_->Ctl(QCtl::Picture1), screen);
   // The header's picture button lights up under the mouse and its click shrinks the window.
   HWND button = form_->Ctl(QCtl::AlphaImage2);
   RECT b = Rect(button);
@@ -391,9 +420,22 @@ TEST_F(QScanFormTest, CompactPanelSitsBottomRightAndFollowsTheFullWindow) {
   form_->ShowScannedItems(7);
   EXPECT_EQ(form_->Text(QCtl::Label3), L"HKEY_CURRENT_USER\\Software\r\nvalue");
   EXPECT_EQ(form_->Text(QCtl::Label4), form_->Text(QCtl::lblStatus));
+  // Only the panel's own controls show: nothing of the full window paints through it.
+  EXPECT_TRUE(FullWindowControlsIn(form_->hWnd(), form_->Ctl(QCtl::Picture1), Rect(form_->Ctl(QCtl::Picture1))).empty());
+  HoldForScreenshot();
   form_->FullMode();
   r = Rect(form_->hWnd());
   EXPECT_FALSE(form_->Visible(QCtl::Picture1));
+  EXPECT_EQ(FullWindowControlsIn(form_->hWnd(), form_->Ctl(QCtl::Picture1), screen), fullWindow)
+      << "the full window comes back whole";
+  // A page turn while the panel is up shows with the full window.
+  form_->CompactMode();
+  AddThreeRows();
+  form_->ShowScanEnded();
+  EXPECT_TRUE(FullWindowControlsIn(form_->hWnd(), form_->Ctl(QCtl::Picture1), Rect(form_->Ctl(QCtl::Picture1))).empty());
+  form_->FullMode();
+  EXPECT_TRUE(form_->Visible(QCtl::NextCB));
+  EXPECT_FALSE(form_->Visible(QCtl::StopScanCB));
   EXPECT_EQ(r.right - r.left, ui::TwipsToPixelsX(13920));
   EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
 }
@@ -513,6 +555,7 @@ namespace {
 // long, for a screenshot.
 TEST_F(QScanFormTest, ScanPageWithRowsDrawsItsBulletsAndBars) {
   form_->ShowCounting();
+  HoldForScreenshot();
   form_->EndCounting();
   form_->BeginRun();
   form_->Progress().ScanProgBar.SetMin(1);
@@ -538,6 +581,137 @@ TEST_F(QScanFormTest, ScanPageWithRowsDrawsItsBulletsAndBars) {
   EXPECT_EQ(form_->Categories().BulletOf(7), Bullet::Nile);
   EXPECT_EQ(form_->Categories().BulletOf(8), Bullet::Blue);
   HoldForScreenshot();
+}
+
+}  // namespace
+
+namespace {
+
+// The run's calls reach the window through this relay, which can stop the run as its first row
+// shows, as a person's click on Stop would.
+class Relay : public ScanView {
+ public:
+  explicit Relay(QScanForm& form) : form_(form) {}
+  std::function<void()> onFirstRow;
+
+  void ShowCounting() override { form_.ShowCounting(); }
+  void EndCounting() override { form_.EndCounting(); }
+  void ShowStopping() override { form_.ShowStopping(); }
+  void BeginRun() override { form_.BeginRun(); }
+  void ShowCategory(std::int32_t c, CategoryStatus s, std::int64_t n) override { form_.ShowCategory(c, s, n); }
+  void ShowPhase(std::int32_t category) override { form_.ShowPhase(category); }
+  void ShowRows(const ScanResults& results, bool complete) override {
+    form_.ShowRows(results, complete);
+    if (results.Count() > 0 && onFirstRow) std::exchange(onFirstRow, nullptr)();
+  }
+  void ShowCurrentKey(const std::wstring& text) override { form_.ShowCurrentKey(text); }
+  void ShowScannedItems(std::int64_t count) override { form_.ShowScannedItems(count); }
+  void ShowProgress(std::int32_t percent) override { form_.ShowProgress(percent); }
+  void ShowSearchStopped() override { form_.ShowSearchStopped(); }
+  void ShowSearchFailed(std::int16_t code) override { form_.ShowSearchFailed(code); }
+  void ShowScanEnded() override { form_.ShowScanEnded(); }
+  void ShowScanCompleted() override { form_.ShowScanCompleted(); }
+  void HideBars() override { form_.HideBars(); }
+  bool AutoRepairTicked() const override { return form_.AutoRepairTicked(); }
+  void HideAutoRepairBox() override { form_.HideAutoRepairBox(); }
+  void ShowResultsReady() override { form_.ShowResultsReady(); }
+  void ShowNoErrors() override { form_.ShowNoErrors(); }
+  void RunAutoRepair() override { form_.RunAutoRepair(); }
+  void ResetScanPage() override { form_.ResetScanPage(); }
+
+ private:
+  QScanForm& form_;
+};
+
+// A run whose count is instant and whose display follows each row.
+class InstantCountRun : public ScanRun {
+ public:
+  using ScanRun::ScanRun;
+
+ protected:
+  bool DisplayDue() override { return true; }
+  void RunCount(engine::RegKeysCountCM&) override {
+    engine::Counters().QuickScanKeysCount = 10;
+    CounterFinished(true);
+  }
+};
+
+// Each way a scan reaches its last page, and what that page shows: only its own controls.
+TEST_F(QScanFormTest, EachWayToTheLastPageShowsOnlyThatPagesControls) {
+  using Q = QCtl;
+  enum Way { Manual, AutoSwitch, Scheduled, StoppedWithRows, NoErrors, AutoNoErrors };
+  struct Case {
+    const char* what;
+    Way way;
+    std::vector<QCtl> shown, hidden;
+  };
+  const std::vector<QCtl> report = {Q::FinalReport_Frame, Q::HomeCB};
+  const std::vector<QCtl> notReport = {Q::NextCB,      Q::FixLV,       Q::lvwRegErrors,   Q::FixProblemCB,
+                                       Q::FinishCB,    Q::FinishLCB,   Q::CheckAllLCB,    Q::UnCheckAllLCB,
+                                       Q::XPButton1,   Q::StopScanCB,  Q::ShutDownCh,     Q::XPProgressBar1,
+                                       Q::hh,          Q::CounterGif,  Q::PMLPlsWaitMain, Q::LScanStatusFrame};
+  const Case cases[] = {
+      {"manual: the results with Next", Manual, {Q::NextCB, Q::lvwRegErrors, Q::StartScanCB, Q::LScanStatusFrame},
+       {Q::FixLV, Q::FinalReport_Frame, Q::FixProblemCB, Q::FinishCB, Q::StopScanCB, Q::ShutDownCh, Q::XPProgressBar1,
+        Q::hh, Q::CounterGif, Q::PMLPlsWaitMain}},
+      {"/Auto: the report after the repair", AutoSwitch, report, notReport},
+      {"scheduled: the report after the repair", Scheduled, report, notReport},
+      {"stopped at the first row: Next and a new scan", StoppedWithRows, {Q::NextCB, Q::HomeCB, Q::StartScanCB},
+       {Q::StopScanCB, Q::FixLV, Q::FinalReport_Frame, Q::FixProblemCB, Q::FinishCB, Q::ShutDownCh, Q::CounterGif,
+        Q::PMLPlsWaitMain}},
+      {"no errors: the report", NoErrors, {Q::FinalReport_Frame, Q::HomeCB, Q::lblStatus}, notReport},
+      {"/Auto without errors: the report", AutoNoErrors, {Q::FinalReport_Frame, Q::HomeCB, Q::lblStatus}, notReport},
+  };
+  testsupport::ScratchKey key;
+  key.SetString(L"Clean", L"ok", L"C:\\windows");
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormPages" + std::to_wstring(GetCurrentProcessId());
+  const std::wstring clean = key.SubKey() + L"\\Clean", deep = key.SubKey() + L"\\Deep";
+  const CategorySearch first{HKEY_CURRENT_USER, clean.c_str(), 2, L":\\", 1, false};
+  const CategorySearch deepSearches[] = {{HKEY_CURRENT_USER, deep.c_str(), 2, L":\\", 1, false},
+                                         {HKEY_CURRENT_USER, clean.c_str(), 2, L":\\", 1, false}};
+  const ScanCategoryInfo categories[] = {
+      {kCatStartup, texts::kStartupTitle, L"CheckStartupKeys", L"SysStartUP", L"StartupKeysCount", false, {&first, 1}},
+      {kCatSoftLoc, texts::kSoftwareLocationsTitle, L"CheckSoftLoc", L"SoftwareLocation", L"SoftLocKeysCount", false,
+       {deepSearches, 2}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const bool rows = c.way != NoErrors && c.way != AutoNoErrors;
+    for (int i = 0; i < 2; ++i) {
+      const std::wstring name = L"v" + std::to_wstring(i);
+      if (rows)
+        key.SetString(L"Deep", name, L"C:\\missing\\gone" + std::to_wstring(i) + L".exe");
+      else
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, deep.c_str(), name.c_str());
+    }
+    engine::App().AutoMode = c.way == AutoSwitch || c.way == AutoNoErrors;
+    engine::App().SChAutoRepair = c.way == Scheduled;
+    engine::Scan() = engine::ScanState{};
+    engine::Scan().ScheduledScan = c.way == Scheduled;
+    engine::Scan().ScanMode = engine::kScanQuick;
+    if (QScanForm::Instance()) form_->ResetScanPage();
+    Relay relay(*form_);
+    InstantCountRun run(relay, form_->Progress());
+    run.SetCategories(categories);
+    if (c.way == StoppedWithRows) relay.onFirstRow = [&] { run.Stop(); };
+    run.LoadScanCounter();
+    ui::DoEvents();
+    for (QCtl id : c.shown) EXPECT_TRUE(form_->Visible(id)) << "shown: " << static_cast<int>(id);
+    for (QCtl id : c.hidden) EXPECT_FALSE(form_->Visible(id)) << "hidden: " << static_cast<int>(id);
+    HoldForScreenshot();
+    form_->ShowRows(results_, true);  // the run's rows go with it
+  }
+  engine::App().AutoMode = false;
+  engine::App().SChAutoRepair = false;
+  WIN32_FIND_DATAW found;
+  HANDLE find = FindFirstFileW((engine::App().RegBackupsPath + L"\\*").c_str(), &found);
+  if (find != INVALID_HANDLE_VALUE) {
+    do DeleteFileW((engine::App().RegBackupsPath + L"\\" + found.cFileName).c_str());
+    while (FindNextFileW(find, &found));
+    FindClose(find);
+  }
+  RemoveDirectoryW(engine::App().RegBackupsPath.c_str());
 }
 
 }  // namespace

@@ -83,8 +83,14 @@ TEST(ScanPages, EachPageShowsItsOwnControlsAndHidesTheOthers) {
       {PageStep::ScanPage,
        {QCtl::lvwRegErrors, QCtl::StopScanCB, QCtl::LScanStatusFrame},
        {QCtl::FixLV, QCtl::FinalReport_Frame, QCtl::HomeCB}},
-      {PageStep::FixPage, {QCtl::FixLV, QCtl::CheckAllLCB, QCtl::HomeCB}, {QCtl::lvwRegErrors, QCtl::NextCB}},
-      {PageStep::FinalReport, {QCtl::FinalReport_Frame}, {QCtl::FixLV, QCtl::LScanStatusFrame, QCtl::NextCB}},
+      // The fix page and the report show nothing of the count or the bars, also after a stop that
+      // left them up.
+      {PageStep::FixPage,
+       {QCtl::FixLV, QCtl::CheckAllLCB, QCtl::HomeCB},
+       {QCtl::lvwRegErrors, QCtl::NextCB, QCtl::PMLPlsWaitMain, QCtl::CounterGif, QCtl::XPProgressBar1, QCtl::hh}},
+      {PageStep::FinalReport,
+       {QCtl::FinalReport_Frame},
+       {QCtl::FixLV, QCtl::LScanStatusFrame, QCtl::NextCB, QCtl::PMLPlsWaitMain, QCtl::CounterGif, QCtl::hh}},
   };
   for (const Page& page : pages) {
     SCOPED_TRACE(static_cast<int>(page.step));

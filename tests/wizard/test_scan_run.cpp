@@ -301,7 +301,7 @@ TEST_F(ScanRunTest, AutomaticRepairAndShutdownRules) {
     EXPECT_EQ(view_.Count(L"auto-repair"), c.repairs ? 1 : 0);
     EXPECT_EQ(testsupport::Fake().endSessionFlags.size(), c.shutsDown ? 1u : 0u);
     EXPECT_EQ(testsupport::Fake().exitCodes.size(), c.shutsDown ? 1u : 0u);
-    EXPECT_EQ(view_.Count(L"results"), c.shutsDown || c.stopInRepair ? 0 : 1);
+    EXPECT_EQ(view_.Count(L"results"), c.repairs ? 0 : 1) << "a repaired run ends on its report, without Next";
   }
 }
 

@@ -53,11 +53,7 @@ ui::WindowClass MainForm::Class() { return ShellClass(kMainWindowClass, IDC_ARRO
 
 MainForm* MainForm::Instance() {
   // The window of this process (a second start's window lives in another one).
-  for (HWND h = FindWindowExW(nullptr, nullptr, kMainWindowClass, nullptr); h;
-       h = FindWindowExW(nullptr, h, kMainWindowClass, nullptr)) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    if (pid != GetCurrentProcessId()) continue;
+  for (HWND h = platform::OwnTopWindow(kMainWindowClass); h; h = platform::OwnTopWindow(kMainWindowClass, h)) {
     MainForm* form = FromHandle(h);
     if (form && !form->destroying_) return form;
   }

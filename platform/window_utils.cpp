@@ -106,4 +106,13 @@ void SetMenuText(HMENU menu, UINT item, bool byPosition, const std::wstring& tex
   SetMenuItemInfoW(menu, item, byPosition, &info);
 }
 
+HWND OwnTopWindow(const wchar_t* className, HWND after) {
+  for (HWND h = FindWindowExW(nullptr, after, className, nullptr); h; h = FindWindowExW(nullptr, h, className, nullptr)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    if (pid == GetCurrentProcessId()) return h;
+  }
+  return nullptr;
+}
+
 }  // namespace platform

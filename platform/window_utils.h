@@ -45,6 +45,10 @@ POINT CentredIn(const RECT& around, int width, int height);
 // The same, centred on the screen.
 POINT CentredOnScreen(int width, int height);
 
+// The first top-level window of the class after `after` (from the top when nullptr) that
+// belongs to this process; nullptr when there is none. A second copy's windows are passed over.
+HWND OwnTopWindow(const wchar_t* className, HWND after = nullptr);
+
 // Sets the caption of a menu item, named by position or by command id.
 void SetMenuText(HMENU menu, UINT item, bool byPosition, const std::wstring& text);
 

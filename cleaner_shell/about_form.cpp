@@ -10,6 +10,7 @@
 #include "platform/program_folder.h"
 #include "platform/shell_utils.h"
 #include "platform/sounds.h"
+#include "platform/window_utils.h"
 #include "ui/control_table.h"
 #include "ui/modal.h"
 #include "ui/twips.h"
@@ -75,8 +76,9 @@ AboutForm* AboutForm::Open(HWND owner) {
   at.parent = owner;
   at.width = ui::TwipsToPixelsX(kWidthTwips);
   at.height = ui::TwipsToPixelsY(kHeightTwips);
-  at.x = (GetSystemMetrics(SM_CXSCREEN) - at.width) / 2;
-  at.y = (GetSystemMetrics(SM_CYSCREEN) - at.height) / 2;
+  const POINT centre = platform::CentredOnScreen(at.width, at.height);
+  at.x = centre.x;
+  at.y = centre.y;
   at.style = WS_POPUP | WS_CLIPSIBLINGS;
   at.exStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;  // not in the taskbar
   AboutForm* form = Create(std::unique_ptr<AboutForm>(new AboutForm()), at);

@@ -5,6 +5,7 @@
 #include "platform/check_path.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
+#include "platform/window_utils.h"
 #include "ui/twips.h"
 #include "wizard/qscan_form.h"
 
@@ -62,14 +63,6 @@ HMENU MakeMenu() {
   return bar;
 }
 
-void SetMenuText(HMENU menu, UINT item, bool byPosition, const std::wstring& text) {
-  MENUITEMINFOW mi{};
-  mi.cbSize = sizeof(mi);
-  mi.fMask = MIIM_STRING;
-  mi.dwTypeData = const_cast<wchar_t*>(text.c_str());
-  SetMenuItemInfoW(menu, item, byPosition, &mi);
-}
-
 }  // namespace
 
 ui::WindowClass GameForm::Class() { return ShellClass(kClassName, IDC_ARROW); }
@@ -85,11 +78,12 @@ GameForm* GameForm::Open() {
   ui::Placement at;
   at.width = ui::TwipsToPixelsX(kWidthTwips);
   at.height = ui::TwipsToPixelsY(kHeightTwips);
-  RECT around{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT around = platform::ScreenRect();
   if (wizard::QScanForm* scan = wizard::QScanForm::Instance(); scan && IsWindowVisible(scan->hWnd()))
     GetWindowRect(scan->hWnd(), &around);
-  at.x = around.left + (around.right - around.left - at.width) / 2;
-  at.y = around.top + (around.bottom - around.top - at.height) / 2;
+  const POINT centre = platform::CentredIn(around, at.width, at.height);
+  at.x = centre.x;
+  at.y = centre.y;
   at.style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   at.exStyle = WS_EX_DLGMODALFRAME | WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;  // not in the taskbar
   at.text = L"Play Game.................";
@@ -131,8 +125,8 @@ void GameForm::CreateControls() {
 
 void GameForm::LoadGameLang() {
   HMENU bar = Menu();
-  SetMenuText(bar, 0, TRUE, platform::Lang(texts::kGamesMenu));
-  SetMenuText(bar, kExitMC, FALSE, platform::Lang(texts::kExitGames));
+  platform::SetMenuText(bar, 0, true, platform::Lang(texts::kGamesMenu));
+  platform::SetMenuText(bar, kExitMC, false, platform::Lang(texts::kExitGames));
   DrawMenuBar(hwnd_);
   if (standIn_) standIn_->SetNotice(platform::Lang(texts::kCannotPlayHere));
 }

@@ -7,6 +7,7 @@
 #include "engine/app_globals.h"
 #include "platform/advanced_registry.h"
 #include "platform/language.h"
+#include "platform/handles.h"
 #include "platform/program_folder.h"
 #include "platform/pstring.h"
 #include "platform/services.h"
@@ -16,12 +17,11 @@ namespace cleaner {
 std::vector<std::wstring> SortedFileNames(const std::wstring& folder, const std::wstring& pattern) {
   std::vector<std::wstring> names;
   WIN32_FIND_DATAW fd;
-  HANDLE find = FindFirstFileW((folder + L"\\" + pattern).c_str(), &fd);
-  if (find == INVALID_HANDLE_VALUE) return names;
+  const platform::FileFind find(folder + L"\\" + pattern, &fd);
+  if (!find) return names;
   do {
     if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.emplace_back(fd.cFileName);
-  } while (FindNextFileW(find, &fd));
-  FindClose(find);
+  } while (find.Next(&fd));
   std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
     return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
            CSTR_LESS_THAN;

@@ -12,6 +12,7 @@
 #include "engine/app_globals.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
+#include "platform/window_utils.h"
 #include "ui/control_table.h"
 #include "ui/image32.h"
 #include "ui/modal.h"
@@ -55,9 +56,9 @@ HWND MakeControl(HWND parent, const ui::ControlRow& row) {
 }
 
 // The picture as a 32-bit bitmap of the flag size on white, for the image list.
-HBITMAP FlagBitmap(const std::wstring& path) {
+ui::Bitmap FlagBitmap(const std::wstring& path) {
   ui::Image32 picture;
-  if (!picture.LoadFile(path)) return nullptr;
+  if (!picture.LoadFile(path)) return {};
   BITMAPINFO bi{};
   bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
   bi.bmiHeader.biWidth = kFlagWidth;
@@ -65,17 +66,15 @@ HBITMAP FlagBitmap(const std::wstring& path) {
   bi.bmiHeader.biPlanes = 1;
   bi.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  HDC screen = GetDC(nullptr);
-  HBITMAP bitmap = CreateDIBSection(screen, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  ReleaseDC(nullptr, screen);
-  if (!bitmap) return nullptr;
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bitmap);
-  RECT all{0, 0, kFlagWidth, kFlagHeight};
-  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  picture.Render(dc, 0, 0, kFlagWidth, kFlagHeight);
-  SelectObject(dc, old);
-  DeleteDC(dc);
+  ui::Bitmap bitmap(CreateDIBSection(ui::WindowDC(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bitmap) return {};
+  {
+    ui::MemoryDC dc(CreateCompatibleDC(nullptr));
+    ui::SelectScope select(dc, bitmap);
+    RECT all{0, 0, kFlagWidth, kFlagHeight};
+    FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    picture.Render(dc, 0, 0, kFlagWidth, kFlagHeight);
+  }
   // Opaque everywhere: the list draws the image with its alpha.
   auto* px = static_cast<DWORD*>(bits);
   for (int i = 0; i < kFlagWidth * kFlagHeight; ++i) px[i] |= 0xFF000000;
@@ -86,9 +85,7 @@ HBITMAP FlagBitmap(const std::wstring& path) {
 
 LangForm::LangForm() : colours_(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255)) {}
 
-LangForm::~LangForm() {
-  if (flags_) ImageList_Destroy(flags_);
-}
+LangForm::~LangForm() = default;
 
 ui::WindowClass LangForm::Class() { return ShellClass(kClassName, IDC_ARROW); }
 
@@ -104,11 +101,12 @@ LangForm* LangForm::Open(HWND owner) {
   at.width = r.right - r.left;
   at.height = r.bottom - r.top;
   // Centred on the main window; on the screen when there is none to see.
-  RECT around{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT around = platform::ScreenRect();
   if (MainForm* main = MainForm::Instance(); main && IsWindowVisible(main->Handle()))
     GetWindowRect(main->Handle(), &around);
-  at.x = around.left + (around.right - around.left - at.width) / 2;
-  at.y = around.top + (around.bottom - around.top - at.height) / 2;
+  const POINT centre = platform::CentredIn(around, at.width, at.height);
+  at.x = centre.x;
+  at.y = centre.y;
   at.style = style;
   at.exStyle = exStyle;
   LangForm* form = Create(std::unique_ptr<LangForm>(new LangForm()), at);
@@ -138,14 +136,13 @@ void LangForm::LoadLangFormLang() {
 
 void LangForm::FillLangList() {
   HWND list = Control(kLangList);
-  flags_ = ImageList_Create(kFlagWidth, kFlagHeight, ILC_COLOR32, 4, 4);
+  flags_.Reset(ImageList_Create(kFlagWidth, kFlagHeight, ILC_COLOR32, 4, 4));
   const std::wstring flagFolder = platform::ProgramFolder() + L"\\Lang\\Flags\\";
   // A picture that does not load adds none: the languages after it take the flags one later.
   for (const std::wstring& flag : FlagFiles()) {
-    HBITMAP bitmap = FlagBitmap(flagFolder + flag);
+    const ui::Bitmap bitmap = FlagBitmap(flagFolder + flag);
     if (!bitmap) continue;
     ImageList_Add(flags_, bitmap, nullptr);
-    DeleteObject(bitmap);
   }
   ListView_SetImageList(list, flags_, LVSIL_NORMAL);
   ListView_SetImageList(list, flags_, LVSIL_SMALL);

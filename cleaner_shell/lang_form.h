@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "ui/fonts.h"
+#include "ui/gdi.h"
 #include "ui/label_colours.h"
 #include "ui/tool_tips.h"
 #include "ui/window.h"
@@ -59,7 +60,7 @@ class LangForm : public ui::Window<LangForm> {
   ui::FontCache fonts_;
   ui::LabelColours colours_;
   ui::ToolTips tips_;
-  HIMAGELIST flags_ = nullptr;
+  ui::ImageList flags_;
   std::vector<std::wstring> files_;  // the items' tags
   bool unloading_ = false;
 };

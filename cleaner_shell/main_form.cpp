@@ -53,11 +53,7 @@ ui::WindowClass MainForm::Class() { return ShellClass(kMainWindowClass, IDC_ARRO
 
 MainForm* MainForm::Instance() {
   // The window of this process (a second start's window lives in another one).
-  for (HWND h = FindWindowExW(nullptr, nullptr, kMainWindowClass, nullptr); h;
-       h = FindWindowExW(nullptr, h, kMainWindowClass, nullptr)) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    if (pid != GetCurrentProcessId()) continue;
+  for (HWND h = platform::OwnTopWindow(kMainWindowClass); h; h = platform::OwnTopWindow(kMainWindowClass, h)) {
     MainForm* form = FromHandle(h);
     if (form && !form->destroying_) return form;
   }
@@ -80,7 +76,7 @@ MainForm* MainForm::Load() {
   RECT r{0, 0, ui::TwipsToPixelsX(kClientWidthTwips), ui::TwipsToPixelsY(kClientHeightTwips)};
   AdjustWindowRectEx(&r, style, FALSE, WS_EX_CONTROLPARENT);
   const int w = r.right - r.left, h = r.bottom - r.top;
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
+  const auto [x, y] = platform::CentredOnScreen(w, h);
 
   ui::Placement at;
   at.x = x;
@@ -141,16 +137,11 @@ void MainForm::LoadRestoreForm() {
 }
 
 void MainForm::ResetCounter() {
-  platform::AdvancedRegistryCM reg;
   engine::ScanStatics& s = engine::Statics();
   s.LastScanOperation = platform::Lang(texts::kNever);
   s.LastDetectedErrors = 0;
   s.TotalDetectedErrors = 0;
-  const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
-  reg.CreateKey(key);
-  reg.SetStringValue(key, L"Last Scan Operation", s.LastScanOperation);
-  reg.SetStringValue(key, L"Last Detected Errors", L"0");
-  reg.SetStringValue(key, L"Total Detected Errors", L"0");
+  engine::SaveScanStatics(true);
   PutStatic();
 }
 

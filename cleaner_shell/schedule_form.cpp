@@ -9,6 +9,7 @@
 #include "engine/app_globals.h"
 #include "platform/language.h"
 #include "platform/services.h"
+#include "platform/window_utils.h"
 #include "ui/check_box.h"
 #include "ui/date_picker.h"
 #include "ui/frame.h"
@@ -121,8 +122,8 @@ ScheduleForm* ScheduleForm::Open(HWND owner) {
   RECT r{0, 0, ui::TwipsToPixelsX(kClientWidthTwips), ui::TwipsToPixelsY(kClientHeightTwips)};
   AdjustWindowRectEx(&r, style, FALSE, exStyle);
   const int w = r.right - r.left, h = r.bottom - r.top;
-  ui::Placement at{owner, 0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h,
-                   style, exStyle};
+  const POINT centre = platform::CentredOnScreen(w, h);
+  ui::Placement at{owner, 0, centre.x, centre.y, w, h, style, exStyle};
   return Create(std::unique_ptr<ScheduleForm>(new ScheduleForm()), at);
 }
 

@@ -6,6 +6,7 @@
 #include "controls/styler_button.h"
 #include "engine/app_globals.h"
 #include "platform/language.h"
+#include "platform/window_utils.h"
 #include "ui/check_box.h"
 #include "ui/frame.h"
 #include "ui/modal.h"
@@ -79,8 +80,9 @@ SettingsForm* SettingsForm::Open(HWND owner) {
   at.parent = owner;
   at.width = r.right - r.left;
   at.height = r.bottom - r.top;
-  at.x = (GetSystemMetrics(SM_CXSCREEN) - at.width) / 2;
-  at.y = (GetSystemMetrics(SM_CYSCREEN) - at.height) / 2;
+  const POINT centre = platform::CentredOnScreen(at.width, at.height);
+  at.x = centre.x;
+  at.y = centre.y;
   at.style = style;
   at.exStyle = exStyle;
   SettingsForm* form = Create(std::unique_ptr<SettingsForm>(new SettingsForm()), at);

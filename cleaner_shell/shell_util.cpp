@@ -10,15 +10,6 @@ HICON ProgramIconOfSize(int pixels) {
   return static_cast<HICON>(icon);
 }
 
-HWND OwnTopWindow(const wchar_t* className) {
-  for (HWND h = FindWindowExW(nullptr, nullptr, className, nullptr); h; h = FindWindowExW(nullptr, h, className, nullptr)) {
-    DWORD pid = 0;
-    GetWindowThreadProcessId(h, &pid);
-    if (pid == GetCurrentProcessId()) return h;
-  }
-  return nullptr;
-}
-
 ui::WindowClass ShellClass(const wchar_t* name, const wchar_t* cursor) {
   ui::WindowClass cls{name};
   cls.cursor = cursor;

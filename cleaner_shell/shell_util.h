@@ -3,6 +3,7 @@
 // window classes.
 #include <windows.h>
 
+#include "platform/window_utils.h"
 #include "ui/window.h"
 
 namespace cleaner {
@@ -14,7 +15,7 @@ HICON ProgramIconOfSize(int pixels);
 
 // This process's top-level window of the class, or nullptr (a second start's window lives in
 // another process).
-HWND OwnTopWindow(const wchar_t* className);
+using platform::OwnTopWindow;
 
 // A window class of this program: a white background and the program's icon.
 ui::WindowClass ShellClass(const wchar_t* name, const wchar_t* cursor);

@@ -113,7 +113,7 @@ HWND ShowSplash() {
   ui::WindowDC screen;
   const int w = MulDiv(kWidth, GetDeviceCaps(screen, LOGPIXELSX), 96);
   const int h = MulDiv(kHeight, GetDeviceCaps(screen, LOGPIXELSY), 96);
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
+  const auto [x, y] = platform::CentredOnScreen(w, h);
   // A tool window stays out of the taskbar.
   ui::Placement at{nullptr, 0, x, y, w, h, WS_POPUP, WS_EX_TOOLWINDOW};
   SplashForm* form = SplashForm::Create(std::make_unique<SplashForm>(), at);

@@ -19,6 +19,7 @@
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/program_title.h"
+#include "platform/single_instance.h"
 #include "platform/sounds.h"
 
 namespace cleaner {
@@ -38,17 +39,8 @@ std::wstring HiddenUserKey() {
 }
 
 bool AnotherInstanceRuns() {
-  static HANDLE mutex = nullptr;
-  static bool another = false;
-  if (!mutex && !another) {
-    mutex = CreateMutexW(nullptr, FALSE, kInstanceMutex);
-    another = mutex && GetLastError() == ERROR_ALREADY_EXISTS;
-    if (another) {
-      CloseHandle(mutex);
-      mutex = nullptr;
-    }
-  }
-  return another;
+  static const platform::SingleInstance instance(kInstanceMutex);
+  return instance.AnotherRuns();
 }
 
 bool BringRunningInstanceToFront() {

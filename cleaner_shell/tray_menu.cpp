@@ -12,6 +12,8 @@
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/sounds.h"
+#include "platform/window_utils.h"
+#include "ui/buffered_paint.h"
 #include "ui/gdi.h"
 #include "ui/modal.h"
 #include "ui/twips.h"
@@ -146,7 +148,7 @@ void TrayMenu::Load(POINT screen) {
   const bool fromIcon = screen.x == -1 && screen.y == -1;
   MONITORINFO mi{};
   mi.cbSize = sizeof(mi);
-  RECT work{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT work = platform::ScreenRect();
   if (GetMonitorInfoW(MonitorFromPoint(cursor, MONITOR_DEFAULTTONEAREST), &mi)) work = mi.rcWork;
   RECT rc;
   GetWindowRect(hwnd_, &rc);
@@ -306,9 +308,8 @@ void TrayMenu::OnPaint(HDC dc) {
   RECT client;
   GetClientRect(hwnd_, &client);
   // Drawn off screen first: the fade repaints often.
-  ui::MemoryDC mem(CreateCompatibleDC(dc));
-  ui::Bitmap canvas(CreateCompatibleBitmap(dc, client.right, client.bottom));
-  ui::SelectScope withCanvas(mem, canvas.get());
+  ui::BufferedPaint mem(dc, client);
+  if (!mem) return;
   FillRect(mem, &client, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
   back_.Render(mem, ui::TwipsToPixelsX(kBackLeftTwips), ui::TwipsToPixelsY(kBackTopTwips),
                ui::TwipsToPixelsX(3375), ui::TwipsToPixelsY(6015));
@@ -338,7 +339,6 @@ void TrayMenu::OnPaint(HDC dc) {
               DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
   if (engine::Scan().ScanMode != engine::kScanNone) busy_.Paint(mem);
-  BitBlt(dc, 0, 0, client.right, client.bottom, mem, 0, 0, SRCCOPY);
 }
 
 LRESULT TrayMenu::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {

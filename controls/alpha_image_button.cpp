@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "ui/buffered_paint.h"
 #include "ui/gdi.h"
 
 namespace controls {
@@ -44,13 +45,11 @@ void AlphaImageButton::OnPaint(HDC dc) {
   picture_.Render(dc, offset, offset);
   if (intensity_ > 0) {
     // Lit up: a soft white wash over the picture.
-    ui::MemoryDC mem(CreateCompatibleDC(dc));
-    ui::Bitmap white(CreateCompatibleBitmap(dc, 1, 1));
-    if (!mem || !white) return;
-    ui::SelectScope selected(mem, white);
-    SetPixel(mem, 0, 0, RGB(255, 255, 255));
+    ui::BackBuffer white;
+    if (!white.Ensure(dc, 1, 1)) return;
+    SetPixel(white.dc(), 0, 0, RGB(255, 255, 255));
     BLENDFUNCTION bf{AC_SRC_OVER, 0, static_cast<BYTE>(std::min(255, intensity_ * 6)), 0};
-    AlphaBlend(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, 1, 1, bf);
+    AlphaBlend(dc, 0, 0, rc.right, rc.bottom, white.dc(), 0, 0, 1, 1, bf);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "platform/dib.h"
+#include "ui/buffered_paint.h"
 #include "ui/gdi.h"
 #include "ui/window.h"
 
@@ -52,17 +53,14 @@ void GifWindow::OnPaint(HDC target) {
   GetClientRect(hwnd_, &rc);
   if (rc.right <= 0 || rc.bottom <= 0) return;
   const GifCanvas& canvas = model_.Canvas();
-  ui::MemoryDC mem(CreateCompatibleDC(target));
-  ui::Bitmap bmp(mem ? CreateCompatibleBitmap(target, rc.right, rc.bottom) : nullptr);
-  HDC dc = bmp ? mem.get() : target;  // without memory for a buffer, straight onto the window
-  ui::SelectScope buffer(bmp ? mem.get() : nullptr, bmp);
+  ui::BufferedPaint mem(target, rc);
+  HDC dc = mem ? mem.dc() : target;  // without memory for a buffer, straight onto the window
   if (ui::Brush back = ui::SolidBrush(canvas.BackColor())) FillRect(dc, &rc, back);
   if (canvas.Width() > 0 && canvas.Height() > 0) {
     BITMAPINFO bi = platform::TopDownBitmapInfo(canvas.Width(), canvas.Height());
     SetDIBitsToDevice(dc, 0, 0, canvas.Width(), canvas.Height(), 0, 0, 0, canvas.Height(), canvas.Pixels().data(),
                       &bi, DIB_RGB_COLORS);
   }
-  if (bmp) BitBlt(target, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
 }
 
 void GifWindow::NotifyMouseUp(short button, WPARAM keys, LPARAM lp) {

@@ -6,6 +6,7 @@
 
 #include "controls/button_surface.h"
 #include "platform/program_folder.h"
+#include "ui/buffered_paint.h"
 #include "ui/gdi.h"
 #include "ui/image32.h"
 
@@ -50,9 +51,9 @@ std::wstring ResolveIconPath(const std::wstring& iconSource) {
   return platform::ProgramFolder() + L"\\" + iconSource;
 }
 
-HRGN CreateButtonRegion(int width, int height, int roundedValue) {
+ui::Region CreateButtonRegion(int width, int height, int roundedValue) {
   const int corner = (roundedValue < 1 ? 1 : roundedValue) - 1;
-  return CreateRoundRectRgn(0, 0, width, height, corner, corner);
+  return ui::Region(CreateRoundRectRgn(0, 0, width, height, corner, corner));
 }
 
 void DrawFocusDots(HDC dc, int width, int height) {
@@ -173,10 +174,8 @@ void PaintButton(HDC dc, int width, int height, FaceModel& m) {
 
 void PaintButtonBuffered(HDC target, int x, int y, int width, int height, FaceModel& m) {
   if (width <= 0 || height <= 0) return;
-  ui::MemoryDC mem(CreateCompatibleDC(target));
-  ui::Bitmap bmp(mem ? CreateCompatibleBitmap(target, width, height) : nullptr);
-  if (!bmp) return;
-  ui::SelectScope buffer(mem, bmp);
+  ui::BufferedPaint mem(target, x, y, width, height);
+  if (!mem) return;
   // PaintButton selects the face's font and leaves it; the buffer's own comes back at the end.
   ui::SelectScope font(mem, GetCurrentObject(mem, OBJ_FONT));
   {
@@ -185,7 +184,6 @@ void PaintButtonBuffered(HDC target, int x, int y, int width, int height, FaceMo
     PatBlt(mem, 0, 0, width, height, PATCOPY);
   }
   PaintButton(mem, width, height, m);
-  BitBlt(target, x, y, width, height, mem, 0, 0, SRCCOPY);
 }
 
 }  // namespace controls

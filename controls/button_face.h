@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "ui/gdi.h"
+
 namespace controls {
 
 enum class FaceState { Disabled, Normal, Hover, Focused, Pressed };
@@ -59,7 +61,7 @@ void DrawFocusDots(HDC dc, int width, int height);
 std::wstring ResolveIconPath(const std::wstring& iconSource);
 
 // The window region of a button: rounded rectangle (0,0)-(w,h), corner (rounded-1) squared.
-HRGN CreateButtonRegion(int width, int height, int roundedValue);
+ui::Region CreateButtonRegion(int width, int height, int roundedValue);
 
 // Nearest whole number, a half to the even neighbour.
 int N(double x);

@@ -6,6 +6,7 @@
 #include "controls/button_face.h"
 #include "controls/property_bag.h"
 #include "controls/styler_button.h"
+#include "ui/buffered_paint.h"
 #include "ui/gdi.h"
 #include "ui/window.h"
 
@@ -34,7 +35,7 @@ FaceModel CellModel(int theme, int state, HFONT font) {
 
 // One face, clipped to the window region the real button would have.
 void DrawCell(HDC dst, int x, int y, FaceModel& m) {
-  ui::Region clip(CreateButtonRegion(kCellW, kCellH, m.roundedValue));
+  const ui::Region clip = CreateButtonRegion(kCellW, kCellH, m.roundedValue);
   OffsetRgn(clip, x, y);
   SelectClipRgn(dst, clip);
   PaintButtonBuffered(dst, x, y, kCellW, kCellH, m);
@@ -44,9 +45,8 @@ void DrawCell(HDC dst, int x, int y, FaceModel& m) {
 void PaintGallery(HWND hwnd, HDC dc, HFONT font) {
   RECT rc;
   GetClientRect(hwnd, &rc);
-  ui::MemoryDC mem(CreateCompatibleDC(dc));
-  ui::Bitmap bmp(CreateCompatibleBitmap(dc, rc.right, rc.bottom));
-  ui::SelectScope buffer(mem, bmp);
+  ui::BufferedPaint mem(dc, rc);
+  if (!mem) return;
   FillRect(mem, &rc, GetSysColorBrush(COLOR_BTNFACE));
   ui::SelectScope selectFont(mem, font);
   SetBkMode(mem, TRANSPARENT);
@@ -68,7 +68,6 @@ void PaintGallery(HWND hwnd, HDC dc, HFONT font) {
   }
   RECT live{kMargin, kLiveTop - 14, rc.right, kLiveTop};
   DrawTextW(mem, L"Live buttons", -1, &live, DT_LEFT | DT_SINGLELINE);
-  BitBlt(dc, 0, 0, rc.right, rc.bottom, mem, 0, 0, SRCCOPY);
 }
 
 void AddLiveButtons(HWND hwnd) {

@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "controls/gradient.h"
+#include "ui/buffered_paint.h"
 
 namespace controls {
 
@@ -155,10 +156,8 @@ void KitButton::OnPaint(HDC dc) {
   GetClientRect(hwnd_, &rc);
   const int w = rc.right, h = rc.bottom;
   if (w <= 0 || h <= 0) return;
-  ui::MemoryDC mem(CreateCompatibleDC(dc));
-  ui::Bitmap bmp(CreateCompatibleBitmap(dc, w, h));
-  if (!mem || !bmp) return;
-  ui::SelectScope keepBitmap(mem, bmp);
+  ui::BufferedPaint mem(dc, rc);
+  if (!mem) return;
   const bool enabled = IsWindowEnabled(hwnd_) != FALSE;
   const bool down = pressed_ || (checkBoxMode_ && value_);
   const COLORREF dark = Blend(back_, RGB(0, 0, 0), 45);
@@ -199,7 +198,6 @@ void KitButton::OnPaint(HDC dc) {
     SetTextColor(mem, RGB(0, 0, 0));
     DrawFocusRect(mem, &focus);
   }
-  BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
 }
 
 void KitButton::Repaint() {

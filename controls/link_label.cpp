@@ -4,6 +4,7 @@
 
 #include "controls/mouse_keys.h"
 #include "controls/progress_paint.h"
+#include "ui/buffered_paint.h"
 #include "ui/twips.h"
 
 namespace controls {
@@ -41,9 +42,7 @@ bool LinkLabelInside(float originX, float originY, int width, int height, POINT 
 
 void LinkLabel::SetCursorSource(std::function<POINT()> source) { CursorSource() = std::move(source); }
 
-LinkLabel::~LinkLabel() {
-  if (mouseIcon_) DestroyCursor(mouseIcon_);
-}
+LinkLabel::~LinkLabel() = default;
 
 // ---------------------------------------------------------------- creation
 
@@ -67,7 +66,7 @@ LRESULT LinkLabel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return HTCLIENT;  // a transparent instance takes the mouse over its whole rectangle
     case WM_SETCURSOR:
       if (LOWORD(lp) == HTCLIENT) {
-        SetCursor(mousePointer_ == 99 && mouseIcon_ ? mouseIcon_ : LoadCursorW(nullptr, IDC_HAND));
+        SetCursor(mousePointer_ == 99 && mouseIcon_ ? mouseIcon_.get() : LoadCursorW(nullptr, IDC_HAND));
         return TRUE;
       }
       return Default(msg, wp, lp);
@@ -120,10 +119,8 @@ void LinkLabel::OnPaint(HDC dc) {
   GetClientRect(hwnd_, &rc);
   const int w = rc.right, h = rc.bottom;
   if (w <= 0 || h <= 0) return;
-  ui::MemoryDC mem(CreateCompatibleDC(dc));
-  ui::Bitmap bmp(CreateCompatibleBitmap(dc, w, h));
-  if (!mem || !bmp) return;
-  ui::SelectScope keepBitmap(mem, bmp);
+  ui::BufferedPaint mem(dc, rc);
+  if (!mem) return;
   if (backStyle_ == 0 && GetParent(hwnd_)) {
     // Transparent: the parent's own paint of this rectangle lies under the caption.
     ui::PaintParentUnder(hwnd_, mem);
@@ -138,7 +135,6 @@ void LinkLabel::OnPaint(HDC dc) {
     RECT text = label_;
     DrawTextW(mem, caption_.c_str(), static_cast<int>(caption_.size()), &text, TextFormat());
   }
-  BitBlt(dc, 0, 0, w, h, mem, 0, 0, SRCCOPY);
 }
 
 void LinkLabel::Repaint() {
@@ -433,9 +429,7 @@ void LinkLabel::SetToolTipText(const std::wstring& v) {
 }
 
 void LinkLabel::SetMouseIcon(const std::wstring& path) {
-  HCURSOR made = path.empty() ? nullptr : LoadCursorFromFileW(path.c_str());
-  if (mouseIcon_) DestroyCursor(mouseIcon_);
-  mouseIcon_ = made;
+  mouseIcon_.Reset(path.empty() ? nullptr : LoadCursorFromFileW(path.c_str()));
   mouseIconPath_ = path;
   Notify(L"MouseIcon");
 }

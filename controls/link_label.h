@@ -162,7 +162,7 @@ class LinkLabel : public ui::Window<LinkLabel> {
   bool autoSize_ = false;
   std::wstring toolTip_;
   std::wstring mouseIconPath_;
-  HCURSOR mouseIcon_ = nullptr;
+  ui::Cursor mouseIcon_;
   int mousePointer_ = 0;
   std::unique_ptr<ui::ToolTips> tips_;
   std::wstring displayName_;

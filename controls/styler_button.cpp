@@ -213,8 +213,8 @@ void StylerButton::UpdateRegion() {
   if (rc.right == regionSize_.cx && rc.bottom == regionSize_.cy && rounded == regionRounded_) return;
   regionSize_ = SIZE{rc.right, rc.bottom};
   regionRounded_ = rounded;
-  HRGN rgn = CreateButtonRegion(rc.right, rc.bottom, rounded);
-  if (rgn && !SetWindowRgn(hwnd_, rgn, TRUE)) DeleteObject(rgn);
+  ui::Region rgn = CreateButtonRegion(rc.right, rc.bottom, rounded);
+  if (rgn && SetWindowRgn(hwnd_, rgn, TRUE)) rgn.Release();  // the window owns it from here
 }
 
 void StylerButton::Repaint() {

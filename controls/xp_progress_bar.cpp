@@ -2,51 +2,13 @@
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
+#include "ui/buffered_paint.h"
 #include "ui/gdi.h"
 #include "ui/window.h"
 
 namespace controls {
 namespace {
-
-// Off-screen surface; grows with the control, never shrinks.
-class BackBuffer {
- public:
-  // Makes sure the buffer holds w x h; false when there is none (zero size or no memory).
-  bool Ensure(int w, int h) {
-    if (dc_ && w <= width_ && h <= height_) return true;
-    if (!dc_ && (w <= 0 || h <= 0)) return false;
-    Release();
-    ui::WindowDC screen;
-    if (!screen) return false;
-    dc_.Reset(CreateCompatibleDC(screen));
-    bitmap_.Reset(dc_ ? CreateCompatibleBitmap(screen, std::max(w, 1), std::max(h, 1)) : nullptr);
-    if (!bitmap_) {
-      Release();
-      return false;
-    }
-    selected_.emplace(dc_, bitmap_);
-    width_ = std::max(w, 1);
-    height_ = std::max(h, 1);
-    return true;
-  }
-
-  void Release() {
-    selected_.reset();  // the bitmap leaves the DC before either goes
-    bitmap_.Reset();
-    dc_.Reset();
-    width_ = height_ = 0;
-  }
-
-  HDC dc() const { return dc_; }
-
- private:
-  ui::MemoryDC dc_;
-  ui::Bitmap bitmap_;
-  std::optional<ui::SelectScope> selected_;
-  int width_ = 0, height_ = 0;
-};
 
 class BarWindow : public ui::Window<BarWindow> {
  public:
@@ -64,7 +26,7 @@ class BarWindow : public ui::Window<BarWindow> {
 
   ProgressLook look;
   ProgressScale scale;
-  BackBuffer buffer;
+  ui::BackBuffer buffer;
   ui::Bitmap ownImage;
 
  private:
@@ -75,7 +37,7 @@ class BarWindow : public ui::Window<BarWindow> {
     if (scale.percentage > 100) scale.percentage = 100;
     RECT rc{0, 0, 0, 0};
     GetClientRect(hwnd_, &rc);
-    if (buffer.Ensure(rc.right, rc.bottom)) {
+    if (EnsureBuffer(rc.right, rc.bottom)) {
       RenderProgressBar(buffer.dc(), rc, look, scale.percentage);
       BitBlt(target, 0, 0, rc.right, rc.bottom, buffer.dc(), 0, 0, SRCCOPY);
     } else {
@@ -83,11 +45,17 @@ class BarWindow : public ui::Window<BarWindow> {
     }
   }
 
+  // Compatible with the screen, so it can be made before the first paint.
+  bool EnsureBuffer(int w, int h) {
+    ui::WindowDC screen;
+    return buffer.Ensure(screen, w, h);
+  }
+
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     switch (msg) {
       case WM_SIZE:
         // The buffer grows with the window; the paint that follows the resize draws.
-        buffer.Ensure(LOWORD(lp), HIWORD(lp));
+        EnsureBuffer(LOWORD(lp), HIWORD(lp));
         return 0;
       case WM_SETFONT:
         look.Font = reinterpret_cast<HFONT>(wp);

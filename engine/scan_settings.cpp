@@ -4,6 +4,7 @@
 
 #include "engine/app_globals.h"
 #include "platform/advanced_registry.h"
+#include "platform/scan_date.h"
 #include "platform/settings_text.h"
 
 namespace engine {
@@ -69,13 +70,23 @@ void LoadScanStatics() {
   platform::AdvancedRegistryCM reg;
   const std::wstring key = SettingsKeyPath(kScanStaticsSection);
   ScanStatics& s = Statics();
-  s.LastScanOperation = reg.GetStringValue(key, L"Last Scan Operation");
+  s.LastScanOperation = reg.GetStringValue(key, platform::kLastScanValue);
   constexpr auto lo = std::numeric_limits<std::int32_t>::min();
   constexpr auto hi = std::numeric_limits<std::int32_t>::max();
-  if (const auto n = platform::TextToInteger(reg.GetStringValue(key, L"Last Detected Errors"), lo, hi))
+  if (const auto n = platform::TextToInteger(reg.GetStringValue(key, kLastDetectedErrorsValue), lo, hi))
     s.LastDetectedErrors = static_cast<std::int32_t>(*n);
-  if (const auto n = platform::TextToInteger(reg.GetStringValue(key, L"Total Detected Errors"), lo, hi))
+  if (const auto n = platform::TextToInteger(reg.GetStringValue(key, kTotalDetectedErrorsValue), lo, hi))
     s.TotalDetectedErrors = static_cast<std::int32_t>(*n);
+}
+
+void SaveScanStatics(bool withLastScan) {
+  platform::AdvancedRegistryCM reg;
+  const std::wstring key = SettingsKeyPath(kScanStaticsSection);
+  const ScanStatics& s = Statics();
+  reg.CreateKey(key);
+  if (withLastScan) reg.SetStringValue(key, platform::kLastScanValue, s.LastScanOperation);
+  reg.SetStringValue(key, kLastDetectedErrorsValue, std::to_wstring(s.LastDetectedErrors));
+  reg.SetStringValue(key, kTotalDetectedErrorsValue, std::to_wstring(s.TotalDetectedErrors));
 }
 
 }  // namespace engine

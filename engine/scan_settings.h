@@ -9,6 +9,9 @@ namespace engine {
 
 inline constexpr const wchar_t* kCustomScanSection = L"\\Custom Scan Settings";
 inline constexpr const wchar_t* kScanStaticsSection = L"\\Scan Statics";
+// The section's two counts (the scan date is platform::kLastScanValue).
+inline constexpr const wchar_t* kLastDetectedErrorsValue = L"Last Detected Errors";
+inline constexpr const wchar_t* kTotalDetectedErrorsValue = L"Total Detected Errors";
 
 // Reads the eighteen custom-scan flags; a value that does not convert leaves its flag as it is.
 // The deep scan is off afterwards when no root is chosen.
@@ -28,5 +31,8 @@ ScanStatics& Statics();
 // LastScanOperation takes the stored text ("Error" when missing); a count that does not
 // convert keeps its value.
 void LoadScanStatics();
+// Stores the two counts of Statics() as decimal texts (and LastScanOperation when withLastScan),
+// creating the section when needed.
+void SaveScanStatics(bool withLastScan);
 
 }  // namespace engine

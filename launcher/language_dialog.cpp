@@ -53,7 +53,7 @@ LauncherDialog* OpenLanguage(HWND owner) {
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(platform::ProgramFolder() + L"\\Lang", ec)) {
     const std::wstring name = entry.path().filename().wstring();
-    if (entry.is_regular_file(ec) && IsBareLanguageFileName(name))
+    if (entry.is_regular_file(ec) && platform::IsBareLanguageFileName(name))
       SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
   }
   // Nothing to store until a file is chosen.

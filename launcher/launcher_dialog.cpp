@@ -6,7 +6,9 @@
 #include "controls/styler_button.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
+#include "platform/window_utils.h"
 #include "ui/check_box.h"
+#include "ui/gdi.h"
 #include "ui/modal.h"
 #include "ui/twips.h"
 
@@ -37,8 +39,9 @@ LauncherDialog* LauncherDialog::Build(const DlgSpec& dlg, HWND owner) {
   at.parent = owner;
   at.width = rc.right - rc.left;
   at.height = rc.bottom - rc.top;
-  at.x = (GetSystemMetrics(SM_CXSCREEN) - at.width) / 2;
-  at.y = (GetSystemMetrics(SM_CYSCREEN) - at.height) / 2;
+  const POINT centre = platform::CentredOnScreen(at.width, at.height);
+  at.x = centre.x;
+  at.y = centre.y;
   // Not clipping its children: the transparent labels show the background painted beneath them.
   at.style = dlg.style;
   at.exStyle = exStyle;
@@ -214,9 +217,7 @@ void LauncherDialog::OnPaint(HDC dc) {
   RECT rc;
   GetClientRect(hwnd_, &rc);
   if (background_.Empty() || !background_.Render(dc, 0, 0, rc.right, rc.bottom)) {
-    HBRUSH b = CreateSolidBrush(spec_.back);
-    FillRect(dc, &rc, b);
-    DeleteObject(b);
+    FillRect(dc, &rc, ui::SolidBrush(spec_.back));
   }
   for (const DlgRow& r : spec_.rows) {
     const auto it = pictures_.find(r.id);
@@ -225,9 +226,7 @@ void LauncherDialog::OnPaint(HDC dc) {
     it->second.Render(dc, at.left, at.top, at.right - at.left, at.bottom - at.top);
   }
   if (!(spec_.style & WS_CAPTION)) {  // the box without a title draws its own one-pixel outline
-    HBRUSH frame = CreateSolidBrush(RGB(0, 0, 0));
-    FrameRect(dc, &rc, frame);
-    DeleteObject(frame);
+    FrameRect(dc, &rc, ui::SolidBrush(RGB(0, 0, 0)));
   }
 }
 

@@ -7,6 +7,7 @@
 #include "launcher/start_language.h"
 #include "platform/language.h"
 #include "platform/services.h"
+#include "platform/single_instance.h"
 #include "platform/sounds.h"
 
 namespace launcher {
@@ -23,8 +24,8 @@ bool Main(int showCommand) {
   LoadStartLanguage();
   // The test comes after the window has shown, as the launcher always did; the handle stays open
   // for the life of the process.
-  static HANDLE mutex = CreateMutexW(nullptr, FALSE, kSingleInstanceMutex);
-  if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) {
+  static const platform::SingleInstance instance(kSingleInstanceMutex);
+  if (instance.AnotherRuns()) {
     platform::Services().ExitProcess(0);
     return false;
   }

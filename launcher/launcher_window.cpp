@@ -99,8 +99,8 @@ LauncherWindow* LauncherWindow::Load() {
   RECT rc{0, 0, X(kClientWidth), Y(kClientHeight)};
   AdjustWindowRectEx(&rc, style, FALSE, 0);
   const int w = rc.right - rc.left, h = rc.bottom - rc.top;
-  ui::Placement at{nullptr, 0, (GetSystemMetrics(SM_CXSCREEN) - w) / 2, (GetSystemMetrics(SM_CYSCREEN) - h) / 2, w, h,
-                   style};
+  const POINT centre = platform::CentredOnScreen(w, h);
+  ui::Placement at{nullptr, 0, centre.x, centre.y, w, h, style};
   at.text = L"Olvaren Registry Velmora 2012";
   LauncherWindow* window = Create(std::unique_ptr<LauncherWindow>(new LauncherWindow()), at);
   if (!window) return nullptr;

@@ -1,7 +1,5 @@
 #include "launcher/start_language.h"
 
-#include <algorithm>
-
 #include "launcher/identity.h"
 #include "platform/advanced_registry.h"
 #include "platform/check_path.h"
@@ -11,21 +9,10 @@
 
 namespace launcher {
 
-bool IsBareLanguageFileName(const std::wstring& name) {
-  if (name.size() <= 4 || name.size() > 200) return false;
-  if (name.find_first_of(L"\\/:*?\"<>|") != std::wstring::npos) return false;
-  if (name.front() == L'.' || name.front() == L' ') return false;  // "..", hidden or padded names
-  for (wchar_t c : name)
-    if (c < 32) return false;
-  std::wstring ext = name.substr(name.size() - 4);
-  std::transform(ext.begin(), ext.end(), ext.begin(), [](wchar_t c) { return static_cast<wchar_t>(towlower(c)); });
-  return ext == L".lng";
-}
-
 std::wstring ChooseLanguageFile(const std::wstring& machineValue, const std::wstring& userValue,
                                 const std::function<bool(const std::wstring&)>& exists) {
   for (const std::wstring& candidate : {machineValue, userValue})
-    if (IsBareLanguageFileName(candidate) && exists(candidate)) return candidate;
+    if (platform::IsBareLanguageFileName(candidate) && exists(candidate)) return candidate;
   return kDefaultLanguageFile;
 }
 

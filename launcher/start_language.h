@@ -9,9 +9,6 @@ namespace launcher {
 
 inline constexpr const wchar_t* kDefaultLanguageFile = L"English.lng";
 
-// A plain file name ending in ".lng" (any case): no folder, drive, stream or wildcard part.
-bool IsBareLanguageFileName(const std::wstring& name);
-
 // The file of the first usable candidate; exists(name) tells whether Lang\name is there.
 std::wstring ChooseLanguageFile(const std::wstring& machineValue, const std::wstring& userValue,
                                 const std::function<bool(const std::wstring&)>& exists);

@@ -121,11 +121,9 @@ std::optional<std::wstring> Convert(const VARIANT& value, Conv conv) {
 void RunQuery(IWbemServices* services, const wchar_t* cls, const Property* props, size_t count, LONG flags,
               SystemInfo& info) {
   ui::ComPtr<IEnumWbemClassObject> rows;
-  BSTR language = SysAllocString(L"WQL");
-  BSTR query = SysAllocString((std::wstring(L"Select * from ") + cls).c_str());
+  const ui::Bstr language(L"WQL");
+  const ui::Bstr query((std::wstring(L"Select * from ") + cls).c_str());
   const HRESULT hr = services->ExecQuery(language, query, flags, nullptr, rows.Out());
-  SysFreeString(language);
-  SysFreeString(query);
   if (FAILED(hr) || !rows) return;
   for (;;) {
     ui::ComPtr<IWbemClassObject> row;
@@ -161,9 +159,8 @@ SystemInfo GatherSystemInfo() {
                               reinterpret_cast<void**>(locator.Out()))))
     return info;
   ui::ComPtr<IWbemServices> services;
-  BSTR ns = SysAllocString(L"ROOT\\CIMV2");
+  const ui::Bstr ns(L"ROOT\\CIMV2");
   const HRESULT hr = locator->ConnectServer(ns, nullptr, nullptr, nullptr, 0, nullptr, nullptr, services.Out());
-  SysFreeString(ns);
   if (FAILED(hr) || !services) return info;
   CoSetProxyBlanket(services.Get(), RPC_C_AUTHN_WINNT, RPC_C_AUTHZ_NONE, nullptr, RPC_C_AUTHN_LEVEL_CALL,
                     RPC_C_IMP_LEVEL_IMPERSONATE, nullptr, EOAC_NONE);

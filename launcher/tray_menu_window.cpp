@@ -5,6 +5,7 @@
 #include "launcher/tool_start.h"
 #include "platform/language.h"
 #include "platform/services.h"
+#include "platform/window_utils.h"
 #include "ui/tray_mouse.h"
 
 namespace launcher {
@@ -62,11 +63,7 @@ void SetItemText(HMENU menu, int id, const std::wstring& text) {
     mi.fMask = MIIM_ID | MIIM_SUBMENU;
     if (!GetMenuItemInfoW(menu, i, TRUE, &mi)) continue;
     if (static_cast<int>(mi.wID) == id) {
-      MENUITEMINFOW set{};
-      set.cbSize = sizeof(set);
-      set.fMask = MIIM_STRING;
-      set.dwTypeData = const_cast<wchar_t*>(text.c_str());
-      SetMenuItemInfoW(menu, i, TRUE, &set);
+      platform::SetMenuText(menu, static_cast<UINT>(i), true, text);
       return;
     }
     if (mi.hSubMenu) SetItemText(mi.hSubMenu, id, text);

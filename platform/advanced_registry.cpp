@@ -119,19 +119,28 @@ bool AdvancedRegistryCM::CreateKey(const std::wstring& keyPath) {
   return Succeeded(key.Create(p.root, p.subKey, MAXIMUM_ALLOWED));
 }
 
+std::optional<LSTATUS> DeleteKeyAtPath(const std::wstring& path) {
+  const KeyPathParts p = SplitKeyPath(path);
+  if (!p.root || p.subKey.empty()) return std::nullopt;
+  return RegDeleteKeyW(p.root, p.subKey.c_str());
+}
+
+std::optional<LSTATUS> DeleteValueAtPath(const std::wstring& path, const std::wstring& valueName) {
+  const KeyPathParts p = SplitKeyPath(path);
+  if (!p.root) return std::nullopt;
+  RegKey key;
+  if (key.Open(p.root, p.subKey, KEY_WRITE) != ERROR_SUCCESS) return std::nullopt;
+  return RegDeleteValueW(key.get(), valueName.c_str());
+}
+
 bool AdvancedRegistryCM::DeleteKey(const std::wstring& keyPath) {
-  const KeyPathParts p = SplitKeyPath(keyPath);
-  // A root key is never deleted.
-  if (!p.root || p.subKey.empty()) return false;
-  return Succeeded(RegDeleteKeyW(p.root, p.subKey.c_str()));
+  const std::optional<LSTATUS> code = DeleteKeyAtPath(keyPath);
+  return code && Succeeded(*code);
 }
 
 bool AdvancedRegistryCM::DeleteKeyValue(const std::wstring& keyPath, const std::wstring& valueName) {
-  const KeyPathParts p = SplitKeyPath(keyPath);
-  if (!p.root) return false;
-  RegKey key;
-  if (key.Open(p.root, p.subKey, KEY_WRITE) != ERROR_SUCCESS) return false;
-  return Succeeded(RegDeleteValueW(key.get(), valueName.c_str()));
+  const std::optional<LSTATUS> code = DeleteValueAtPath(keyPath, valueName);
+  return code && Succeeded(*code);
 }
 
 bool AdvancedRegistryCM::KeyExist(const std::wstring& keyPath) {

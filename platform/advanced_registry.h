@@ -2,6 +2,8 @@
 // The registry wrapper addressed by path texts ("HKEY_CURRENT_USER\Software\X"): string
 // values, key creation and deletion, existence tests. One instance serves one task.
 #include <windows.h>
+
+#include <optional>
 #include <string>
 
 namespace platform {
@@ -43,6 +45,10 @@ struct KeyPathParts {
   std::wstring subKey;
 };
 KeyPathParts SplitKeyPath(const std::wstring& path);
+// Deletes the key a path names (a root key never) or a value of it. The status of the delete;
+// nothing when none was tried (no root, root alone, or the key would not open for the value).
+std::optional<LSTATUS> DeleteKeyAtPath(const std::wstring& path);
+std::optional<LSTATUS> DeleteValueAtPath(const std::wstring& path, const std::wstring& valueName);
 // "HKEY_LOCAL_MACHINE" -> HKEY_LOCAL_MACHINE, exact case; nullptr for any other text.
 HKEY RootNameToHKey(const std::wstring& rootName);
 // HKEY_LOCAL_MACHINE -> "HKEY_LOCAL_MACHINE"; "" for any other handle.

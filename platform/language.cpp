@@ -147,4 +147,14 @@ short LoadLanguageFile(const std::wstring& path) { return LanguageTexts().Load(p
 
 const std::wstring& Lang(int n) { return LanguageTexts()[n]; }
 
+bool IsBareLanguageFileName(const std::wstring& name) {
+  const size_t n = name.size();
+  if (n <= 4 || n > 200 || _wcsicmp(name.c_str() + n - 4, L".lng") != 0) return false;
+  if (name.find_first_of(L"\\/:*?\"<>|") != std::wstring::npos || name.find(L"..") != std::wstring::npos) return false;
+  if (name.front() == L'.' || name.front() == L' ') return false;
+  for (wchar_t c : name)
+    if (c < 32) return false;
+  return true;
+}
+
 }  // namespace platform

@@ -34,6 +34,10 @@ class LanguageTable {
 LanguageTable& LanguageTexts();
 void InitLanguageTable(int bound);
 short LoadLanguageFile(const std::wstring& path);
+// A plain file name ending in ".lng" (any case), safe to join to the Lang folder: no folder,
+// drive, stream, wildcard or ".." part, no leading dot or blank, no control character, at most
+// 200 characters.
+bool IsBareLanguageFileName(const std::wstring& name);
 // Shorthand for LanguageTexts()[n].
 const std::wstring& Lang(int n);
 

@@ -5,13 +5,12 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/platform_state.h"
 #include "platform/services.h"
 
 namespace platform {
 
 namespace {
-
-PContainsHits g_hits;
 
 // Positions below are 1-based, as the callers count them.
 
@@ -65,10 +64,11 @@ void BeyondLastBox(const wchar_t* title, std::int64_t found) {
 
 }  // namespace
 
-const PContainsHits& LastPContainsHits() { return g_hits; }
+const PContainsHits& LastPContainsHits() { return PlatformStateOf().lastPContains; }
 
 bool PContains(const std::wstring& find, const std::wstring& text, bool caseSensitive) {
-  g_hits = {};
+  PContainsHits& hits = PlatformStateOf().lastPContains;
+  hits = {};
   const Working wf(find, caseSensitive), wt(text, caseSensitive);
   const std::wstring &f = *wf, &t = *wt;
   if (f.size() > t.size()) return false;
@@ -76,9 +76,9 @@ bool PContains(const std::wstring& find, const std::wstring& text, bool caseSens
   const std::int64_t last = static_cast<std::int64_t>(t.size() - f.size()) + 1;
   for (std::int64_t i = 1; i <= last && i <= static_cast<std::int64_t>(t.size()); ++i) {
     if (!OccursAt(t, f, i)) continue;
-    if (g_hits.HitCount == 0) g_hits.FirstHitPos = static_cast<std::int32_t>(i);
-    g_hits.LastHitPos = static_cast<std::int32_t>(i);
-    g_hits.HitCount += 1;
+    if (hits.HitCount == 0) hits.FirstHitPos = static_cast<std::int32_t>(i);
+    hits.LastHitPos = static_cast<std::int32_t>(i);
+    hits.HitCount += 1;
     found = true;
   }
   return found;

@@ -1,8 +1,10 @@
 #include "platform/window_shape.h"
 
 #include "platform/dib.h"
+#include "platform/handles.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -14,26 +16,20 @@ class ClientSnapshot {
  public:
   bool Take(HWND window, int width, int height) {
     BITMAPINFO bi = platform::TopDownBitmapInfo(width, height);
-    dc_ = CreateCompatibleDC(nullptr);
+    dc_.Reset(CreateCompatibleDC(nullptr));
     if (!dc_) return false;
     void* bits = nullptr;
-    bitmap_ = CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bitmap_.Reset(CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (!bitmap_) return false;
-    old_ = SelectObject(dc_, bitmap_);
+    selected_.emplace(dc_, bitmap_);
     pixels_ = static_cast<const std::uint32_t*>(bits);
     width_ = width;
     UpdateWindow(window);
-    HDC source = GetDC(window);
+    WindowDC source(window);
     if (!source) return false;
     const BOOL copied = BitBlt(dc_, 0, 0, width, height, source, 0, 0, SRCCOPY);
-    ReleaseDC(window, source);
     GdiFlush();
     return copied != FALSE;
-  }
-  ~ClientSnapshot() {
-    if (old_) SelectObject(dc_, old_);
-    if (bitmap_) DeleteObject(bitmap_);
-    if (dc_) DeleteDC(dc_);
   }
   // As a COLORREF (0x00BBGGRR).
   COLORREF At(int x, int y) const {
@@ -42,9 +38,9 @@ class ClientSnapshot {
   }
 
  private:
-  HDC dc_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+  MemoryDC dc_;
+  Bitmap bitmap_;
+  std::optional<SelectScope> selected_;  // declared last: the bitmap leaves the DC before either goes
   const std::uint32_t* pixels_ = nullptr;
   int width_ = 0;
 };
@@ -88,13 +84,10 @@ bool TransparencyCM::DoTransparency(HWND window, COLORREF transparentColour) {
   rgn->rdh.nRgnSize = static_cast<DWORD>(runs.size() * sizeof(RECT));
   rgn->rdh.rcBound = {dx, dy, width + dx, height + dy};
   if (!runs.empty()) memcpy(rgn->Buffer, runs.data(), runs.size() * sizeof(RECT));
-  HRGN region = runs.empty() ? CreateRectRgn(0, 0, 0, 0)
-                             : ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), rgn);
-  if (!region) return false;
-  if (!SetWindowRgn(window, region, TRUE)) {  // on success the window owns the region
-    DeleteObject(region);
-    return false;
-  }
+  Region region(runs.empty() ? CreateRectRgn(0, 0, 0, 0)
+                             : ExtCreateRegion(nullptr, static_cast<DWORD>(data.size()), rgn));
+  if (!region || !SetWindowRgn(window, region, TRUE)) return false;
+  region.Release();  // the window owns it from here
   return true;
 }
 

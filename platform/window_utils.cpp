@@ -90,4 +90,29 @@ void AutoSizeColumns(HWND listView, int column) {
   RedrawWindow(listView, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
+RECT ScreenRect() { return RECT{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)}; }
+
+POINT CentredIn(const RECT& around, int width, int height) {
+  return POINT{around.left + (around.right - around.left - width) / 2, around.top + (around.bottom - around.top - height) / 2};
+}
+
+POINT CentredOnScreen(int width, int height) { return CentredIn(ScreenRect(), width, height); }
+
+void SetMenuText(HMENU menu, UINT item, bool byPosition, const std::wstring& text) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_STRING;
+  info.dwTypeData = const_cast<wchar_t*>(text.c_str());
+  SetMenuItemInfoW(menu, item, byPosition, &info);
+}
+
+HWND OwnTopWindow(const wchar_t* className, HWND after) {
+  for (HWND h = FindWindowExW(nullptr, after, className, nullptr); h; h = FindWindowExW(nullptr, h, className, nullptr)) {
+    DWORD pid = 0;
+    GetWindowThreadProcessId(h, &pid);
+    if (pid == GetCurrentProcessId()) return h;
+  }
+  return nullptr;
+}
+
 }  // namespace platform

@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
 
 namespace platform {
 
@@ -36,6 +37,20 @@ enum FormBorderStyle : std::int32_t {
 // frame. An unknown border style adds no border bits. Failing steps pass silently.
 void SetFormStyle(HWND window, std::int32_t borderStyle, bool clipControls, bool controlBox, bool maxButton,
                   bool minButton, bool showInTaskBar, bool helpButton);
+
+// The primary screen, from (0, 0) to its size.
+RECT ScreenRect();
+// The top left corner of a width x height window centred on `around` (halves round towards zero).
+POINT CentredIn(const RECT& around, int width, int height);
+// The same, centred on the screen.
+POINT CentredOnScreen(int width, int height);
+
+// The first top-level window of the class after `after` (from the top when nullptr) that
+// belongs to this process; nullptr when there is none. A second copy's windows are passed over.
+HWND OwnTopWindow(const wchar_t* className, HWND after = nullptr);
+
+// Sets the caption of a menu item, named by position or by command id.
+void SetMenuText(HMENU menu, UINT item, bool byPosition, const std::wstring& text);
 
 inline constexpr int kAllColumns = -1;
 // Sizes the column (zero-based position) or every column to its widest item, then redraws.

@@ -4,6 +4,7 @@
 
 #include "engine/busy_guard.h"
 #include "platform/file_size_text.h"
+#include "platform/handles.h"
 #include "platform/language.h"
 #include "restore/backup_list_texts.h"
 #include "restore/backup_reader.h"
@@ -31,13 +32,12 @@ std::vector<std::wstring> RegFiles(const std::wstring& folder) {
   std::vector<std::wstring> names;
   WIN32_FIND_DATAW found{};
   // Every name, tested here: a wildcard may also match the short name of "x.regx".
-  HANDLE search = FindFirstFileW((folder + L"\\*").c_str(), &found);
-  if (search == INVALID_HANDLE_VALUE) return names;
+  const platform::FileFind search(folder + L"\\*", &found);
+  if (!search) return names;
   do {
     if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
     if (EndsWithReg(found.cFileName)) names.emplace_back(found.cFileName);
-  } while (FindNextFileW(search, &found));
-  FindClose(search);
+  } while (search.Next(&found));
   std::sort(names.begin(), names.end(), [](const std::wstring& a, const std::wstring& b) {
     return CompareStringOrdinal(a.c_str(), static_cast<int>(a.size()), b.c_str(), static_cast<int>(b.size()), TRUE) ==
            CSTR_LESS_THAN;

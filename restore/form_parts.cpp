@@ -25,14 +25,6 @@ void SetFormIcon(HWND window, const wchar_t* fileName) {
   if (HICON little = FormIcon(fileName, 16)) SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(little));
 }
 
-void SetMenuText(HMENU menu, UINT item, BOOL byPosition, const std::wstring& text) {
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof info;
-  info.fMask = MIIM_STRING;
-  info.dwTypeData = const_cast<wchar_t*>(text.c_str());
-  SetMenuItemInfoW(menu, item, byPosition, &info);
-}
-
 void ActivateOpenWindow(HWND window) {
   if (IsIconic(window)) ShowWindow(window, SW_RESTORE);
   SetForegroundWindow(window);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/window_utils.h"
+
 namespace restore {
 
 // The icon of that file in Graphics at the size (32 or 16 pixels); nullptr when it cannot be read.
@@ -13,7 +15,7 @@ HICON FormIcon(const wchar_t* fileName, int size);
 // Gives the window both sizes of that icon.
 void SetFormIcon(HWND window, const wchar_t* fileName);
 // A menu item's caption, by command id or by position.
-void SetMenuText(HMENU menu, UINT item, BOOL byPosition, const std::wstring& text);
+using platform::SetMenuText;
 // Brings an open window forward: restored from a minimised state and activated.
 void ActivateOpenWindow(HWND window);
 

@@ -94,10 +94,11 @@ IgnoreForm* IgnoreForm::Open(HWND owner) {
   at.width = outer.right - outer.left;
   at.height = outer.bottom - outer.top;
   // Centred over its owner when the owner is on screen, else on the screen.
-  RECT over{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+  RECT over = platform::ScreenRect();
   if (owner && IsWindowVisible(owner) && !IsIconic(owner)) GetWindowRect(owner, &over);
-  at.x = over.left + ((over.right - over.left) - at.width) / 2;
-  at.y = over.top + ((over.bottom - over.top) - at.height) / 2;
+  const POINT centre = platform::CentredIn(over, at.width, at.height);
+  at.x = centre.x;
+  at.y = centre.y;
   IgnoreForm* form = Create(std::unique_ptr<IgnoreForm>(new IgnoreForm()), at);
   if (!form) return nullptr;
   g_open = form;

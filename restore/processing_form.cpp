@@ -3,6 +3,7 @@
 #include "platform/language.h"
 #include "platform/program_title.h"
 #include "platform/services.h"
+#include "platform/window_utils.h"
 #include "restore/backup_list_texts.h"
 #include "ui/twips.h"
 
@@ -29,8 +30,9 @@ ProcessingForm* ProcessingForm::Open(ProcessingProgress::Random random) {
   ui::Placement at;
   at.width = ui::TwipsToPixelsX(kWidth);
   at.height = ui::TwipsToPixelsY(kHeight);
-  at.x = (GetSystemMetrics(SM_CXSCREEN) - at.width) / 2;
-  at.y = (GetSystemMetrics(SM_CYSCREEN) - at.height) / 2;
+  const POINT centre = platform::CentredOnScreen(at.width, at.height);
+  at.x = centre.x;
+  at.y = centre.y;
   at.style = WS_POPUP | WS_CLIPCHILDREN;  // no border, no buttons
   at.exStyle = WS_EX_TOOLWINDOW;          // no taskbar button
   ProcessingForm* form = Create(std::unique_ptr<ProcessingForm>(new ProcessingForm(std::move(random))), at);

@@ -9,6 +9,7 @@
 #include "platform/dib.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
+#include "platform/window_utils.h"
 #include "restore/form_parts.h"
 #include "restore/restore_texts.h"
 #include "ui/modal.h"
@@ -64,8 +65,8 @@ ui::WindowClass ResListForm::Class() {
 ResListForm* ResListForm::Load(HWND owner) {
   const int width = ui::TwipsToPixelsX(kFormWidth), height = ui::TwipsToPixelsY(kFormHeight);
   // Centred on the screen.
-  ui::Placement at{owner, 0, (GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2,
-                   width, height, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN};
+  const POINT centre = platform::CentredOnScreen(width, height);
+  ui::Placement at{owner, 0, centre.x, centre.y, width, height, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN};
   ResListForm* form = Create(std::unique_ptr<ResListForm>(new ResListForm()), at);
   if (!form) return nullptr;
   form->CreateControls();
@@ -100,22 +101,22 @@ void ResListForm::CreateControls() {
   if (back.LoadFile(graphics + L"restore_list.png")) {
     const BITMAPINFO bi = platform::TopDownBitmapInfo(back.Width(), back.Height());
     void* bits = nullptr;
-    HBITMAP picture = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    ui::Bitmap picture(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
     if (picture) {
-      HDC mem = CreateCompatibleDC(nullptr);
-      HGDIOBJ old = SelectObject(mem, picture);
-      RECT all{0, 0, back.Width(), back.Height()};
-      FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-      back.Render(mem, 0, 0);
-      SelectObject(mem, old);
-      DeleteDC(mem);
+      {
+        ui::MemoryDC mem(CreateCompatibleDC(nullptr));
+        ui::SelectScope select(mem, picture);
+        RECT all{0, 0, back.Width(), back.Height()};
+        FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        back.Render(mem, 0, 0);
+      }
       LVBKIMAGEW image{};
       image.ulFlags = LVBKIF_SOURCE_HBITMAP | LVBKIF_STYLE_TILE;
       image.hbm = picture;  // the list owns it from here
-      if (SendMessageW(list_.hWnd(), LVM_SETBKIMAGEW, 0, reinterpret_cast<LPARAM>(&image)))
+      if (SendMessageW(list_.hWnd(), LVM_SETBKIMAGEW, 0, reinterpret_cast<LPARAM>(&image))) {
+        picture.Release();
         ListView_SetTextBkColor(list_.hWnd(), CLR_NONE);  // the picture shows under the texts
-      else
-        DeleteObject(picture);
+      }
     }
   }
 

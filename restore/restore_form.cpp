@@ -4,6 +4,7 @@
 #include "engine/busy_guard.h"
 #include "platform/language.h"
 #include "platform/services.h"
+#include "platform/window_utils.h"
 #include "restore/backup_list_texts.h"
 #include "restore/form_parts.h"
 #include "restore/res_list_form.h"
@@ -73,8 +74,9 @@ RestoreForm* RestoreForm::Open(HWND owner, HWND managerOwner) {
   at.parent = owner;
   at.width = ui::TwipsToPixelsX(kOuterWidth);
   at.height = ui::TwipsToPixelsY(kOuterHeight);
-  at.x = (GetSystemMetrics(SM_CXSCREEN) - at.width) / 2;  // centred on the screen
-  at.y = (GetSystemMetrics(SM_CYSCREEN) - at.height) / 2;
+  const POINT centre = platform::CentredOnScreen(at.width, at.height);
+  at.x = centre.x;
+  at.y = centre.y;
   at.style = WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN;
   RestoreForm* form = Create(std::unique_ptr<RestoreForm>(new RestoreForm()), at);
   if (!form) return nullptr;

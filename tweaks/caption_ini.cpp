@@ -2,6 +2,7 @@
 
 #include <windows.h>
 
+#include "platform/language.h"
 
 namespace tweaks {
 
@@ -74,15 +75,8 @@ CaptionIni& Captions() {
 
 std::wstring SafeLanguageFile(const std::wstring& stored) {
   constexpr wchar_t kEnglish[] = L"English.lng";
-  const size_t n = stored.size();
-  if (n <= 4 || _wcsicmp(stored.c_str() + n - 4, L".lng") != 0) return kEnglish;
   // A bare name: nothing that leads out of the Lang folder or names a device or stream.
-  if (stored.find_first_of(L"\\/:*?\"<>|") != std::wstring::npos || stored.find(L"..") != std::wstring::npos ||
-      stored.front() == L' ' || stored.front() == L'.')
-    return kEnglish;
-  for (wchar_t c : stored)
-    if (c < 32) return kEnglish;
-  return stored;
+  return platform::IsBareLanguageFileName(stored) ? stored : kEnglish;
 }
 
 std::wstring CaptionFileFor(const std::wstring& programFolder, const std::wstring& languageFile) {

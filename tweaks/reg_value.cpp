@@ -1,8 +1,9 @@
 #include "tweaks/reg_value.h"
 
-#include <vector>
+#include <cstring>
 
 #include "platform/reg_key.h"
+#include "platform/reg_read.h"
 
 namespace tweaks {
 
@@ -10,7 +11,7 @@ bool WriteRegValue(HKEY root, const std::wstring& subKey, const std::wstring& na
   platform::RegKey key;
   if (key.Create(root, subKey, KEY_READ | KEY_WRITE) != ERROR_SUCCESS) return false;
   DWORD type = REG_NONE;
-  if (RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, nullptr) != ERROR_SUCCESS ||
+  if (platform::QueryValueType(key.get(), name, &type) != ERROR_SUCCESS ||
       type != REG_EXPAND_SZ)
     type = REG_SZ;
   const DWORD bytes = static_cast<DWORD>((text.size() + 1) * sizeof(wchar_t));
@@ -26,31 +27,17 @@ std::wstring ReadRegValue(HKEY root, const std::wstring& subKey, const std::wstr
     if (readable) *readable = code == ERROR_FILE_NOT_FOUND;
     return {};
   }
-  DWORD type = REG_NONE;
-  std::vector<BYTE> data;
-  DWORD size = 0;
-  // The value may grow between the size query and the read; ask again then.
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    code = RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, nullptr, &size);
-    if (code != ERROR_SUCCESS) break;
-    data.assign(size + sizeof(wchar_t), 0);
-    code = RegQueryValueExW(key.get(), name.c_str(), nullptr, &type, data.data(), &size);
-    if (code != ERROR_MORE_DATA) break;
-  }
+  platform::RawValue value;
+  code = platform::ReadRawValue(key.get(), name, &value);
   if (code != ERROR_SUCCESS) {
     if (readable) *readable = code == ERROR_FILE_NOT_FOUND;
     return {};
   }
   if (readable) *readable = true;
-  if (type == REG_SZ || type == REG_EXPAND_SZ) {
-    std::wstring text(reinterpret_cast<const wchar_t*>(data.data()), size / sizeof(wchar_t));
-    const size_t nul = text.find(L'\0');
-    if (nul != std::wstring::npos) text.resize(nul);
-    return text;
-  }
-  if (type == REG_DWORD && size >= sizeof(DWORD)) {
+  if (value.type == REG_SZ || value.type == REG_EXPAND_SZ) return platform::TextOfData(value.data.data(), value.data.size());
+  if (value.type == REG_DWORD && value.data.size() >= sizeof(DWORD)) {
     DWORD number = 0;
-    memcpy(&number, data.data(), sizeof(number));
+    memcpy(&number, value.data.data(), sizeof(number));
     return std::to_wstring(number);
   }
   return {};

@@ -5,6 +5,7 @@
 #include "platform/advanced_registry.h"
 #include "platform/program_title.h"
 #include "platform/reg_key.h"
+#include "platform/reg_read.h"
 #include "platform/services.h"
 
 namespace tweaks {
@@ -132,7 +133,7 @@ RegResult RegistryFunctions::GetDWordValue(const std::wstring& key, const std::w
   if (code != ERROR_SUCCESS) return ReadFailed(code);
   DWORD number = 0;
   DWORD size = sizeof(number);
-  code = RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(&number), &size);
+  code = platform::ReadValueInto(k.get(), name, &number, &size);
   if (code != ERROR_SUCCESS) return ReadFailed(code);
   ReadEnded(code);
   return RegResult::Integer(static_cast<std::int32_t>(number));
@@ -145,14 +146,11 @@ RegResult RegistryFunctions::GetStringValue(const std::wstring& key, const std::
   if (code != ERROR_SUCCESS) return ReadFailed(code);
   std::wstring buffer(kStringChars, L' ');
   DWORD size = kStringChars * sizeof(wchar_t);
-  code = RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, reinterpret_cast<BYTE*>(buffer.data()), &size);
+  code = platform::ReadValueInto(k.get(), name, buffer.data(), &size);
   if (code != ERROR_SUCCESS) return ReadFailed(code);
   ReadEnded(code);
   // The stored text up to its terminating NUL (a text stored without one is taken whole).
-  buffer.resize(size / sizeof(wchar_t));
-  const size_t nul = buffer.find(L'\0');
-  if (nul != std::wstring::npos) buffer.resize(nul);
-  return RegResult::Text(buffer);
+  return RegResult::Text(platform::TextOfData(buffer.data(), size));
 }
 
 RegResult RegistryFunctions::GetBinaryValue(const std::wstring& key, const std::wstring& name) {
@@ -160,13 +158,11 @@ RegResult RegistryFunctions::GetBinaryValue(const std::wstring& key, const std::
   LSTATUS code = ERROR_SUCCESS;
   if (!BeginRead(key, k, &code)) return {};
   if (code != ERROR_SUCCESS) return ReadFailed(code);
-  DWORD size = 0;
-  RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, nullptr, &size);
-  std::vector<BYTE> data(size);
-  code = RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, data.empty() ? nullptr : data.data(), &size);
+  platform::RawValue value;
+  code = platform::ReadRawValue(k.get(), name, &value);
   if (code != ERROR_SUCCESS) return ReadFailed(code);
   ReadEnded(code);
-  return RegResult::Text(std::wstring(data.begin(), data.begin() + size));
+  return RegResult::Text(std::wstring(value.data.begin(), value.data.end()));
 }
 
 bool RegistryFunctions::CreateKey(const std::wstring& key) {
@@ -178,20 +174,17 @@ bool RegistryFunctions::CreateKey(const std::wstring& key) {
 }
 
 bool RegistryFunctions::DeleteKey(const std::wstring& key) {
-  const platform::KeyPathParts p = platform::SplitKeyPath(key);
-  // A root key is never deleted.
-  if (!p.root || p.subKey.empty()) return false;
-  code_ = RegDeleteKeyW(p.root, p.subKey.c_str());
+  const std::optional<LSTATUS> code = platform::DeleteKeyAtPath(key);
+  if (!code) return false;
+  code_ = *code;
   if (code_ != ERROR_SUCCESS) Warn(code_);
   return code_ == ERROR_SUCCESS;
 }
 
 bool RegistryFunctions::DeleteKeyValue(const std::wstring& key, const std::wstring& name) {
-  const platform::KeyPathParts p = platform::SplitKeyPath(key);
-  if (!p.root) return false;
-  platform::RegKey k;
-  if (k.Open(p.root, p.subKey, KEY_WRITE) != ERROR_SUCCESS) return false;
-  code_ = RegDeleteValueW(k.get(), name.c_str());
+  const std::optional<LSTATUS> code = platform::DeleteValueAtPath(key, name);
+  if (!code) return false;
+  code_ = *code;
   if (code_ != ERROR_SUCCESS) Warn(code_);
   return code_ == ERROR_SUCCESS;
 }
@@ -209,8 +202,7 @@ RegResult RegistryFunctions::KeyValueExist(const std::wstring& key, const std::w
   if (!p.root) return {};
   platform::RegKey k;
   if (k.Open(p.root, p.subKey, KEY_READ) != ERROR_SUCCESS) return {};
-  return RegResult::Boolean(RegQueryValueExW(k.get(), name.c_str(), nullptr, nullptr, nullptr, nullptr) ==
-                            ERROR_SUCCESS);
+  return RegResult::Boolean(platform::QueryValueType(k.get(), name, nullptr) == ERROR_SUCCESS);
 }
 
 }  // namespace tweaks

@@ -124,8 +124,9 @@ VisualWindow* VisualWindow::Open() {
   at.text = kToolTitle;
   at.width = width;
   at.height = height;
-  at.x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-  at.y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  const POINT centre = platform::CentredOnScreen(width, height);
+  at.x = centre.x;
+  at.y = centre.y;
   VisualWindow* window = Create(std::unique_ptr<VisualWindow>(new VisualWindow()), at);
   if (window) window->Load();
   return window;
@@ -138,7 +139,7 @@ void VisualWindow::Build() {
   tabBar_.LoadFile(pictures + L"tab_bar.png");
   headingBar_.LoadFile(pictures + L"heading_bar.png");
   side_.LoadFile(pictures + L"side.png");
-  icon_ = static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 48, 48, 0));
+  icon_.Reset(static_cast<HICON>(LoadImageW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(1), IMAGE_ICON, 48, 48, 0)));
 
   // Tab order: page buttons, rows, side panel, Apply.
   const wchar_t* pageDesign[] = {L"Page1", L"Page2", L"Page3"};
@@ -430,8 +431,7 @@ LRESULT VisualWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY:
       KillTimer(hwnd_, kCaptionTimer);
-      if (icon_) DestroyIcon(icon_);
-      icon_ = nullptr;
+      icon_.Reset();
       if (Closed) Closed();
       return 0;
     default:

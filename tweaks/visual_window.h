@@ -9,6 +9,7 @@
 
 #include "tweaks/tweak_session.h"
 #include "ui/fonts.h"
+#include "ui/gdi.h"
 #include "ui/image32.h"
 #include "ui/label_colours.h"
 #include "ui/window.h"
@@ -67,7 +68,7 @@ class VisualWindow : public ui::Window<VisualWindow> {
   ui::FontCache fonts_;
   ui::LabelColours colours_;
   ui::Image32 background_, header_, tabBar_, headingBar_, side_;
-  HICON icon_ = nullptr;
+  ui::Icon icon_;
   std::array<controls::KitButton*, 3> pageButtons_{};
   controls::KitButton* apply_ = nullptr;
   HWND panel_ = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // COM for the code that needs it: the calling thread initialised for a scope (the window thread
 // is apartment-threaded; a thread already initialised in another mode is tolerated), an
-// interface pointer released when it goes out of scope, and the image decoder's factory.
+// interface pointer released when it goes out of scope, a BSTR, and the image decoder's factory.
 #include <objbase.h>
+#include <oleauto.h>
 #include <wincodec.h>
 
 namespace ui {
@@ -42,6 +43,19 @@ class ComPtr {
 
  private:
   T* p_ = nullptr;
+};
+
+// A BSTR made from a text and freed at the scope's end.
+class Bstr {
+ public:
+  explicit Bstr(const wchar_t* text) : s_(SysAllocString(text)) {}
+  ~Bstr() { SysFreeString(s_); }
+  Bstr(const Bstr&) = delete;
+  Bstr& operator=(const Bstr&) = delete;
+  operator BSTR() const { return s_; }
+
+ private:
+  BSTR s_;
 };
 
 // The imaging component's factory (inside a ComScope); false when the system has none.

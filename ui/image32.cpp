@@ -46,17 +46,16 @@ Image32::Image32(Image32&& other) noexcept { *this = std::move(other); }
 Image32& Image32::operator=(Image32&& other) noexcept {
   if (this != &other) {
     Clear();
-    std::swap(bitmap_, other.bitmap_);
-    std::swap(bits_, other.bits_);
-    std::swap(width_, other.width_);
-    std::swap(height_, other.height_);
+    bitmap_ = std::move(other.bitmap_);
+    bits_ = std::exchange(other.bits_, nullptr);
+    width_ = std::exchange(other.width_, 0);
+    height_ = std::exchange(other.height_, 0);
   }
   return *this;
 }
 
 void Image32::Clear() {
-  if (bitmap_) DeleteObject(bitmap_);
-  bitmap_ = nullptr;
+  bitmap_.Reset();
   bits_ = nullptr;
   width_ = height_ = 0;
 }
@@ -88,7 +87,7 @@ bool Image32::LoadFile(const std::wstring& path, int wantWidth, int wantHeight) 
   const UINT stride = w * 4;
   if (FAILED(converter->CopyPixels(nullptr, stride, stride * h, static_cast<BYTE*>(bits)))) return false;
   GdiFlush();
-  bitmap_ = bmp.Release();
+  bitmap_ = std::move(bmp);
   bits_ = static_cast<DWORD*>(bits);
   width_ = static_cast<int>(w);
   height_ = static_cast<int>(h);

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "ui/gdi.h"
+
 namespace ui {
 
 class Image32 {
@@ -32,7 +34,7 @@ class Image32 {
   bool Render(HDC dc, int x, int y, int width = 0, int height = 0, int opacityPercent = 100) const;
 
  private:
-  HBITMAP bitmap_ = nullptr;
+  Bitmap bitmap_;
   DWORD* bits_ = nullptr;  // top-down rows of width_ pixels
   int width_ = 0;
   int height_ = 0;

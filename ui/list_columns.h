@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "ui/gdi.h"
+
 namespace ui {
 
 struct ColumnFit {
@@ -27,8 +29,8 @@ int ListTextWidth(HDC dc, const std::wstring& text);
 // for the check box and the icon before its text; every column the cell margins.
 template <class TextOf>
 void FitListColumns(HWND list, int columns, std::size_t rows, const ColumnFit& fit, TextOf textOf) {
-  HDC dc = GetDC(list);
-  HGDIOBJ oldFont = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
+  WindowDC dc(list);
+  SelectScope listFont(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
   std::vector<std::pair<std::size_t, std::size_t>> longest;  // (length, row), longest first
   longest.reserve(fit.measured + 1);
   for (int column = 0; column < columns; ++column) {
@@ -52,8 +54,6 @@ void FitListColumns(HWND list, int columns, std::size_t rows, const ColumnFit& f
     best += column == 0 ? 2 * GetSystemMetrics(SM_CXSMICON) + 12 : 12;
     ListView_SetColumnWidth(list, column, best);
   }
-  SelectObject(dc, oldFont);
-  ReleaseDC(list, dc);
 }
 
 }  // namespace ui

@@ -3,12 +3,11 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "ui/kit_state.h"
 
 namespace ui {
 
 namespace {
-
-int g_openModals = 0;
 
 bool OwnedBy(HWND candidate, HWND owner) {
   for (HWND h = candidate; h; h = GetWindow(h, GW_OWNER)) {
@@ -33,8 +32,8 @@ BOOL CALLBACK DisableOne(HWND h, LPARAM lp) {
 
 // Counts the modal window for as long as it is up, also when a handler throws past us.
 struct CountScope {
-  CountScope() { ++g_openModals; }
-  ~CountScope() { --g_openModals; }
+  CountScope() { ++Kit().openModals; }
+  ~CountScope() { --Kit().openModals; }
 };
 
 }  // namespace
@@ -76,6 +75,6 @@ void ShowModal(HWND window, HWND owner) {
   }
 }
 
-int OpenModalCount() { return g_openModals + platform::OpenMessageBoxes(); }
+int OpenModalCount() { return Kit().openModals + platform::OpenMessageBoxes(); }
 
 }  // namespace ui

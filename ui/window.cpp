@@ -1,9 +1,13 @@
 #include "ui/window.h"
 
-#include <map>
-#include <string>
+#include "ui/kit_state.h"
 
 namespace ui {
+
+KitState& Kit() {
+  static KitState state;
+  return state;
+}
 
 UINT UnloadMessage() {
   static const UINT message = RegisterWindowMessageW(L"SuiteWindowUnload");
@@ -12,12 +16,7 @@ UINT UnloadMessage() {
 
 ATOM RegisterWindowClass(const WindowClass& cls, WNDPROC proc) {
   if (!cls.name || !proc) return 0;
-  // The classes this process registered, by name: the second call registers nothing.
-  struct Registered {
-    ATOM atom;
-    WNDPROC proc;
-  };
-  static std::map<std::wstring, Registered> registered;
+  auto& registered = Kit().classes;
   const auto it = registered.find(cls.name);
   if (it != registered.end()) return it->second.proc == proc ? it->second.atom : 0;
   HINSTANCE instance = GetModuleHandleW(nullptr);
@@ -36,7 +35,7 @@ ATOM RegisterWindowClass(const WindowClass& cls, WNDPROC proc) {
   wc.hIconSm = cls.smallIcon;
   wc.lpszClassName = cls.name;
   const ATOM atom = RegisterClassExW(&wc);
-  if (atom) registered.emplace(cls.name, Registered{atom, proc});
+  if (atom) registered.emplace(cls.name, KitState::RegisteredClass{atom, proc});
   return atom;
 }
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "ui/gdi.h"
+#include "ui/kit_state.h"
 
 namespace ui {
 
@@ -137,10 +138,7 @@ class Window {
     bool* adopted;
   };
 
-  static std::vector<ATOM>& Atoms() {
-    static std::vector<ATOM> atoms;
-    return atoms;
-  }
+  static std::vector<ATOM>& Atoms() { return Kit().procClasses[reinterpret_cast<std::uintptr_t>(&Window::Proc)]; }
 
   bool Make(const Placement& at, const WindowClass& cls, bool* adopted) {
     if (!Register(cls)) return false;

@@ -37,7 +37,7 @@ QScanForm* QScanForm::Load() {
   RECT r{0, 0, PX(kClientW), PY(kClientH)};
   AdjustWindowRectEx(&r, style, FALSE, 0);
   const int w = r.right - r.left, h = r.bottom - r.top;
-  const int x = (GetSystemMetrics(SM_CXSCREEN) - w) / 2, y = (GetSystemMetrics(SM_CYSCREEN) - h) / 2;
+  const auto [x, y] = platform::CentredOnScreen(w, h);
   ui::Placement at{nullptr, 0, x, y, w, h, style};
   at.text = engine::App().AppName.c_str();
   // The window owns the form from here; without a window the form is gone (and g_instance with it).

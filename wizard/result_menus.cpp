@@ -1,6 +1,7 @@
 #include "wizard/result_menus.h"
 
 #include "platform/language.h"
+#include "platform/window_utils.h"
 #include "wizard/wizard_texts.h"
 
 namespace wizard {
@@ -27,11 +28,7 @@ MenuForm::MenuForm() {
 namespace {
 void SetItemText(HMENU menu, UINT command, const std::wstring& text) {
   if (text.empty()) return;
-  MENUITEMINFOW info{};
-  info.cbSize = sizeof(info);
-  info.fMask = MIIM_STRING;
-  info.dwTypeData = const_cast<wchar_t*>(text.c_str());
-  SetMenuItemInfoW(menu, command, FALSE, &info);
+  platform::SetMenuText(menu, command, false, text);
 }
 }  // namespace
 

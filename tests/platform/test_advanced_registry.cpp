@@ -4,6 +4,8 @@
 
 #include "platform/advanced_registry.h"
 #include "platform/program_title.h"
+#include "platform/reg_key.h"
+#include "platform/reg_read.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 
@@ -268,4 +270,36 @@ TEST(AdvancedRegistry, ErrorTexts) {
       {-7, L"Undefined Error Code : -7"},
   };
   for (const auto& c : cases) EXPECT_EQ(platform::RegErrorText(c.code), c.text) << c.code;
+}
+
+TEST(ReadRawValue, GivesTypeAndWholeDataOrTheFailure) {
+  testsupport::ScratchKey scratch;
+  scratch.SetString(L"", L"text", L"abc");
+  scratch.SetDword(L"", L"number", 7);
+  const BYTE empty = 0;
+  scratch.SetRaw(L"", L"empty", REG_BINARY, &empty, 0);
+  platform::RegKey key;
+  ASSERT_EQ(key.Open(HKEY_CURRENT_USER, scratch.SubKey(), KEY_READ), ERROR_SUCCESS);
+  platform::RawValue value;
+  ASSERT_EQ(platform::ReadRawValue(key.get(), L"text", &value), ERROR_SUCCESS);
+  EXPECT_EQ(value.type, static_cast<DWORD>(REG_SZ));
+  EXPECT_EQ(value.data.size(), 4 * sizeof(wchar_t));
+  EXPECT_EQ(platform::TextOfData(value.data.data(), value.data.size()), L"abc");
+  ASSERT_EQ(platform::ReadRawValue(key.get(), L"number", &value), ERROR_SUCCESS);
+  EXPECT_EQ(value.type, static_cast<DWORD>(REG_DWORD));
+  EXPECT_EQ(value.data.size(), sizeof(DWORD));
+  ASSERT_EQ(platform::ReadRawValue(key.get(), L"empty", &value), ERROR_SUCCESS);
+  EXPECT_EQ(value.type, static_cast<DWORD>(REG_BINARY));
+  EXPECT_TRUE(value.data.empty());
+  EXPECT_EQ(platform::ReadRawValue(key.get(), L"missing", &value), ERROR_FILE_NOT_FOUND);
+  EXPECT_TRUE(value.data.empty());
+}
+
+TEST(TextOfData, StopsAtTheFirstNulOrTakesUnterminatedTextWhole) {
+  const wchar_t inner[] = L"ab\0cd";
+  EXPECT_EQ(platform::TextOfData(inner, sizeof inner), L"ab");
+  const wchar_t bare[] = {L'x', L'y'};
+  EXPECT_EQ(platform::TextOfData(bare, sizeof bare), L"xy");
+  EXPECT_EQ(platform::TextOfData(bare, 3), L"x");  // an odd byte is no character
+  EXPECT_EQ(platform::TextOfData(nullptr, 0), L"");
 }

@@ -198,3 +198,17 @@ TEST(Language, ProcessTableAndShippedFiles) {
   EXPECT_EQ(platform::Lang(196), L"Hoch");
   platform::InitLanguageTable(platform::kCleanerLanguageBound);
 }
+
+TEST(Language, OnlyABareLngFileNameIsSafe) {
+  const struct {
+    std::wstring name;
+    bool safe;
+  } cases[] = {
+      {L"German.lng", true},         {L"My Language.LNG", true},       {L".lng", false},
+      {L"German.txt", false},        {L"..\\x.lng", false},            {L"a..b.lng", false},
+      {L"C:x.lng", false},           {L"sub/x.lng", false},            {L" x.lng", false},
+      {L"x\x01.lng", false},         {std::wstring(196, L'a') + L".lng", true},
+      {std::wstring(197, L'a') + L".lng", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(platform::IsBareLanguageFileName(c.name), c.safe) << testing::PrintToString(c.name);
+}

@@ -238,4 +238,25 @@ TEST(MousePositionCM, SettingACoordinateKeepsTheOther) {
   EXPECT_TRUE(CursorReaches(mouse, 310, 200));
 }
 
+TEST(CentredIn, PlacesTheWindowInTheMiddleOfTheArea) {
+  struct Case {
+    RECT around;
+    int width, height;
+    POINT expected;
+  } cases[] = {
+      {{0, 0, 800, 600}, 200, 100, {300, 250}},
+      {{100, 50, 501, 351}, 100, 100, {250, 150}},   // odd remainders round towards zero
+      {{0, 0, 300, 200}, 500, 400, {-100, -100}},    // larger than the area: overhangs evenly
+      {{-800, 0, 0, 600}, 200, 200, {-500, 200}},    // a monitor left of the primary one
+  };
+  for (const Case& c : cases) {
+    const POINT at = platform::CentredIn(c.around, c.width, c.height);
+    EXPECT_EQ(at.x, c.expected.x);
+    EXPECT_EQ(at.y, c.expected.y);
+  }
+  const POINT onScreen = platform::CentredOnScreen(100, 60);
+  EXPECT_EQ(onScreen.x, (GetSystemMetrics(SM_CXSCREEN) - 100) / 2);
+  EXPECT_EQ(onScreen.y, (GetSystemMetrics(SM_CYSCREEN) - 60) / 2);
+}
+
 }  // namespace

@@ -30,6 +30,7 @@ inline constexpr int kSave = 576;
 inline constexpr int kDeletePassword = 1515;
 inline constexpr int kPasswordNotSaved = 1510;
 inline constexpr int kPasswordNotDeleted = 1511;
+inline constexpr int kLockDamaged = 1518;
 
 // The settings dialog.
 inline constexpr int kSettingsCaption = 1337;

@@ -266,6 +266,8 @@ void LauncherWindow::CreateControls() {
             parent, row.id, x, y, w, h, row.caption, column ? controls::KitButton::kStyleFlat : controls::KitButton::kStyleGlass);
         if (!b) break;
         made = b->Handle();
+        // Clipped by its siblings: the column's separator lines lie over the buttons.
+        SetWindowLongPtrW(made, GWL_STYLE, GetWindowLongPtrW(made, GWL_STYLE) | WS_CLIPSIBLINGS);
         b->SetFont(FontOf(row.font));
         b->SetHandPointer(column);
         b->SetCheckBoxMode(column);

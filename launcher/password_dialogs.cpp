@@ -82,7 +82,7 @@ LauncherDialog* OpenPasswordPrompt(HWND owner, std::shared_ptr<PromptOutcome> ou
     if (!d) return;
     if (id == kPromptCancel) return cancel();
     if (id != kPromptOk) return;
-    if (ReadLockState() == LockState::Damaged) return Say(self, platform::Lang(texts::kLockDamaged), MB_ICONSTOP);
+    if (ReadLockState() == LockState::Damaged) return Say(self, platform::Lang(texts::kLockDamagedHowTo), MB_ICONSTOP);
     std::wstring typed = d->Text(kPromptEntry);
     if (typed.empty()) return Say(self, platform::Lang(texts::kPromptEmpty), MB_ICONEXCLAMATION);
     const bool right = CheckPassword(typed);

@@ -212,18 +212,28 @@ TEST_F(LauncherDialogs, ADamagedLockSaysSoAndNothingOpensIt) {
   const std::wstring good = *HashPassword(L"pw");
   const std::wstring damaged = good.substr(0, good.size() - 3);
   ASSERT_TRUE(platform::SaveSetting(kSettingsApp, kSettingsSection, kPasswordKey, damaged));
-  for (const std::wstring& typed : {std::wstring(L"pw"), damaged}) {
+  // In each language, with the owner's password and with the damaged text itself.
+  const struct {
+    const wchar_t* language;
+    std::wstring typed;
+  } tries[] = {{L"English.lng", L"pw"}, {L"German.lng", damaged}};
+  for (const auto& [language, typed] : tries) {
+    SetUserString(L"Software\\Olvaren\\PC_Velmora2007", L"Lang", language);
+    RegSetKeyValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Olvaren\\Dorvella 6", L"Language", REG_SZ, language,
+                    static_cast<DWORD>((wcslen(language) + 1) * sizeof(wchar_t)));
     auto outcome = std::make_shared<PromptOutcome>();
     LauncherDialog* d = Keep(OpenPasswordPrompt(nullptr, outcome));
     ASSERT_TRUE(d);
     EXPECT_EQ(d->Text(kPromptRequestLabel), platform::Lang(texts::kLockDamaged));
     ShowWindow(d->hwnd(), SW_SHOWNOACTIVATE);
+    const auto misfits = testsupport::TextsThatDoNotFit(d->hwnd());
+    EXPECT_TRUE(misfits.empty()) << testsupport::DescribeMisfits(misfits);
     testsupport::HoldForScreenshot(d->hwnd());
     Type(d, kPromptEntry, typed);
     Fake().Reset();
     PressEnter(d, kPromptEntry);
     Pump();
-    EXPECT_EQ(LastMessage(), platform::Lang(texts::kLockDamaged));
+    EXPECT_EQ(LastMessage(), platform::Lang(texts::kLockDamagedHowTo));
     EXPECT_FALSE(outcome->accepted);
     EXPECT_TRUE(IsWindow(d->hwnd()));
     DestroyWindow(d->hwnd());
@@ -254,11 +264,15 @@ TEST_F(LauncherDialogs, NoLabelCoversAControl) {
       {L"language", [] { return OpenLanguage(nullptr); }},
       {L"about", [] { return OpenAbout(nullptr); }},
   };
+  // In both languages, as the texts change nothing of the places; the held windows are looked at.
+  for (const wchar_t* language : {L"English.lng", L"German.lng"})
   for (const auto& dialog : dialogs) {
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\" + language);
     LauncherDialog* d = Keep(dialog.open());
     ASSERT_TRUE(d) << dialog.name;
     SetWindowPos(d->hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
     Pump();
+    testsupport::HoldForScreenshot(d->hwnd());
     std::vector<HWND> controls;
     EnumChildWindows(
         d->hwnd(),

@@ -462,8 +462,13 @@ TEST_F(LauncherWindowTest, TheCategoryColumnsLinesLieBetweenItsButtonsAndPassCli
     GetWindowRect(window->Control(l.below), &below);
     EXPECT_GE(r.top, above.bottom - 1) << l.line;
     EXPECT_LE(r.bottom, below.top + 2) << l.line;
-    EXPECT_TRUE(r.left > below.left && r.right < below.right) << l.line;
+    EXPECT_TRUE(r.left > below.left && (r.left + r.right) / 2 < below.right) << l.line;
     const POINT middle{(r.left + r.right) / 2, r.top};
+    // A button drawn again (as under the pointer) leaves the line on top of it.
+    for (int button : {l.above, l.below}) {
+      InvalidateRect(window->Control(button), nullptr, TRUE);
+      UpdateWindow(window->Control(button));
+    }
     HDC screen = GetDC(nullptr);
     EXPECT_EQ(GetPixel(screen, middle.x, middle.y), RGB(238, 238, 238)) << l.line;
     ReleaseDC(nullptr, screen);

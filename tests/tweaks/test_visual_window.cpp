@@ -297,6 +297,7 @@ TEST_F(VisualWindowTest, DoubleClickOnARowLabelTogglesItsBoxAndShowsItsHelp) {
   EXPECT_FALSE(Ticked(kRowBox + 3));
   EXPECT_NE(Painted(Item(kRowBox + 4)), Painted(Item(kRowBox + 3)));
   EXPECT_GT(Darkest(Item(kRowLabel + 4)), Darkest(Item(kRowLabel + 3)) + 32);
+  testsupport::HoldForScreenshot(window_->hwnd());
   DoubleClick(Item(kRowLabel + 4));
   EXPECT_FALSE(Ticked(kRowBox + 4));
   EXPECT_EQ(TextOf(Item(kHelpLabel)), platform::Lang(kUnreadableHelp));

@@ -159,9 +159,8 @@ LockState ReadLockState() {
   // Only a value that can be neither a hash nor anything but a password of before is migrated.
   if (HashShaped(stored) || !AcceptablePassword(stored)) return LockState::Damaged;
   // An earlier version kept the password in the clear: hash it and write the hash over it.
-  const auto hash = HashPassword(stored);
+  if (const auto hash = HashPassword(stored)) Store(*hash);
   SecureZeroMemory(stored.data(), stored.size() * sizeof(wchar_t));
-  if (!hash || !Store(*hash) || Stored() != *hash) return LockState::Damaged;
   return LockState::Set;
 }
 
@@ -169,7 +168,13 @@ bool PasswordSet() { return ReadLockState() != LockState::None; }
 
 bool CheckPassword(const std::wstring& typed) {
   if (!AcceptablePassword(typed) || ReadLockState() != LockState::Set) return false;
-  return VerifyPassword(typed, Stored());
+  const std::wstring stored = Stored();
+  if (IsHashForm(stored)) return VerifyPassword(typed, stored);
+  // Left in the clear only when its hash could not be written: still locked, still compared evenly.
+  if (typed.size() != stored.size()) return false;
+  wchar_t difference = 0;
+  for (size_t i = 0; i < stored.size(); ++i) difference |= typed[i] ^ stored[i];
+  return difference == 0;
 }
 
 bool SavePassword(const std::wstring& password) {

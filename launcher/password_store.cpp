@@ -114,7 +114,14 @@ std::optional<Parsed> Parse(const std::wstring& stored) {
 
 // Whether the value is meant as a hash, whole or not: a clear-text password of before never began
 // so, and taking a damaged hash for one would make its text the password.
-bool HashShaped(const std::wstring& stored) { return stored.rfind(kHashMark, 0) == 0; }
+bool HashShaped(const std::wstring& stored) {
+  if (_wcsnicmp(stored.c_str(), kHashMark, wcslen(kHashMark)) == 0) return true;
+  // "$<name>$<count>$...", its name mutated: still no password anyone typed.
+  if (stored.empty() || stored[0] != L'$') return false;
+  const size_t a = stored.find(L'$', 1), b = a == std::wstring::npos ? a : stored.find(L'$', a + 1);
+  if (b == std::wstring::npos || b == a + 1) return false;
+  return stored.find_first_not_of(L"0123456789", a + 1) == b;
+}
 
 std::wstring Stored() { return platform::GetSetting(kSettingsApp, kSettingsSection, kPasswordKey); }
 bool Store(const std::wstring& value) { return platform::SaveSetting(kSettingsApp, kSettingsSection, kPasswordKey, value); }

@@ -20,8 +20,10 @@ ui::WindowClass AlphaImageButton::Class() {
 }
 
 AlphaImageButton* AlphaImageButton::Create(HWND parent, int id, int x, int y, int width, int height) {
-  return ui::Window<AlphaImageButton>::Create(std::unique_ptr<AlphaImageButton>(new AlphaImageButton()),
-                                              ui::Placement{parent, id, x, y, width, height});
+  // Clipped by its siblings: a panel laid over the picture hides it.
+  return ui::Window<AlphaImageButton>::Create(
+      std::unique_ptr<AlphaImageButton>(new AlphaImageButton()),
+      ui::Placement{parent, id, x, y, width, height, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS});
 }
 
 bool AlphaImageButton::LoadPicture(const std::wstring& path) {
@@ -55,6 +57,11 @@ void AlphaImageButton::OnPaint(HDC dc) {
 
 LRESULT AlphaImageButton::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
+    case WM_SETCURSOR:
+      // The hand only over a picture that does something.
+      if (LOWORD(lp) != HTCLIENT) break;
+      SetCursor(LoadCursorW(nullptr, Click ? IDC_HAND : IDC_ARROW));
+      return TRUE;
     case WM_MOUSEMOVE:
       if (intensity_ == 0) {  // the mouse comes in
         TRACKMOUSEEVENT tme{sizeof(tme), TME_LEAVE, hwnd_, 0};

@@ -22,7 +22,7 @@ class AlphaImageButton : public ui::Window<AlphaImageButton> {
   // The picture drawn at the control's top-left corner; false when the file gives none.
   bool LoadPicture(const std::wstring& path);
   const ui::Image32& Picture() const { return picture_; }
-  // Runs on a click: pressed and released over the control.
+  // Runs on a click: pressed and released over the control. Unset: the pointer shows no hand.
   std::function<void()> Click;
 
   // How strongly the white wash lights the picture (0: not under the mouse).

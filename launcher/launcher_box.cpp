@@ -47,6 +47,9 @@ LRESULT LauncherBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(labels_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
+    case WM_NCHITTEST:
+      if (clickThrough_) return HTTRANSPARENT;
+      return Default(msg, wp, lp);
     case WM_LBUTTONDOWN:
       pressed_ = true;
       return 0;

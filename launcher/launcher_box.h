@@ -24,6 +24,8 @@ class LauncherBox : public ui::Window<LauncherBox> {
   void ShowFrame(int id, bool visible);
   bool FrameShown(int id) const;
   ui::LabelColours& Labels() { return labels_; }
+  // A click on the box reaches the window beneath it (a line drawn over buttons).
+  void SetClickThrough() { clickThrough_ = true; }
 
   std::function<void()> Click;
 
@@ -42,6 +44,7 @@ class LauncherBox : public ui::Window<LauncherBox> {
   std::map<int, Frame> frames_;
   ui::LabelColours labels_;
   bool pressed_ = false;
+  bool clickThrough_ = false;
 };
 
 }  // namespace launcher

@@ -185,7 +185,10 @@ LRESULT LauncherDialog::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         if (CloseRequest) CloseRequest(); else Unload();
         return 0;
       }
-      if (id == IDOK && !lp) return 0;
+      if (id == IDOK && !lp) {  // Enter
+        if (defaultId_ && Command) Command(defaultId_);
+        return 0;
+      }
       const HWND from = reinterpret_cast<HWND>(lp);
       if (!from || !Command) return 0;
       const wchar_t* kind = nullptr;

@@ -67,6 +67,8 @@ class LauncherDialog : public ui::Window<LauncherDialog> {
   HWND Owner() const { return ownerWindow_; }
   // The pointer over this control is the hand (a link).
   void SetHandCursor(int id) { hand_.insert(id); }
+  // Enter raises Command for this control, as Esc raises CloseRequest.
+  void SetDefault(int id) { defaultId_ = id; }
 
   std::function<void(int id)> Command;
   // The close box and Esc; unset: they unload the dialog.
@@ -88,6 +90,7 @@ class LauncherDialog : public ui::Window<LauncherDialog> {
   ui::FontCache fonts_;
   ui::LabelColours colours_;
   std::set<int> hand_;
+  int defaultId_ = 0;
   bool unloading_ = false;
 };
 

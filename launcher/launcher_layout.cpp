@@ -9,6 +9,7 @@ namespace {
 constexpr COLORREF kBlack = RGB(0, 0, 0), kWhite = RGB(255, 255, 255), kGrey = RGB(128, 128, 128);
 constexpr COLORREF kDarkGrey = RGB(64, 64, 64), kTitleBlue = RGB(0, 51, 153), kLime = RGB(181, 238, 30);
 constexpr COLORREF kScanLink = RGB(192, 64, 0), kModeBlue = RGB(0, 0, 255), kModeRed = RGB(128, 0, 0);
+constexpr COLORREF kSeparator = RGB(238, 238, 238);
 
 constexpr int kPageWidth = 8175, kPageHeight = 6255;
 constexpr int kRowStep = 1000, kRowHeight = 915;
@@ -94,6 +95,11 @@ const Built& Build() {
     add({kCat3, Kind::Kit, kWindow, 240, 2840, 3075, 795, L"1362", L"Tweaking Tools", Font::Bold});
     add({kCat4, Kind::Kit, kWindow, 240, 3635, 3075, 795, L"1363", L"Privacy Tools", Font::Bold});
     add({kCat8, Kind::Kit, kWindow, 240, 4430, 3075, 795, L"1364", L"Hardware information", Font::Bold});
+    // Their design places moved by the column's shift (-5760, -10150), as the buttons': between
+    // category buttons 1-2, 2-3 and 3-4.
+    add({kLine2, Kind::Line, kWindow, 360, 2045, 3000, 15, L"", L"", Font::Body, kSeparator});
+    add({kLine3, Kind::Line, kWindow, 360, 2840, 3000, 15, L"", L"", Font::Body, kSeparator});
+    add({kLine4, Kind::Line, kWindow, 360, 3650, 3000, 15, L"", L"", Font::Body, kSeparator});
     add({kTurboPicture, Kind::Picture, kWindow, 360, 5460, 360, 360, L"", L""});
     add({kTurboLink, Kind::Link, kWindow, 840, 5520, 2400, 255, L"1829", L"Turbo Booster", Font::Bold, kTitleBlue});
     for (int i = 0; i < 4; ++i)

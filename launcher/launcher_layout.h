@@ -37,6 +37,7 @@ enum Id : int {
   kHeaderLink,                              // Label19
   kTurboPicture, kTurboLink,                // Image29, Label42
   kHotSpot4, kHotSpot5, kHotSpot6, kHotSpot7,  // Image4..Image7
+  kLine2, kLine3, kLine4,                   // the category column's separators
   // please-wait panel
   kPleaseWaitTitle = 300,  // Label64
   kAniGif,                 // AniGif1
@@ -65,6 +66,7 @@ enum class Kind {
   Gif,      // controls::AniGifEarly
   Picture,  // controls::AlphaImageButton
   Frame,    // a row's hover frame, drawn by its page
+  Line,     // a separator in `colour`, above its neighbours, passing clicks on to them
 };
 
 enum class Font {

@@ -1,5 +1,6 @@
 #include "launcher/launcher_window.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "controls/alpha_image_button.h"
@@ -188,6 +189,14 @@ void LauncherWindow::CreateControls() {
       case Kind::Frame:
         if (LauncherBox* box = Box(row.parent)) box->AddFrame(row.id, RECT{x, y, x + w, y + h});
         break;
+      case Kind::Line: {
+        auto line = std::make_unique<LauncherBox>(row.colour);
+        line->SetClickThrough();
+        if (LauncherBox* b = LauncherBox::Create(std::move(line), ui::Placement{parent, row.id, x, y, w, std::max(h, 1),
+                                                                               WS_CHILD | WS_CLIPSIBLINGS | shown}))
+          made = b->hwnd();
+        break;
+      }
       case Kind::Label: {
         made = CreateWindowExW(0, L"STATIC", row.caption, WS_CHILD | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX | shown,
                                x, y, w, h, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
@@ -257,6 +266,8 @@ void LauncherWindow::CreateControls() {
             parent, row.id, x, y, w, h, row.caption, column ? controls::KitButton::kStyleFlat : controls::KitButton::kStyleGlass);
         if (!b) break;
         made = b->Handle();
+        // Clipped by its siblings: the column's separator lines lie over the buttons.
+        SetWindowLongPtrW(made, GWL_STYLE, GetWindowLongPtrW(made, GWL_STYLE) | WS_CLIPSIBLINGS);
         b->SetFont(FontOf(row.font));
         b->SetHandPointer(column);
         b->SetCheckBoxMode(column);
@@ -302,9 +313,11 @@ void LauncherWindow::CreateControls() {
         p->LoadPicture(Graphics(PictureOf(row.id)));
         const int id = row.id;
         const HWND self = hwnd_;
-        p->Click = [self, id] {
-          if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
-        };
+        // The start page's tool and status pictures start nothing and take no click.
+        if (ToolOf(id) || (id >= kHotSpot4 && id <= kHotSpot7))
+          p->Click = [self, id] {
+            if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
+          };
         break;
       }
     }
@@ -314,7 +327,7 @@ void LauncherWindow::CreateControls() {
   // the cover lie over the start page's rows.
   for (const Row& row : Layout())
     if (CoversRow(row.id)) SetWindowPos(Control(row.id), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  for (int id : {kCover, kPleaseWait})
+  for (int id : {kCover, kPleaseWait, kLine2, kLine3, kLine4})
     SetWindowPos(Control(id), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -337,7 +350,7 @@ void LauncherWindow::ApplyCaptions() {
 void LauncherWindow::FillStatusRows() {
   const std::wstring placeholder = platform::Lang(kPlaceholderEntry);
   for (const auto& c : kStatusControls) {
-    const std::wstring caption = ReadRowCaption(SpecOf(c.row), placeholder);
+    const std::wstring caption = ReadRowCaption(SpecOf(c.row), placeholder, platform::Services().LocalTime());
     SetWindowTextW(Control(c.date), caption.c_str());
     EvaluateRow(c.row, caption, placeholder);
   }
@@ -394,7 +407,7 @@ void LauncherWindow::OnClick(int id) {
     platform::PlayFormLoadSound();
     if (auto start = HotSpotTool(id, category_)) {
       start->sound = Sound::None;  // played already
-      StartTool(*start);
+      StartTool(*start, self);
     }
     return;
   }
@@ -417,7 +430,7 @@ void LauncherWindow::OnClick(int id) {
       break;
   }
   if (const auto start = ToolOf(id)) {
-    const bool started = StartTool(*start);
+    const bool started = StartTool(*start, self);
     // Only a locker that really started may take the launcher's place.
     if (started && EndsLauncher(id)) End();
   }

@@ -52,6 +52,10 @@ void Wipe(std::wstring& text) {
   text.clear();
 }
 
+void LimitEntries(LauncherDialog* d, std::initializer_list<int> ids) {
+  for (int id : ids) SendMessageW(d->Control(id), EM_LIMITTEXT, kMaxPasswordChars, 0);
+}
+
 }  // namespace
 
 LauncherDialog* OpenPasswordPrompt(HWND owner, std::shared_ptr<PromptOutcome> outcome) {
@@ -62,6 +66,9 @@ LauncherDialog* OpenPasswordPrompt(HWND owner, std::shared_ptr<PromptOutcome> ou
       owner);
   if (!d) return nullptr;
   const HWND self = d->hwnd();
+  LimitEntries(d, {kPromptEntry});
+  d->SetDefault(kPromptOk);
+  if (ReadLockState() == LockState::Damaged) d->SetText(kPromptRequestLabel, platform::Lang(texts::kLockDamaged));
   auto cancel = [self] {
     LauncherDialog* d = LauncherDialog::FromHandle(self);
     if (!d) return;
@@ -75,6 +82,7 @@ LauncherDialog* OpenPasswordPrompt(HWND owner, std::shared_ptr<PromptOutcome> ou
     if (!d) return;
     if (id == kPromptCancel) return cancel();
     if (id != kPromptOk) return;
+    if (ReadLockState() == LockState::Damaged) return Say(self, platform::Lang(texts::kLockDamagedHowTo), MB_ICONSTOP);
     std::wstring typed = d->Text(kPromptEntry);
     if (typed.empty()) return Say(self, platform::Lang(texts::kPromptEmpty), MB_ICONEXCLAMATION);
     const bool right = CheckPassword(typed);
@@ -101,6 +109,8 @@ LauncherDialog* OpenSetPassword(HWND owner) {
       owner);
   if (!d) return nullptr;
   const HWND self = d->hwnd();
+  LimitEntries(d, {kSetFirst, kSetSecond});
+  d->SetDefault(kSetSave);
   d->Command = [self](int id) {
     LauncherDialog* d = LauncherDialog::FromHandle(self);
     if (!d) return;

@@ -14,6 +14,7 @@ namespace launcher {
 namespace {
 
 constexpr const wchar_t* kPrefix = L"$pbkdf2-sha256$";
+constexpr const wchar_t* kHashMark = L"$pbkdf2";
 constexpr size_t kSaltBytes = 16, kHashBytes = 32;
 
 using Bytes = std::vector<unsigned char>;
@@ -41,25 +42,47 @@ std::optional<Bytes> FromHex(const std::wstring& text) {
   return bytes;
 }
 
-std::string Utf8(const std::wstring& text) {
-  if (text.empty()) return {};
-  const int n = WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+// Strict: a lone surrogate refuses the conversion instead of becoming U+FFFD, which would make
+// different texts one password.
+std::optional<std::string> Utf8(const std::wstring& text) {
+  if (text.empty()) return std::string();
+  const int size = static_cast<int>(text.size());
+  const int n = WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, nullptr, 0, nullptr, nullptr);
+  if (n <= 0) return std::nullopt;
   std::string out(n, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, text.data(), static_cast<int>(text.size()), out.data(), n, nullptr, nullptr);
+  if (WideCharToMultiByte(CP_UTF8, WC_ERR_INVALID_CHARS, text.data(), size, out.data(), n, nullptr, nullptr) != n)
+    return std::nullopt;
   return out;
 }
 
+bool LoneSurrogate(const std::wstring& text) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const wchar_t c = text[i];
+    if (c >= 0xDC00 && c <= 0xDFFF) return true;
+    if (c >= 0xD800 && c <= 0xDBFF) {
+      if (i + 1 == text.size() || text[i + 1] < 0xDC00 || text[i + 1] > 0xDFFF) return true;
+      ++i;
+    }
+  }
+  return false;
+}
+
+unsigned long long g_derivations = 0;
+
 std::optional<Bytes> Derive(const std::wstring& password, const Bytes& salt, unsigned long iterations) {
+  if (!AcceptablePassword(password) || iterations < kMinIterations || iterations > kMaxIterations) return std::nullopt;
+  auto secret = Utf8(password);
+  if (!secret) return std::nullopt;
+  ++g_derivations;
   BCRYPT_ALG_HANDLE alg = nullptr;
   if (!BCRYPT_SUCCESS(BCryptOpenAlgorithmProvider(&alg, BCRYPT_SHA256_ALGORITHM, nullptr, BCRYPT_ALG_HANDLE_HMAC_FLAG)))
     return std::nullopt;
-  std::string secret = Utf8(password);
   Bytes out(kHashBytes);
   const NTSTATUS status =
-      BCryptDeriveKeyPBKDF2(alg, reinterpret_cast<PUCHAR>(secret.data()), static_cast<ULONG>(secret.size()),
+      BCryptDeriveKeyPBKDF2(alg, reinterpret_cast<PUCHAR>(secret->data()), static_cast<ULONG>(secret->size()),
                             const_cast<PUCHAR>(salt.data()), static_cast<ULONG>(salt.size()), iterations, out.data(),
                             static_cast<ULONG>(out.size()), 0);
-  SecureZeroMemory(secret.data(), secret.size());
+  SecureZeroMemory(secret->data(), secret->size());
   BCryptCloseAlgorithmProvider(alg, 0);
   if (!BCRYPT_SUCCESS(status)) return std::nullopt;
   return out;
@@ -77,14 +100,27 @@ std::optional<Parsed> Parse(const std::wstring& stored) {
   const size_t a = rest.find(L'$'), b = a == std::wstring::npos ? a : rest.find(L'$', a + 1);
   if (b == std::wstring::npos) return std::nullopt;
   const std::wstring count = rest.substr(0, a);
-  if (count.empty() || count.size() > 9 || count.find_first_not_of(L"0123456789") != std::wstring::npos)
+  if (count.empty() || count.size() > 6 || count.find_first_not_of(L"0123456789") != std::wstring::npos)
     return std::nullopt;
   Parsed p{std::wcstoul(count.c_str(), nullptr, 10), {}, {}};
   auto salt = FromHex(rest.substr(a + 1, b - a - 1)), hash = FromHex(rest.substr(b + 1));
-  if (p.iterations == 0 || !salt || !hash || hash->size() != kHashBytes) return std::nullopt;
+  if (p.iterations < kMinIterations || p.iterations > kMaxIterations || !salt || salt->size() != kSaltBytes ||
+      !hash || hash->size() != kHashBytes)
+    return std::nullopt;
   p.salt = std::move(*salt);
   p.hash = std::move(*hash);
   return p;
+}
+
+// Whether the value is meant as a hash, whole or not: a clear-text password of before never began
+// so, and taking a damaged hash for one would make its text the password.
+bool HashShaped(const std::wstring& stored) {
+  if (_wcsnicmp(stored.c_str(), kHashMark, wcslen(kHashMark)) == 0) return true;
+  // "$<name>$<count>$...", its name mutated: still no password anyone typed.
+  if (stored.empty() || stored[0] != L'$') return false;
+  const size_t a = stored.find(L'$', 1), b = a == std::wstring::npos ? a : stored.find(L'$', a + 1);
+  if (b == std::wstring::npos || b == a + 1) return false;
+  return stored.find_first_not_of(L"0123456789", a + 1) == b;
 }
 
 std::wstring Stored() { return platform::GetSetting(kSettingsApp, kSettingsSection, kPasswordKey); }
@@ -94,7 +130,15 @@ bool Store(const std::wstring& value) { return platform::SaveSetting(kSettingsAp
 
 bool IsHashForm(const std::wstring& stored) { return Parse(stored).has_value(); }
 
+bool AcceptablePassword(const std::wstring& text) {
+  return !text.empty() && text.size() <= kMaxPasswordChars && text.find(L'\0') == std::wstring::npos &&
+         !LoneSurrogate(text);
+}
+
+unsigned long long KeyDerivations() { return g_derivations; }
+
 std::optional<std::wstring> HashPassword(const std::wstring& password, unsigned long iterations) {
+  if (!AcceptablePassword(password)) return std::nullopt;
   Bytes salt(kSaltBytes);
   if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, salt.data(), static_cast<ULONG>(salt.size()),
                                       BCRYPT_USE_SYSTEM_PREFERRED_RNG)))
@@ -115,24 +159,25 @@ bool VerifyPassword(const std::wstring& typed, const std::wstring& stored) {
   return difference == 0;
 }
 
-std::wstring ReadStoredLock() {
+LockState ReadLockState() {
   std::wstring stored = Stored();
-  if (stored.empty() || IsHashForm(stored)) return stored;
+  if (stored.empty()) return LockState::None;
+  if (IsHashForm(stored)) return LockState::Set;
+  // Only a value that can be neither a hash nor anything but a password of before is migrated.
+  if (HashShaped(stored) || !AcceptablePassword(stored)) return LockState::Damaged;
   // An earlier version kept the password in the clear: hash it and write the hash over it.
-  const auto hash = HashPassword(stored);
-  if (!hash) return stored;
-  Store(*hash);
+  if (const auto hash = HashPassword(stored)) Store(*hash);
   SecureZeroMemory(stored.data(), stored.size() * sizeof(wchar_t));
-  return *hash;
+  return LockState::Set;
 }
 
-bool PasswordSet() { return !ReadStoredLock().empty(); }
+bool PasswordSet() { return ReadLockState() != LockState::None; }
 
 bool CheckPassword(const std::wstring& typed) {
-  const std::wstring stored = ReadStoredLock();
-  if (stored.empty()) return false;
+  if (!AcceptablePassword(typed) || ReadLockState() != LockState::Set) return false;
+  const std::wstring stored = Stored();
   if (IsHashForm(stored)) return VerifyPassword(typed, stored);
-  // Left in the clear only when it could not be hashed: still locked, still compared evenly.
+  // Left in the clear only when its hash could not be written: still locked, still compared evenly.
   if (typed.size() != stored.size()) return false;
   wchar_t difference = 0;
   for (size_t i = 0; i < stored.size(); ++i) difference |= typed[i] ^ stored[i];

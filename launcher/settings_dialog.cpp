@@ -16,9 +16,9 @@ const ui::FontSpec kTahoma{};
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 
 const DlgRow kRows[] = {
-    {kSettingsPasswordText, DlgKind::Label, 600, 2640, 8055, 855, texts::kPasswordExplainShort, L"", kTahoma, kWhite},
+    {kSettingsPasswordText, DlgKind::Label, 600, 2640, 7200, 855, texts::kPasswordExplainShort, L"", kTahoma, kWhite},
     {kSettingsPassword, DlgKind::Styler, 7920, 3120, 1455, 375, texts::kPasswordCaption, L"Password", kTahoma},
-    {kSettingsLanguageText, DlgKind::Label, 600, 3600, 8055, 855, texts::kLanguageExplain, L"", kTahoma, kWhite},
+    {kSettingsLanguageText, DlgKind::Label, 600, 3600, 7200, 855, texts::kLanguageExplain, L"", kTahoma, kWhite},
     {kSettingsLanguage, DlgKind::Styler, 7920, 4080, 1455, 375, texts::kLanguageButton, L"Language", kTahoma},
     {kSettingsAutoText, DlgKind::Label, 600, 4800, 8055, 855, texts::kAutostartExplain, L"", kTahoma, kWhite, false},
     {kSettingsAutoCheck, DlgKind::Check, 600, 5160, 200, 195, 0, L"", kTahoma, kWhite, false},

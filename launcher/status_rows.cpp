@@ -25,17 +25,33 @@ std::wstring Trim(const std::wstring& s) {
   return s.substr(a, s.find_last_not_of(L' ') - a + 1);
 }
 
+// Midnight of today as an automation date.
+std::optional<double> Midnight(const SYSTEMTIME& today) {
+  SYSTEMTIME midnight = today;
+  midnight.wHour = midnight.wMinute = midnight.wSecond = midnight.wMilliseconds = 0;
+  double now = 0;
+  if (!SystemTimeToVariantTime(&midnight, &now)) return std::nullopt;
+  return now;
+}
+
+// A date later than tomorrow cannot be a run that happened: it is taken as no date, so it can
+// neither stay fresh for ever nor, as the later date, hide the real one.
+std::optional<double> UsableDate(const std::wstring& text, const SYSTEMTIME& today) {
+  const auto date = platform::ParseDateText(text);
+  const auto now = Midnight(today);
+  if (!date || !now || *date >= *now + 2) return std::nullopt;
+  return date;
+}
+
 }  // namespace
 
 const StatusRowSpec& SpecOf(StatusRow row) { return kSpecs[static_cast<int>(row)]; }
 
 std::optional<short> DaysLeft(const std::wstring& dateText, int days, const SYSTEMTIME& today) {
-  const auto date = platform::ParseDateText(dateText);
-  if (!date) return std::nullopt;
-  SYSTEMTIME midnight = today;
-  midnight.wHour = midnight.wMinute = midnight.wSecond = midnight.wMilliseconds = 0;
-  double now = 0;
-  if (!SystemTimeToVariantTime(&midnight, &now)) return std::nullopt;
+  const auto date = UsableDate(dateText, today);
+  const auto midnight = Midnight(today);
+  if (!date || !midnight) return std::nullopt;
+  const double now = *midnight;
   // Before 1900 the automation date counts the time of day away from day 0; make it linear.
   auto linear = [](double d) { return d >= 0 ? d : std::ceil(d) - (d - std::ceil(d)); };
   const double difference = linear(*date) + days - linear(now);
@@ -56,13 +72,13 @@ bool IsFresh(const StatusRowSpec& rowSpec, const std::wstring& caption, const st
   return left && *left >= 1;
 }
 
-std::wstring ReadRowCaption(const StatusRowSpec& rowSpec, const std::wstring& placeholder) {
+std::wstring ReadRowCaption(const StatusRowSpec& rowSpec, const std::wstring& placeholder, const SYSTEMTIME& today) {
   std::wstring text;
   if (rowSpec.row == StatusRow::Registry) {
     const std::wstring now = RegValueText(QueryRegValue(HKEY_CURRENT_USER, platform::kScanStaticsKey, platform::kLastScanValue));
     const std::wstring older =
         RegValueText(QueryRegValue(HKEY_CURRENT_USER, platform::kOlderScanStaticsKey, platform::kLastScanValue));
-    const auto a = platform::ParseDateText(now), b = platform::ParseDateText(older);
+    const auto a = UsableDate(now, today), b = UsableDate(older, today);
     if (b && (!a || *b > *a))
       text = older;
     else

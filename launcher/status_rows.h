@@ -24,7 +24,8 @@ const StatusRowSpec& SpecOf(StatusRow row);
 inline constexpr int kPlaceholderEntry = 1374;
 
 // (date + days) - today at midnight, in whole days with halves to the even neighbour, as a 16-bit
-// number; nullopt when the text is no date or the difference leaves the 16-bit range.
+// number; nullopt when the text is no date, a date later than tomorrow, or the difference leaves
+// the 16-bit range.
 std::optional<short> DaysLeft(const std::wstring& dateText, int days, const SYSTEMTIME& today);
 
 // The row's verdict on its caption: the placeholder, no date, or a difference below 1 is stale.
@@ -32,7 +33,8 @@ bool IsFresh(const StatusRowSpec& rowSpec, const std::wstring& caption, const st
              const SYSTEMTIME& today);
 
 // The caption of a row as read now: the stored date text, or the placeholder when there is none.
-// The registry row reads the cleaner's key and the older product's; the later date wins.
-std::wstring ReadRowCaption(const StatusRowSpec& rowSpec, const std::wstring& placeholder);
+// The registry row reads the cleaner's key and the older product's; the later date wins, and a
+// date later than tomorrow is no date there.
+std::wstring ReadRowCaption(const StatusRowSpec& rowSpec, const std::wstring& placeholder, const SYSTEMTIME& today);
 
 }  // namespace launcher

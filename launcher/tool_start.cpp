@@ -13,7 +13,7 @@ namespace launcher {
 
 std::wstring ToolPath(const std::wstring& file) { return platform::ProgramFolder() + L"\\" + file; }
 
-bool StartTool(const ToolStart& start) {
+bool StartTool(const ToolStart& start, HWND owner) {
   if (start.sound == Sound::Load) platform::PlayFormLoadSound();
   if (start.sound == Sound::Click) platform::PlayClickSound();
   std::wstring file = start.file, args = start.args ? start.args : L"";
@@ -27,6 +27,7 @@ bool StartTool(const ToolStart& start) {
   // an empty argument is an empty text, never none.
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof(info);
+  info.hwnd = owner;
   info.lpFile = path.c_str();
   info.lpParameters = args.c_str();
   info.nShow = SW_SHOWNORMAL;

@@ -2,6 +2,8 @@
 // Starting the suite's tools: one program or document in the launcher's folder, by file name, with
 // one argument text, through the shell's execute (which may show its own error box for a file
 // that is missing). The launcher neither waits nor reports.
+#include <windows.h>
+
 #include <string>
 
 namespace launcher {
@@ -25,8 +27,9 @@ inline constexpr const wchar_t* kDesktopLocker = L"Hespel.exe";
 // and the path keeps both backslashes, as the shell accepts).
 std::wstring ToolPath(const std::wstring& file);
 
-// Plays the sound, then starts the file; true when the shell reported a start.
-bool StartTool(const ToolStart& start);
+// Plays the sound, then starts the file; true when the shell reported a start. The system's box
+// for a missing tool is owned by `owner`, so it blocks the window until it is closed.
+bool StartTool(const ToolStart& start, HWND owner = nullptr);
 
 // Opens a web address through the shell's default action.
 void OpenAddress(const std::wstring& address);

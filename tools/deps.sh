@@ -14,6 +14,8 @@ have ninja     || need+=(ninja-build)
 [ -f /usr/src/googletest/CMakeLists.txt ] || need+=(googletest)
 # Wine's own fonts: Marlett for the caption buttons, Tahoma for the windows (see wine-env.sh).
 [ -f /usr/share/wine/fonts/marlett.ttf ] || need+=(fonts-wine)
+# chmcmd compiles the help files.
+have chmcmd    || need+=(fp-utils)
 # ImageMagick's import, for tools/gallery-shot.sh.
 have import    || need+=(imagemagick)
 [ ${#need[@]} -eq 0 ] && exit 0

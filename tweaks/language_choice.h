@@ -10,7 +10,8 @@ inline constexpr wchar_t kSettingsSection[] = L"PC_Velmora2007";
 inline constexpr wchar_t kLanguageSetting[] = L"Lang";
 
 // Reads "Lang" (an empty one is set to "English.lng"), loads the language table from that file
-// and remembers the caption-texts file. A name that is not a bare "*.lng" is not used.
+// and remembers the caption-texts file. A name that is not a bare "*.lng", or whose language file
+// or caption-texts file is missing from Lang, is not used: English is.
 void ChooseLanguage();
 // The caption-texts file ChooseLanguage chose; empty before.
 const std::wstring& LangIniPath();

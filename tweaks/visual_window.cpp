@@ -285,6 +285,9 @@ void VisualWindow::ShowBoxes() {
     HWND box = Item(kRowBox + r);
     SendMessageW(box, BM_SETCHECK, session_.Row(r).ticked ? BST_CHECKED : BST_UNCHECKED, 0);
     EnableWindow(box, session_.Row(r).readable);
+    // Greyed as well, so a row that cannot be read does not pass for an unticked one; it still
+    // takes a click, which says why.
+    colours_.SetText(Item(kRowLabel + r), session_.Row(r).readable ? kGreyText : GetSysColor(COLOR_GRAYTEXT));
   }
 }
 

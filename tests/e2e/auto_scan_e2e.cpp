@@ -111,10 +111,10 @@ TEST_F(AutoScanEndToEnd, QuickScanRepairsWithoutAskingAndStaysOnTheFinalReport) 
   EXPECT_EQ(platform::AdvancedRegistryCM().GetStringValue(kStatics, L"Last Detected Errors"), found);
   // The launcher's registry row reads the date this scan wrote, and calls it fresh.
   const launcher::StatusRowSpec& row = launcher::SpecOf(launcher::StatusRow::Registry);
-  const std::wstring date = launcher::ReadRowCaption(row, L"-");
-  EXPECT_EQ(date, platform::AdvancedRegistryCM().GetStringValue(kStatics, L"Last Scan Operation"));
   SYSTEMTIME today;
   GetLocalTime(&today);
+  const std::wstring date = launcher::ReadRowCaption(row, L"-", today);
+  EXPECT_EQ(date, platform::AdvancedRegistryCM().GetStringValue(kStatics, L"Last Scan Operation"));
   EXPECT_TRUE(launcher::IsFresh(row, date, L"-", today)) << date;
 
   // Never locked out: a second start brings the hidden main window to the front, then ends.

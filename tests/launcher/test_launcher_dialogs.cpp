@@ -107,6 +107,16 @@ class LauncherDialogs : public testing::Test {
     return d;
   }
   void Type(LauncherDialog* d, int id, const std::wstring& text) { SetWindowTextW(d->Control(id), text.c_str()); }
+  // Enter in a text box, through the dialog manager as the modal loop hands it every key.
+  void PressEnter(LauncherDialog* d, int box) {
+    SetFocus(d->Control(box));
+    MSG msg{};
+    msg.hwnd = d->Control(box);
+    msg.message = WM_KEYDOWN;
+    msg.wParam = VK_RETURN;
+    msg.lParam = 1;
+    EXPECT_TRUE(IsDialogMessageW(d->hwnd(), &msg));
+  }
   std::wstring LastMessage() const { return Fake().messages.empty() ? L"(none)" : Fake().messages.back().text; }
 
   testsupport::ScratchKey scratch;
@@ -118,6 +128,7 @@ class LauncherDialogs : public testing::Test {
 
 TEST_F(LauncherDialogs, PromptAndPasswordDialogTable) {
   using namespace launcher;
+  constexpr int kEnter = -1;
   enum class Dlg { Prompt, Set };
   const std::wstring saved = L"The passwords was saved";
   const struct {
@@ -152,6 +163,8 @@ TEST_F(LauncherDialogs, PromptAndPasswordDialogTable) {
       {L"set: replaces the old one", Dlg::Set, L"old", nullptr, L"new", L"new", kSetSave, saved, false, false, L"new"},
       {L"set: delete", Dlg::Set, L"old", nullptr, L"", L"", kSetDelete, platform::Lang(texts::kPasswordDeleted), false,
        false, nullptr},
+      {L"prompt: Enter presses OK", Dlg::Prompt, L"pw", nullptr, L"pw", nullptr, kEnter, L"", true, false, L"pw"},
+      {L"set: Enter presses Save", Dlg::Set, nullptr, nullptr, L"new", L"new", kEnter, saved, false, false, L"new"},
   };
   for (const auto& c : cases) {
     ASSERT_TRUE(ClearPassword());
@@ -170,7 +183,9 @@ TEST_F(LauncherDialogs, PromptAndPasswordDialogTable) {
     Type(d, c.dialog == Dlg::Prompt ? kPromptEntry : kSetFirst, c.first);
     if (&c == &cases[1] || &c == &cases[9]) testsupport::HoldForScreenshot(hwnd);
     if (c.second) Type(d, kSetSecond, c.second);
-    if (c.button)
+    if (c.button == kEnter)
+      PressEnter(d, c.dialog == Dlg::Prompt ? kPromptEntry : kSetSecond);
+    else if (c.button)
       d->Command(c.button);
     else
       SendMessageW(hwnd, WM_CLOSE, 0, 0);
@@ -188,6 +203,111 @@ TEST_F(LauncherDialogs, PromptAndPasswordDialogTable) {
     const std::wstring after = platform::GetSetting(kSettingsApp, kSettingsSection, kPasswordKey);
     EXPECT_TRUE(after.empty() || IsHashForm(after)) << c.name << ": " << after;
     if (IsWindow(hwnd)) DestroyWindow(hwnd);
+    Pump();
+  }
+}
+
+TEST_F(LauncherDialogs, ADamagedLockSaysSoAndNothingOpensIt) {
+  using namespace launcher;
+  const std::wstring good = *HashPassword(L"pw");
+  const std::wstring damaged = good.substr(0, good.size() - 3);
+  ASSERT_TRUE(platform::SaveSetting(kSettingsApp, kSettingsSection, kPasswordKey, damaged));
+  // In each language, with the owner's password and with the damaged text itself.
+  const struct {
+    const wchar_t* language;
+    std::wstring typed;
+  } tries[] = {{L"English.lng", L"pw"}, {L"German.lng", damaged}};
+  for (const auto& [language, typed] : tries) {
+    SetUserString(L"Software\\Olvaren\\PC_Velmora2007", L"Lang", language);
+    RegSetKeyValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Olvaren\\Dorvella 6", L"Language", REG_SZ, language,
+                    static_cast<DWORD>((wcslen(language) + 1) * sizeof(wchar_t)));
+    auto outcome = std::make_shared<PromptOutcome>();
+    LauncherDialog* d = Keep(OpenPasswordPrompt(nullptr, outcome));
+    ASSERT_TRUE(d);
+    EXPECT_EQ(d->Text(kPromptRequestLabel), platform::Lang(texts::kLockDamaged));
+    ShowWindow(d->hwnd(), SW_SHOWNOACTIVATE);
+    const auto misfits = testsupport::TextsThatDoNotFit(d->hwnd());
+    EXPECT_TRUE(misfits.empty()) << testsupport::DescribeMisfits(misfits);
+    testsupport::HoldForScreenshot(d->hwnd());
+    Type(d, kPromptEntry, typed);
+    Fake().Reset();
+    PressEnter(d, kPromptEntry);
+    Pump();
+    EXPECT_EQ(LastMessage(), platform::Lang(texts::kLockDamagedHowTo));
+    EXPECT_FALSE(outcome->accepted);
+    EXPECT_TRUE(IsWindow(d->hwnd()));
+    DestroyWindow(d->hwnd());
+  }
+  EXPECT_EQ(platform::GetSetting(kSettingsApp, kSettingsSection, kPasswordKey), damaged);
+}
+
+TEST_F(LauncherDialogs, PasswordBoxesTakeAtMostTheLongestPassword) {
+  using namespace launcher;
+  LauncherDialog* prompt = Keep(OpenPasswordPrompt(nullptr, std::make_shared<PromptOutcome>()));
+  LauncherDialog* set = Keep(OpenSetPassword(nullptr));
+  ASSERT_TRUE(prompt && set);
+  for (HWND box : {prompt->Control(kPromptEntry), set->Control(kSetFirst), set->Control(kSetSecond)})
+    EXPECT_EQ(SendMessageW(box, EM_GETLIMITTEXT, 0, 0), static_cast<LRESULT>(kMaxPasswordChars));
+}
+
+TEST_F(LauncherDialogs, NoLabelCoversAControl) {
+  using namespace launcher;
+  // What a click reaches: the window the system finds at the centre and the corners of each
+  // control that takes input (everything but the labels) must be that control.
+  const struct {
+    const wchar_t* name;
+    LauncherDialog* (*open)();
+  } dialogs[] = {
+      {L"prompt", [] { return OpenPasswordPrompt(nullptr, std::make_shared<PromptOutcome>()); }},
+      {L"password", [] { return OpenSetPassword(nullptr); }},
+      {L"settings", [] { return OpenSettings(nullptr); }},
+      {L"language", [] { return OpenLanguage(nullptr); }},
+      {L"about", [] { return OpenAbout(nullptr); }},
+  };
+  // In both languages, as the texts change nothing of the places; the held windows are looked at.
+  for (const wchar_t* language : {L"English.lng", L"German.lng"})
+  for (const auto& dialog : dialogs) {
+    platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\" + language);
+    LauncherDialog* d = Keep(dialog.open());
+    ASSERT_TRUE(d) << dialog.name;
+    SetWindowPos(d->hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    Pump();
+    testsupport::HoldForScreenshot(d->hwnd());
+    std::vector<HWND> controls;
+    EnumChildWindows(
+        d->hwnd(),
+        [](HWND c, LPARAM l) -> BOOL {
+          wchar_t cls[32] = {};
+          GetClassNameW(c, cls, 32);
+          // A disabled control takes no click by design (the language dialog's Save before a choice).
+          if (IsWindowVisible(c) && IsWindowEnabled(c) && _wcsicmp(cls, L"Static") != 0)
+            reinterpret_cast<std::vector<HWND>*>(l)->push_back(c);
+          return TRUE;
+        },
+        reinterpret_cast<LPARAM>(&controls));
+    EXPECT_FALSE(controls.empty()) << dialog.name;
+    for (HWND c : controls) {
+      RECT r;
+      GetWindowRect(c, &r);
+      const POINT probes[] = {{(r.left + r.right) / 2, (r.top + r.bottom) / 2},
+                              {r.left + 1, r.top + 1},
+                              {r.right - 2, r.top + 1},
+                              {r.left + 1, r.bottom - 2},
+                              {r.right - 2, r.bottom - 2}};
+      // A rounded control's face is its window region: a corner point outside it is not the face.
+      HRGN face = CreateRectRgn(0, 0, 0, 0);
+      const bool shaped = GetWindowRgn(c, face) != ERROR;
+      for (const POINT& p : probes) {
+        if (shaped && !PtInRegion(face, p.x - r.left, p.y - r.top)) continue;
+        HWND hit = WindowFromPoint(p);
+        // A text box's or list's own inner parts count as the control.
+        while (hit && hit != c && GetParent(hit) != d->hwnd() && hit != d->hwnd()) hit = GetParent(hit);
+        EXPECT_EQ(hit, c) << dialog.name << ": control " << GetDlgCtrlID(c) << " at " << p.x - r.left << ","
+                          << p.y - r.top << " is covered by " << GetDlgCtrlID(hit);
+      }
+      DeleteObject(face);
+    }
+    DestroyWindow(d->hwnd());
     Pump();
   }
 }

@@ -300,6 +300,8 @@ TEST_F(LauncherWindowTest, EachControlStartsItsToolWithItsSound) {
       ASSERT_EQ(Fake().shellCalls.size(), 1u) << c.id;
       EXPECT_EQ(Fake().shellCalls[0].file, platform::ProgramFolder() + L"\\" + c.file) << c.id;
       EXPECT_EQ(Fake().shellCalls[0].params, c.params) << c.id;
+      // The system's box for a missing tool is owned by the window: a second click cannot stack one.
+      EXPECT_EQ(Fake().shellCalls[0].owner, hwnd) << c.id;
     } else {
       EXPECT_TRUE(Fake().shellCalls.empty()) << c.id;
     }
@@ -396,6 +398,83 @@ TEST_F(LauncherWindowTest, PleaseWaitStepsThenGoes) {
   EXPECT_FALSE(Shown(launcher::kCover));
   EXPECT_TRUE(Shown(launcher::kQuickInfo));
   EXPECT_FALSE(window->PleaseWaitRunning());
+}
+
+// The screen's pixels of a control's rectangle; empty when the screen cannot be read.
+std::vector<COLORREF> OnScreen(HWND control) {
+  RECT r;
+  GetWindowRect(control, &r);
+  std::vector<COLORREF> pixels;
+  HDC screen = GetDC(nullptr);
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) pixels.push_back(GetPixel(screen, x, y));
+  ReleaseDC(nullptr, screen);
+  return pixels;
+}
+
+bool OneColour(const std::vector<COLORREF>& pixels) {
+  for (COLORREF c : pixels)
+    if (c != pixels.front()) return false;
+  return true;
+}
+
+TEST_F(LauncherWindowTest, TheCoverHidesTheStartPagesPicturesAndOnlyPicturesThatStartAToolShowAHand) {
+  using namespace launcher;
+  const int pictures[] = {kToolRegistry, kToolDisk,     kToolServices,    kToolShortcuts, kStatusRegistry,
+                          kStatusDisk,   kStatusServices, kStatusShortcuts, kStatusOverall};
+  for (int id : pictures) ShowWindow(window->Control(id), SW_SHOW);  // as the rows' verdicts show them
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  ASSERT_TRUE(Shown(kCover));
+  // Under the cover one plain colour; without it the picture itself.
+  for (int id : pictures) EXPECT_TRUE(OneColour(OnScreen(window->Control(id)))) << "picture " << id << " shows";
+  for (int i = 0; i < 4; ++i) window->PleaseWaitTick();
+  ASSERT_FALSE(Shown(kCover));
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  EXPECT_FALSE(OneColour(OnScreen(window->Control(kToolRegistry))));
+
+  const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);
+  const struct {
+    int id;
+    bool hand;
+  } cursors[] = {{kToolRegistry, false}, {kStatusDisk, false}, {kStatusOverall, false},
+                 {kTurboPicture, true},  {kHotSpot4, true}};
+  for (const auto& c : cursors) {
+    const HWND picture = window->Control(c.id);
+    SetCursor(nullptr);
+    SendMessageW(picture, WM_SETCURSOR, reinterpret_cast<WPARAM>(picture), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    EXPECT_EQ(GetCursor() == hand, c.hand) << "picture " << c.id;
+  }
+}
+
+TEST_F(LauncherWindowTest, TheCategoryColumnsLinesLieBetweenItsButtonsAndPassClicksOn) {
+  using namespace launcher;
+  const struct {
+    int line, above, below;
+  } lines[] = {{kLine2, kCat1, kCat2}, {kLine3, kCat2, kCat3}, {kLine4, kCat3, kCat4}};
+  RedrawWindow(hwnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+  for (const auto& l : lines) {
+    const HWND line = window->Control(l.line);
+    ASSERT_TRUE(line) << l.line;
+    EXPECT_TRUE(Shown(l.line)) << l.line;
+    RECT r, above, below;
+    GetWindowRect(line, &r);
+    GetWindowRect(window->Control(l.above), &above);
+    GetWindowRect(window->Control(l.below), &below);
+    EXPECT_GE(r.top, above.bottom - 1) << l.line;
+    EXPECT_LE(r.bottom, below.top + 2) << l.line;
+    EXPECT_TRUE(r.left > below.left && (r.left + r.right) / 2 < below.right) << l.line;
+    const POINT middle{(r.left + r.right) / 2, r.top};
+    // A button drawn again (as under the pointer) leaves the line on top of it.
+    for (int button : {l.above, l.below}) {
+      InvalidateRect(window->Control(button), nullptr, TRUE);
+      UpdateWindow(window->Control(button));
+    }
+    HDC screen = GetDC(nullptr);
+    EXPECT_EQ(GetPixel(screen, middle.x, middle.y), RGB(238, 238, 238)) << l.line;
+    ReleaseDC(nullptr, screen);
+    const HWND hit = WindowFromPoint(middle);
+    EXPECT_TRUE(hit == window->Control(l.above) || hit == window->Control(l.below)) << l.line;
+  }
 }
 
 TEST_F(LauncherWindowTest, MinimiseCloseAndExit) {

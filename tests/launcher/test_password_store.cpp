@@ -1,5 +1,6 @@
 // The launcher's lock store: only a salted hash is ever stored, a clear-text value of an earlier
-// version is replaced by its hash on first read, and blanks are a password of their own.
+// version is replaced by its hash on first read, blanks are a password of their own, and a
+// damaged value is a lock that nothing opens and no key is derived for.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -26,40 +27,100 @@ struct Store {
 }  // namespace
 
 TEST(PasswordStore, Table) {
+  using launcher::LockState;
+  const std::wstring good = *launcher::HashPassword(L"pw");  // a lock set to "pw"
+  const std::wstring head = L"$pbkdf2-sha256$100000$", tail = good.substr(head.size());
+  std::wstring mutated = good;
+  mutated[head.size() + 5] = L'G';
   const struct {
     const wchar_t* name;
-    const wchar_t* saved;   // through SavePassword; nullptr: stored as it stands below
-    const wchar_t* legacy;  // a clear-text value of an earlier version
-    const wchar_t* typed;
-    bool set, accepted;
+    const wchar_t* saved;  // through SavePassword; nullptr: stored as it stands below
+    std::wstring raw;      // what is stored: a clear-text value of before, or a damaged lock
+    std::wstring typed;
+    LockState state;
+    bool accepted;
   } cases[] = {
-      {L"nothing stored", nullptr, nullptr, L"x", false, false},
-      {L"empty means none", nullptr, L"", L"", false, false},
-      {L"the same text", L"Secret 1", nullptr, L"Secret 1", true, true},
-      {L"case counts", L"Secret", nullptr, L"secret", true, false},
-      {L"a prefix is not enough", L"Secret", nullptr, L"Secre", true, false},
-      {L"blanks only are a password", L"   ", nullptr, L"   ", true, true},
-      {L"other blanks are not", L"   ", nullptr, L"  ", true, false},
-      {L"beyond the ANSI code page", L"\x043F\x0430\x0440\x043E\x043B\x044C", nullptr,
-       L"\x043F\x0430\x0440\x043E\x043B\x044C", true, true},
-      {L"legacy clear text is accepted", nullptr, L"old pass", L"old pass", true, true},
-      {L"legacy clear text, wrong entry", nullptr, L"old pass", L"Old pass", true, false},
-      {L"legacy text that looks half like a hash", nullptr, L"$pbkdf2-sha256$1$zz$", L"$pbkdf2-sha256$1$zz$", true, true},
+      {L"nothing stored", nullptr, L"", L"x", LockState::None, false},
+      {L"the same text", L"Secret 1", L"", L"Secret 1", LockState::Set, true},
+      {L"case counts", L"Secret", L"", L"secret", LockState::Set, false},
+      {L"a prefix is not enough", L"Secret", L"", L"Secre", LockState::Set, false},
+      {L"blanks only are a password", L"   ", L"", L"   ", LockState::Set, true},
+      {L"other blanks are not", L"   ", L"", L"  ", LockState::Set, false},
+      {L"beyond the ANSI code page", L"\x043F\x0430\x0440\x043E\x043B\x044C", L"",
+       L"\x043F\x0430\x0440\x043E\x043B\x044C", LockState::Set, true},
+      {L"the longest password", nullptr, std::wstring(256, L'p'), std::wstring(256, L'p'), LockState::Set, true},
+      {L"a NUL does not end the text", L"pw", L"", std::wstring(L"pw\0x", 4), LockState::Set, false},
+      {L"legacy clear text is accepted", nullptr, L"old pass", L"old pass", LockState::Set, true},
+      {L"legacy clear text, wrong entry", nullptr, L"old pass", L"Old pass", LockState::Set, false},
+      // A damaged lock opens to nothing, neither to the owner's password nor to its own text.
+      {L"cost far above the range", nullptr, head.substr(0, 15) + L"999999999$" + tail, L"pw", LockState::Damaged, false},
+      {L"cost just above the range", nullptr, head.substr(0, 15) + L"400001$" + tail, L"pw", LockState::Damaged, false},
+      {L"cost below the range", nullptr, head.substr(0, 15) + L"9999$" + tail, L"pw", LockState::Damaged, false},
+      {L"truncated hash", nullptr, good.substr(0, good.size() - 3), L"pw", LockState::Damaged, false},
+      {L"truncated hash, its own text", nullptr, good.substr(0, good.size() - 3), good.substr(0, good.size() - 3),
+       LockState::Damaged, false},
+      {L"mutated hash", nullptr, mutated, mutated, LockState::Damaged, false},
+      {L"mutated name", nullptr, L"$pbkdf3" + good.substr(7), L"pw", LockState::Damaged, false},
+      {L"mutated first letter", nullptr, L"$qbkdf2" + good.substr(7), L"pw", LockState::Damaged, false},
+      {L"legacy text beginning with $", nullptr, L"$ecret$1", L"$ecret$1", LockState::Set, true},
+      {L"hash, NUL and junk", nullptr, good + std::wstring(1, L'\0') + L"junk", L"pw", LockState::Damaged, false},
+      {L"half a hash", nullptr, L"$pbkdf2-sha256$1$zz$", L"$pbkdf2-sha256$1$zz$", LockState::Damaged, false},
+      {L"64 KB legacy value", nullptr, std::wstring(65536, L'a'), std::wstring(65536, L'a'), LockState::Damaged, false},
+      {L"legacy value with a NUL", nullptr, std::wstring(L"pw\0x", 4), L"pw", LockState::Damaged, false},
+      {L"legacy value with a lone surrogate", nullptr, L"a\xD800", L"a\xD801", LockState::Damaged, false},
   };
   for (const auto& c : cases) {
     Store s;
     if (c.saved) ASSERT_TRUE(launcher::SavePassword(c.saved)) << c.name;
-    if (c.legacy) s.SetRaw(c.legacy);
-    EXPECT_EQ(launcher::PasswordSet(), c.set) << c.name;
+    if (!c.raw.empty()) s.SetRaw(c.raw);
+    const unsigned long long before = launcher::KeyDerivations();
+    EXPECT_EQ(launcher::ReadLockState(), c.state) << c.name;
+    EXPECT_EQ(launcher::PasswordSet(), c.state != LockState::None) << c.name;
     EXPECT_EQ(launcher::CheckPassword(c.typed), c.accepted) << c.name;
     const std::wstring raw = s.Raw();
-    if (c.set) {
+    if (c.state == LockState::Damaged) {
+      EXPECT_EQ(launcher::KeyDerivations(), before) << c.name << ": a damaged lock derives no key";
+      EXPECT_EQ(raw, c.raw) << c.name << ": a damaged lock is never migrated";
+    }
+    if (c.state == LockState::Set) {
       EXPECT_TRUE(launcher::IsHashForm(raw)) << c.name << ": " << raw;
-      const std::wstring secret = c.saved ? c.saved : c.legacy;
+      const std::wstring secret = c.saved ? c.saved : c.raw;
       if (secret.find_first_not_of(L' ') != std::wstring::npos)
         EXPECT_EQ(raw.find(secret), std::wstring::npos) << c.name;
     }
   }
+}
+
+TEST(PasswordStore, TextsThatCouldMatchAnotherAreRefusedWithoutDerivingAKey) {
+  // Each refused text next to the lock it would open if it were taken loosely: cut at the NUL, or
+  // its lone surrogate turned into U+FFFD.
+  const struct {
+    const wchar_t* name;
+    std::wstring refused, lock;
+  } cases[] = {
+      {L"NUL", std::wstring(L"pw\0", 3), L"pw"},
+      {L"lone high surrogate", L"a\xD800", L"a\xFFFD"},
+      {L"lone low surrogate", L"\xDC00" L"b", L"\xFFFD" L"b"},
+      {L"longer than 256", std::wstring(257, L'p'), std::wstring(256, L'p')},
+  };
+  for (const auto& c : cases) {
+    Store s;
+    ASSERT_TRUE(launcher::SavePassword(c.lock)) << c.name;
+    const std::wstring stored = s.Raw();
+    const unsigned long long before = launcher::KeyDerivations();
+    EXPECT_FALSE(launcher::CheckPassword(c.refused)) << c.name;
+    EXPECT_FALSE(launcher::SavePassword(c.refused)) << c.name;
+    EXPECT_FALSE(launcher::HashPassword(c.refused)) << c.name;
+    EXPECT_EQ(launcher::KeyDerivations(), before) << c.name;
+    EXPECT_EQ(s.Raw(), stored) << c.name;
+    EXPECT_TRUE(launcher::CheckPassword(c.lock)) << c.name;
+  }
+  Store s;
+  ASSERT_TRUE(launcher::SavePassword(L"a\xD83D\xDE00"));  // a whole pair is a character like any other
+  const unsigned long long before = launcher::KeyDerivations();
+  EXPECT_FALSE(launcher::CheckPassword(L"a\xD83D"));
+  EXPECT_EQ(launcher::KeyDerivations(), before);
+  EXPECT_TRUE(launcher::CheckPassword(L"a\xD83D\xDE00"));
 }
 
 TEST(PasswordStore, SaltedAndClearable) {
@@ -76,7 +137,7 @@ TEST(PasswordStore, SaltedAndClearable) {
 }
 
 TEST(PasswordStore, MalformedHashesMatchNothing) {
-  const std::wstring good = *launcher::HashPassword(L"pw", 1000);
+  const std::wstring good = *launcher::HashPassword(L"pw", launcher::kMinIterations);
   EXPECT_TRUE(launcher::VerifyPassword(L"pw", good));
   const std::wstring bad[] = {
       L"$pbkdf2-sha256$0$00$" + good.substr(good.rfind(L'$') + 1),

@@ -60,8 +60,9 @@ TEST(StatusRows, FreshnessTable) {
       {L"the placeholder", StatusRow::Registry, placeholder, false},
       {L"no date at all", StatusRow::Services, L"yesterday", false},
       {L"the reset's word", StatusRow::Registry, L"Never", false},
-      {L"a date ahead, within 16 bits", StatusRow::Shortcuts, L"2100-01-01", true},
-      {L"more than 32767 days ahead leaves 16 bits", StatusRow::Shortcuts, L"2120-01-01", false},
+      {L"tomorrow, late", StatusRow::Registry, Written(At(2026, 3, 6, 23, 59)), true},
+      {L"the day after tomorrow is no date", StatusRow::Shortcuts, L"2026-03-07", false},
+      {L"far ahead is no date", StatusRow::Registry, Written(At(9999, 12, 31, 0)), false},
       {L"long ago", StatusRow::Registry, L"1899-12-20", false},
   };
   for (const auto& c : cases)
@@ -89,7 +90,7 @@ TEST(StatusRows, EachRowReadsItsOwnPlace) {
   const std::wstring placeholder = L"-";
   auto caption = [&](StatusRow row) {
     testsupport::PredefOverride cu{HKEY_CURRENT_USER, scratch.SubKey() + L"\\CU"};
-    return launcher::ReadRowCaption(SpecOf(row), placeholder);
+    return launcher::ReadRowCaption(SpecOf(row), placeholder, kToday);
   };
   scratch.CreateKey(L"CU");
   EXPECT_EQ(caption(StatusRow::Registry), placeholder);
@@ -102,6 +103,8 @@ TEST(StatusRows, EachRowReadsItsOwnPlace) {
   EXPECT_EQ(caption(StatusRow::Registry), march) << "the later date wins";
   scratch.SetString(older, platform::kLastScanValue, Written(At(2026, 3, 5, 1)));
   EXPECT_EQ(caption(StatusRow::Registry), Written(At(2026, 3, 5, 1)));
+  scratch.SetString(older, platform::kLastScanValue, Written(At(9999, 12, 31, 23, 59)));
+  EXPECT_EQ(caption(StatusRow::Registry), march) << "a date later than tomorrow does not win";
   scratch.SetString(older, platform::kLastScanValue, L"");
   scratch.SetString(newer, platform::kLastScanValue, L"Never");
   EXPECT_EQ(caption(StatusRow::Registry), L"Never") << "the reset's text shows, and is stale";

@@ -23,7 +23,7 @@ HINSTANCE FakeServices::ShellOpen(HWND, const std::wstring& verb, const std::wst
 BOOL FakeServices::ShellOpenEx(SHELLEXECUTEINFOW* info) {
   shellCalls.push_back({info->lpVerb ? info->lpVerb : L"", info->lpFile ? info->lpFile : L"",
                         info->lpParameters ? info->lpParameters : L"", info->lpDirectory ? info->lpDirectory : L"",
-                        info->nShow});
+                        info->nShow, info->hwnd});
   if (shellExecuteExPassThrough) return platform::SystemServices::ShellOpenEx(info);
   info->hProcess = nullptr;
   info->hInstApp = reinterpret_cast<HINSTANCE>(shellOpenResult);

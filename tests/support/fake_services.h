@@ -16,6 +16,7 @@ struct ShownMessage {
 struct ShellCall {
   std::wstring verb, file, params, dir;
   int show;
+  HWND owner = nullptr;
 };
 
 class FakeServices : public platform::SystemServices {

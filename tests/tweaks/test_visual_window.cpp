@@ -1,18 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "controls/kit_button.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/reg_key.h"
+#include "platform/user_settings.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
 #include "tweaks/caption_ini.h"
+#include "tweaks/language_choice.h"
 #include "tweaks/tweak_texts.h"
 #include "tweaks/visual_layout.h"
 #include "tweaks/visual_window.h"
@@ -86,6 +90,31 @@ class VisualWindowTest : public testing::Test {
     SendMessageW(control, WM_LBUTTONUP, 0, MAKELPARAM(3, 3));
   }
   bool Bordered(int row) const { return (GetWindowLongW(Item(kRowLabel + row), GWL_STYLE) & WS_BORDER) != 0; }
+  // The control as it paints itself over white: its pixels, row by row.
+  static std::vector<COLORREF> Painted(HWND control) {
+    RECT rc;
+    GetClientRect(control, &rc);
+    HDC screen = GetDC(nullptr);
+    HDC mem = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, rc.right, rc.bottom);
+    HGDIOBJ old = SelectObject(mem, bitmap);
+    FillRect(mem, &rc, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(mem), PRF_CLIENT | PRF_ERASEBKGND);
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < rc.bottom; ++y)
+      for (int x = 0; x < rc.right; ++x) pixels.push_back(GetPixel(mem, x, y));
+    SelectObject(mem, old);
+    DeleteObject(bitmap);
+    DeleteDC(mem);
+    ReleaseDC(nullptr, screen);
+    return pixels;
+  }
+  // The darkest grey level of the control's paint: its text's colour, whatever the font.
+  static int Darkest(HWND control) {
+    int darkest = 255;
+    for (COLORREF c : Painted(control)) darkest = std::min(darkest, (GetRValue(c) + GetGValue(c) + GetBValue(c)) / 3);
+    return darkest;
+  }
 
   testsupport::ScratchKey scratch_;
   std::unique_ptr<testsupport::PredefOverride> machine_, users_, user_;
@@ -128,6 +157,67 @@ TEST_F(VisualWindowTest, LoadsPageOneWithCaptionsAndTextsThatFit) {
       testsupport::HoldForScreenshot(window_->hwnd());
     }
     DestroyWindow(window_->hwnd());
+  }
+}
+
+// The file names in a folder, sorted.
+static std::vector<std::wstring> FilesIn(const std::wstring& dir) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW fd;
+  HANDLE h = FindFirstFileW((dir + L"\\*").c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return names;
+  do
+    if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) names.push_back(fd.cFileName);
+  while (FindNextFileW(h, &fd));
+  FindClose(h);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(VisualWindowTest, AChosenLanguageWithoutBothItsFilesFallsBackToEnglish) {
+  const std::wstring dist = platform::ProgramFolder();
+  const struct {
+    const wchar_t* name;
+    const wchar_t* chosen;                 // the per-user "Lang"
+    std::vector<const wchar_t*> removed;  // German files taken out of Lang
+    const wchar_t* shown;                  // the language the window shows
+  } cases[] = {
+      {L"both files present", L"German.lng", {}, L"German.lng"},
+      {L".lng not in Lang", L"Klingon.lng", {}, L"English.lng"},
+      {L".lng missing, .t present", L"German.lng", {L"German.lng"}, L"English.lng"},
+      {L".lng.t missing", L"German.lng", {L"German.lng.t"}, L"English.lng"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::PrintToString(std::wstring(c.name)));
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    const std::wstring folder = std::wstring(temp) + L"pimsel-lang-" + std::to_wstring(GetCurrentProcessId());
+    const std::wstring lang = folder + L"\\Lang";
+    CreateDirectoryW(folder.c_str(), nullptr);
+    CreateDirectoryW(lang.c_str(), nullptr);
+    for (const wchar_t* f : {L"English.lng", L"English.lng.t", L"German.lng", L"German.lng.t"})
+      ASSERT_TRUE(CopyFileW((dist + L"\\Lang\\" + f).c_str(), (lang + L"\\" + f).c_str(), FALSE));
+    for (const wchar_t* f : c.removed) DeleteFileW((lang + L"\\" + f).c_str());
+    const auto before = FilesIn(lang);
+    ASSERT_TRUE(platform::SaveSetting(kSettingsApp, kSettingsSection, kLanguageSetting, c.chosen));
+    platform::SetProgramFolder(folder);
+    platform::InitLanguageTable(platform::kTweakLanguageBound);
+    ChooseLanguage();
+    Captions().SetFileName(LangIniPath());
+    platform::SetProgramFolder(dist);
+    EXPECT_EQ(LangIniPath(), lang + L"\\" + c.shown + L".t");
+    Open();
+    // The texts of the language shown, as the files in the program folder give them.
+    UseLanguage(c.shown);
+    EXPECT_EQ(Button(kApply)->Caption(), platform::Lang(kApplyCaption));
+    EXPECT_FALSE(Button(kApply)->Caption().empty());
+    EXPECT_EQ(TextOf(Item(kRowLabel)), Captions().GetValue(L"visual1", L"0"));
+    EXPECT_FALSE(TextOf(Item(kRowLabel)).empty());
+    EXPECT_EQ(FilesIn(lang), before) << "nothing is created in Lang";
+    DestroyWindow(window_->hwnd());
+    for (const std::wstring& f : FilesIn(lang)) DeleteFileW((lang + L"\\" + f).c_str());
+    RemoveDirectoryW(lang.c_str());
+    RemoveDirectoryW(folder.c_str());
   }
 }
 
@@ -201,8 +291,13 @@ TEST_F(VisualWindowTest, DoubleClickOnARowLabelTogglesItsBoxAndShowsItsHelp) {
   EXPECT_EQ(TextOf(Item(kHelpLabel)), help);
   EXPECT_TRUE(Bordered(3));
 
-  // A row that cannot be read is greyed, keeps its box and says why.
+  // A row that cannot be read is greyed, keeps its box and says why. Greyed is seen: its box is
+  // drawn unlike an unticked row's and its text lighter than a readable row's.
   EXPECT_FALSE(IsWindowEnabled(Item(kRowBox + 4)));
+  EXPECT_FALSE(Ticked(kRowBox + 3));
+  EXPECT_NE(Painted(Item(kRowBox + 4)), Painted(Item(kRowBox + 3)));
+  EXPECT_GT(Darkest(Item(kRowLabel + 4)), Darkest(Item(kRowLabel + 3)) + 32);
+  testsupport::HoldForScreenshot(window_->hwnd());
   DoubleClick(Item(kRowLabel + 4));
   EXPECT_FALSE(Ticked(kRowBox + 4));
   EXPECT_EQ(TextOf(Item(kHelpLabel)), platform::Lang(kUnreadableHelp));

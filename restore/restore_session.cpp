@@ -145,8 +145,8 @@ ActionCounts RestoreSession::RestoreChecked(const Step& step) {
     bool ok = false;
     if (old) {
       ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, false);
-    } else if (!row.TypedFieldDamaged()) {
-      // Never a string in place of typed data: a damaged typed field fails its row.
+    } else if (!row.unreadable) {
+      // Never a guess in place of what was recorded: a line that cannot be read fails its row.
       ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
                                    row.typed ? &*row.typed : nullptr);
     }
@@ -173,7 +173,7 @@ ActionCounts RestoreSession::DeleteChecked(const Step& step) {
     bool ok = false;
     if (format_ == BackupFormat::Old)
       ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, false);
-    else if (!row.TypedFieldDamaged())
+    else if (!row.unreadable)
       ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
                                   row.typed ? &*row.typed : nullptr);
     item.mark = ok ? RowMark::Deleted : RowMark::NotDeleted;
@@ -184,7 +184,8 @@ ActionCounts RestoreSession::DeleteChecked(const Step& step) {
 bool RestoreSession::CanRewritePair() const {
   if (format_ != BackupFormat::Current || dataPath_.empty()) return false;
   for (const Item& item : rows_)
-    if (item.entry.TypedFieldDamaged()) return false;  // its typed data would be lost
+    // A row the new pair could not give back as read would be lost or altered.
+    if (item.entry.unreadable || !engine::CarriesExactly(item.entry)) return false;
   return true;
 }
 

@@ -75,13 +75,13 @@ class RestoreSession {
   bool AnyChecked() const;
 
   // Puts every checked row back, from the last row to the first, and marks each. A row with
-  // typed data gets its type and bytes back; a row whose typed field does not parse fails. In the
+  // typed data gets its type and bytes back; a row that cannot be read fails. In the
   // older format a restored row leaves the list. Nothing at all on an empty list.
   ActionCounts RestoreChecked(const Step& step = {});
   // Deletes every checked row from the registry (the older format's rows by its columns);
   // deleted rows count as restored. No row leaves the list.
   ActionCounts DeleteChecked(const Step& step = {});
-  // The rewrite needs the six-field format and every row's typed field sound.
+  // The rewrite needs the six-field format and every row readable and carried exactly.
   bool CanRewritePair() const;
   // Rewrites the pair from the rows, every row with its first column as its risk text and its
   // typed data kept: both new files are written under new names first and replace the old pair

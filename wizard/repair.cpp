@@ -126,26 +126,26 @@ class Laps {
   LARGE_INTEGER last_;
 };
 
-// Reads the pair's own-format file back and tells, per entry written in order, whether a restore
-// from it gives back exactly that entry: its key, its exact name, its type and bytes.
+// Reads the pair's own-format file back through the reader every restore uses and tells, per
+// entry written in order, whether a restore from it gives back exactly that entry: its key under
+// its exact path, its exact name, its type and bytes.
 std::vector<bool> RestorableFromPair(const std::wstring& basePath, const std::vector<engine::BackupEntry>& written) {
   std::vector<bool> ok(written.size(), false);
   // Entry by entry as the lines come: holding a hundred thousand parsed entries at once would
   // cost the allocator far more than reading them.
-  engine::BackupLineReader reader(basePath + L".rvreg");
+  engine::BackupFileReader reader(basePath + L".rvreg");
   std::vector<bool> same(written.size(), false);
-  std::wstring line;
+  std::optional<engine::BackupEntry> entry;
   size_t k = 0;
-  while (reader.Next(&line)) {
-    const std::optional<engine::BackupEntry> entry = engine::ParseBackupEntryLine(line);
+  while (reader.Next(&entry)) {
     if (!entry) continue;
     // A line that broke apart would shift every later entry: then nothing is trusted.
     if (k >= written.size()) return ok;
     const engine::BackupEntry& e = *entry;
     const engine::BackupEntry& was = written[k];
     const engine::TypedData& want = *was.typed;
-    bool match = e.typed && e.root == was.root && e.subKey == was.subKey && e.typed->wholeKey == want.wholeKey &&
-                 e.typed->values.size() == want.values.size();
+    bool match = !e.unreadable && e.typed && e.root == was.root && e.subKey == was.subKey &&
+                 e.typed->wholeKey == want.wholeKey && e.typed->values.size() == want.values.size();
     for (size_t v = 0; v < want.values.size() && match; ++v) {
       const engine::RawValue &got = e.typed->values[v], &had = want.values[v];
       match = got.type == had.type && got.data == had.data && (!want.wholeKey || got.name == had.name);
@@ -153,7 +153,7 @@ std::vector<bool> RestorableFromPair(const std::wstring& basePath, const std::ve
     if (match && !want.wholeKey) match = e.ValueName() == want.values.front().name;
     same[k++] = match;
   }
-  if (reader.Failed() || k != written.size()) return ok;
+  if (reader.Failed() || reader.Format() != engine::BackupFormat::Current || k != written.size()) return ok;
   ok = std::move(same);
   return ok;
 }
@@ -200,29 +200,48 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
     // The pair names the entry exactly as found; "@" is the default value's form in both files.
     std::wstring name = row.IsWholeKey() ? row.Value_Name : row.ExactName();
     if (!row.IsWholeKey() && name.empty()) name = L"@";
-    writer.AddEntry({row.HKEY_Root, row.Sub_Key, std::move(name), row.Value_Data, row.Risk_Level,
-                     row.Error_Description, std::move(now)});
+    engine::BackupEntry entry{row.HKEY_Root, row.Sub_Key, std::move(name), row.Value_Data, row.Risk_Level,
+                              row.Error_Description, std::move(now)};
+    // The pair holds only what it gives back exactly: anything else stays in the registry.
+    if (!engine::CarriesExactly(entry)) {
+      left[i] = RowOutcome::NotRestorable;
+      continue;
+    }
+    writer.AddEntry(std::move(entry));
     rowOfEntry.push_back(i);
   }
   report.seconds.recorded = laps.Next();
   EnsureFolderOf(basePath);
   std::vector<engine::BackupEntry> written;  // the entries back from the writer, as the pair holds them
-  report.backupWritten = writer.DoBackUP(&written) && BackupPairExists(basePath);
-  report.seconds.written = laps.Next();
-  if (!report.backupWritten) return report;
-
-  // What the pair recorded of each row it can give back; the entries' texts are let go.
-  const std::vector<bool> restorable = RestorableFromPair(basePath, written);
-  std::vector<std::optional<engine::TypedData>> inPair(rows.size());
-  for (size_t k = 0; k < written.size(); ++k) {
-    if (restorable[k])
-      inPair[rowOfEntry[k]] = std::move(written[k].typed);
-    else
-      left[rowOfEntry[k]] = RowOutcome::NotRestorable;
+  for (;;) {
+    report.backupWritten = writer.DoBackUP(&written) && BackupPairExists(basePath);
+    report.seconds.written += laps.Next();
+    if (!report.backupWritten) return report;
+    // The last guard: read back as a restore reads it. An entry that does not come back exactly
+    // stays in the registry, and the pair is written again without it, so it holds exactly what
+    // is deleted.
+    std::vector<bool> restorable = RestorableFromPair(basePath, written);
+    report.seconds.checked += laps.Next();
+    if (std::find(restorable.begin(), restorable.end(), false) == restorable.end()) break;
+    writer.FilePath(basePath);
+    size_t kept = 0;
+    for (size_t k = 0; k < written.size(); ++k) {
+      if (!restorable[k]) {
+        left[rowOfEntry[k]] = RowOutcome::NotRestorable;
+        continue;
+      }
+      writer.AddEntry(std::move(written[k]));
+      rowOfEntry[kept++] = rowOfEntry[k];
+    }
+    rowOfEntry.resize(kept);
   }
+
+  // What the pair recorded of each row; the entries' texts are let go.
+  std::vector<std::optional<engine::TypedData>> inPair(rows.size());
+  for (size_t k = 0; k < written.size(); ++k) inPair[rowOfEntry[k]] = std::move(written[k].typed);
   written.clear();
   written.shrink_to_fit();
-  report.seconds.checked = laps.Next();
+  report.seconds.checked += laps.Next();
 
   for (size_t i = 0; i < rows.size(); ++i) {
     RowOutcome outcome = left[i];

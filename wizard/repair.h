@@ -1,8 +1,8 @@
 #pragma once
 // The repair of the checked result rows, apart from the window: each checked entry is read again
 // and left alone when it is gone or changed since the scan; the backup pair is written with the
-// others and read back, and an entry the pair cannot give back exactly stays; only then are the
-// rows deleted, each as a whole key or as the exact value found, by its category, each only while
+// others the writer can give back exactly and read back, and an entry that still does not come
+// back stays and the pair is written again without it; only then are the rows deleted, each as a whole key or as the exact value found, by its category, each only while
 // it still holds what the pair recorded. No pair, no deletion.
 #include <windows.h>
 

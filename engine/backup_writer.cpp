@@ -108,6 +108,13 @@ void AppendTypedRegData(std::wstring* out, const RawValue& v, bool unicode, bool
   AppendRegHex(out, v.data);
 }
 
+const wchar_t* const kPairExtensions[] = {L".reg", L".rvreg"};
+
+bool PairFileExists(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // "@" with blanks around it allowed: a name field that stands for the default value.
 bool IsDefaultValueField(const std::wstring& field) {
   const size_t at = field.find_first_not_of(L' ');
@@ -433,6 +440,48 @@ bool CarriesExactly(const BackupEntry& entry) {
   if (entry.typed) return entry.typed->wholeKey || !entry.typed->values.empty();
   // A text entry has only its texts.
   return !ChangesInOwnFormat(entry.name) && !ChangesInOwnFormat(entry.data);
+}
+
+std::wstring RewriteStagingBase(const std::wstring& basePath) { return basePath + L".new"; }
+
+bool SwapInPair(const std::wstring& staged, const std::wstring& basePath) {
+  const std::wstring aside = basePath + L".old";
+  auto dropStaged = [&] {
+    for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());
+  };
+  for (const wchar_t* ext : kPairExtensions) {
+    if (!PairFileExists(staged + ext)) {
+      dropStaged();
+      return false;
+    }
+  }
+  // The old files step aside first, so a failure on the way can put them back.
+  bool moved[2] = {false, false};
+  auto putBack = [&] {
+    for (int k = 0; k < 2; ++k)
+      if (moved[k]) MoveFileExW((aside + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING);
+  };
+  for (int k = 0; k < 2; ++k) {
+    const std::wstring old = basePath + kPairExtensions[k];
+    if (!PairFileExists(old)) continue;
+    if (!MoveFileExW(old.c_str(), (aside + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      putBack();
+      dropStaged();
+      return false;
+    }
+    moved[k] = true;
+  }
+  for (int k = 0; k < 2; ++k) {
+    if (!MoveFileExW((staged + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      for (int j = 0; j < k; ++j) DeleteFileW((basePath + kPairExtensions[j]).c_str());
+      putBack();
+      dropStaged();
+      return false;
+    }
+  }
+  for (int k = 0; k < 2; ++k)
+    if (moved[k]) DeleteFileW((aside + kPairExtensions[k]).c_str());
+  return true;
 }
 
 void RegBackUPCM::AddEntry(BackupEntry entry) {

@@ -47,6 +47,12 @@ class RegBackUPCM {
   std::wstring path_;
 };
 
+// The base path under which a rewrite writes the new pair before it swaps it in.
+std::wstring RewriteStagingBase(const std::wstring& basePath);
+// Puts the pair at staged (base + ".reg" and ".rvreg") in place of the pair at basePath: both or
+// neither; on failure the old pair is as it was and the staged files are removed.
+bool SwapInPair(const std::wstring& staged, const std::wstring& basePath);
+
 // The registry-import form of a text: "@" alone bare, anything else quoted with backslashes and
 // double quotes escaped.
 std::wstring QuoteRegString(const std::wstring& text);

@@ -24,11 +24,6 @@ class RunScope {
   engine::BusyScope busy_;
 };
 
-bool FileExists(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 const wchar_t* const kPairExtensions[] = {L".reg", L".rvreg"};
 
 }  // namespace
@@ -211,48 +206,6 @@ bool RestoreSession::RewritePair() {
 std::wstring RestoreSession::KeyPath(std::int32_t i) const {
   const BackupRow& row = Row(i);
   return row.root + L"\\" + row.subKey;
-}
-
-std::wstring RewriteStagingBase(const std::wstring& basePath) { return basePath + L".new"; }
-
-bool SwapInPair(const std::wstring& staged, const std::wstring& basePath) {
-  const std::wstring aside = basePath + L".old";
-  auto dropStaged = [&] {
-    for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());
-  };
-  for (const wchar_t* ext : kPairExtensions) {
-    if (!FileExists(staged + ext)) {
-      dropStaged();
-      return false;
-    }
-  }
-  // The old files step aside first, so a failure on the way can put them back.
-  bool moved[2] = {false, false};
-  auto putBack = [&] {
-    for (int k = 0; k < 2; ++k)
-      if (moved[k]) MoveFileExW((aside + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING);
-  };
-  for (int k = 0; k < 2; ++k) {
-    const std::wstring old = basePath + kPairExtensions[k];
-    if (!FileExists(old)) continue;
-    if (!MoveFileExW(old.c_str(), (aside + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-      putBack();
-      dropStaged();
-      return false;
-    }
-    moved[k] = true;
-  }
-  for (int k = 0; k < 2; ++k) {
-    if (!MoveFileExW((staged + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-      for (int j = 0; j < k; ++j) DeleteFileW((basePath + kPairExtensions[j]).c_str());
-      putBack();
-      dropStaged();
-      return false;
-    }
-  }
-  for (int k = 0; k < 2; ++k)
-    if (moved[k]) DeleteFileW((aside + kPairExtensions[k]).c_str());
-  return true;
 }
 
 }  // namespace restore

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backup_writer.h"
 #include "restore/backup_reader.h"
 
 namespace restore {
@@ -112,10 +113,7 @@ class RestoreSession {
   bool running_ = false;
 };
 
-// The base path under which a rewrite writes the new pair before it swaps it in.
-std::wstring RewriteStagingBase(const std::wstring& basePath);
-// Puts the pair at staged (base + ".reg" and ".rvreg") in place of the pair at basePath: both or
-// neither; on failure the old pair is as it was and the staged files are removed.
-bool SwapInPair(const std::wstring& staged, const std::wstring& basePath);
+using engine::RewriteStagingBase;
+using engine::SwapInPair;
 
 }  // namespace restore

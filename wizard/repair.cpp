@@ -103,6 +103,54 @@ std::optional<engine::TypedData> ReadNow(const engine::DetectedError& row, OpenK
   return row.IsWholeKey() ? engine::ReadTypedKey(key) : engine::ReadTypedValue(key, row.ExactName());
 }
 
+// The entry of the pair for a row: named exactly as found; "@" is the default value's form in both
+// files.
+engine::BackupEntry EntryOf(const engine::DetectedError& row, std::optional<engine::TypedData> typed) {
+  std::wstring name = row.IsWholeKey() ? row.Value_Name : row.ExactName();
+  if (!row.IsWholeKey() && name.empty()) name = L"@";
+  return {row.HKEY_Root, row.Sub_Key, std::move(name), row.Value_Data, row.Risk_Level, row.Error_Description,
+          std::move(typed)};
+}
+
+// A string value as the scan saw it, without reading it again: its text with the closing NUL,
+// when that is exactly what the scan's digest says it read. Nothing for anything else.
+std::optional<engine::TypedData> FromScan(const engine::DetectedError& row) {
+  if (row.IsWholeKey() || !row.Has_Snapshot) return std::nullopt;
+  const auto* text = reinterpret_cast<const BYTE*>(row.Value_Data.c_str());
+  const size_t size = (row.Value_Data.size() + 1) * sizeof(wchar_t);
+  for (const DWORD type : {DWORD{REG_SZ}, DWORD{REG_EXPAND_SZ}}) {
+    if (engine::ValueDigest(type, text, size) != row.Snapshot_Digest) continue;
+    engine::TypedData typed;
+    typed.values.push_back(engine::RawValue{row.ExactName(), type, std::vector<BYTE>(text, text + size)});
+    typed.nameKnown = true;
+    return typed;
+  }
+  return std::nullopt;
+}
+
+// Whether the registry still holds exactly what the pair recorded for the row: None when it
+// does, otherwise why not. A value is compared in place, in one reused buffer.
+RowOutcome CompareNow(const engine::DetectedError& row, const engine::TypedData& recorded, OpenKeys& keys,
+                      std::vector<BYTE>* buffer) {
+  if (row.IsWholeKey() || recorded.wholeKey || recorded.values.size() != 1) {
+    const std::optional<engine::TypedData> now = ReadNow(row, keys);
+    if (!now) return RowOutcome::LeftGone;
+    return *now == recorded ? RowOutcome::None : RowOutcome::LeftChanged;
+  }
+  const HKEY key = keys.Of(row);
+  if (!key) return RowOutcome::LeftGone;
+  const engine::RawValue& want = recorded.values.front();
+  // One byte more than recorded: a value that grew does not fit and shows as changed.
+  if (buffer->size() < want.data.size() + 1) buffer->resize(std::max<size_t>(want.data.size() + 1, 512));
+  DWORD type = 0, size = static_cast<DWORD>(buffer->size());
+  const LSTATUS rc = RegQueryValueExW(key, row.ExactName().c_str(), nullptr, &type, buffer->data(), &size);
+  if (rc == ERROR_MORE_DATA) return RowOutcome::LeftChanged;
+  if (rc != ERROR_SUCCESS) return RowOutcome::LeftGone;
+  const bool same = type == want.type && size == want.data.size() &&
+                    std::equal(want.data.begin(), want.data.end(), buffer->begin());
+  return same ? RowOutcome::None : RowOutcome::LeftChanged;
+}
+
 bool DeleteNow(const engine::DetectedError& row, OpenKeys& keys) {
   if (row.IsWholeKey() || row.Sub_Key.empty()) return DeleteRow(row);
   const HKEY key = keys.Of(row);
@@ -178,7 +226,9 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
   report.outcomes.assign(rows.size(), RowOutcome::None);
   auto isChecked = [&](size_t i) { return i < checked.size() && checked[i]; };
 
-  // Only an entry that still holds what the scan judged goes into the pair.
+  // Only an entry that still holds what the scan judged goes into the pair. A string the scan
+  // already read is recorded from its text when that gives the bytes the scan saw; the read just
+  // before the delete then finds out whether the registry still holds exactly that.
   std::vector<RowOutcome> left(rows.size(), RowOutcome::None);
   std::vector<size_t> rowOfEntry;  // the row of each entry of the pair, in order
   OpenKeys keys;
@@ -188,20 +238,19 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!isChecked(i)) continue;
     const engine::DetectedError& row = rows[i];
-    std::optional<engine::TypedData> now = ReadNow(row, keys);
+    std::optional<engine::TypedData> now = FromScan(row);
     if (!now) {
-      left[i] = RowOutcome::LeftGone;
-      continue;
+      now = ReadNow(row, keys);
+      if (!now) {
+        left[i] = RowOutcome::LeftGone;
+        continue;
+      }
+      if (row.Has_Snapshot && engine::TypedDigest(*now) != row.Snapshot_Digest) {
+        left[i] = RowOutcome::LeftChanged;
+        continue;
+      }
     }
-    if (row.Has_Snapshot && engine::TypedDigest(*now) != row.Snapshot_Digest) {
-      left[i] = RowOutcome::LeftChanged;
-      continue;
-    }
-    // The pair names the entry exactly as found; "@" is the default value's form in both files.
-    std::wstring name = row.IsWholeKey() ? row.Value_Name : row.ExactName();
-    if (!row.IsWholeKey() && name.empty()) name = L"@";
-    engine::BackupEntry entry{row.HKEY_Root, row.Sub_Key, std::move(name), row.Value_Data, row.Risk_Level,
-                              row.Error_Description, std::move(now)};
+    engine::BackupEntry entry = EntryOf(row, std::move(now));
     // The pair holds only what it gives back exactly: anything else stays in the registry.
     if (!engine::CarriesExactly(entry)) {
       left[i] = RowOutcome::NotRestorable;
@@ -243,19 +292,17 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
   written.shrink_to_fit();
   report.seconds.checked += laps.Next();
 
+  bool pairHoldsMore = false;  // an entry of the pair that was not deleted after all
+  std::vector<BYTE> buffer;
   for (size_t i = 0; i < rows.size(); ++i) {
     RowOutcome outcome = left[i];
     if (!isChecked(i)) {
       outcome = RowOutcome::LeftUnchecked;
     } else if (outcome == RowOutcome::None) {
       // Read once more just before the delete: only what the pair holds is deleted.
-      const std::optional<engine::TypedData> now = ReadNow(rows[i], keys);
-      if (!now)
-        outcome = RowOutcome::LeftGone;
-      else if (!(*now == *inPair[i]))
-        outcome = RowOutcome::LeftChanged;
-      else
-        outcome = DeleteNow(rows[i], keys) ? RowOutcome::Deleted : RowOutcome::Failed;
+      outcome = CompareNow(rows[i], *inPair[i], keys, &buffer);
+      if (outcome == RowOutcome::None) outcome = DeleteNow(rows[i], keys) ? RowOutcome::Deleted : RowOutcome::Failed;
+      pairHoldsMore = pairHoldsMore || outcome != RowOutcome::Deleted;
     }
     report.outcomes[i] = outcome;
     switch (outcome) {
@@ -266,6 +313,18 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
     }
   }
   report.seconds.deleted = laps.Next();
+
+  // An entry that changed, went or could not be deleted after the pair was written stays in the
+  // registry, so it leaves the pair: a new pair with the deleted entries only takes the place of
+  // the old one, which stays if that fails (it holds every deleted entry too).
+  if (pairHoldsMore) {
+    const std::wstring staged = engine::RewriteStagingBase(basePath);
+    writer.FilePath(staged);
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (report.outcomes[i] == RowOutcome::Deleted) writer.AddEntry(EntryOf(rows[i], std::move(inPair[i])));
+    if (writer.DoBackUP()) engine::SwapInPair(staged, basePath);
+    report.seconds.written += laps.Next();
+  }
   return report;
 }
 

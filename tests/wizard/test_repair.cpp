@@ -79,18 +79,19 @@ TEST_F(RepairTest, WritesThePairFirstThenDeletesValuesAndWholeKeysByCategory) {
   EXPECT_EQ(report.ignored, 1);
   EXPECT_EQ(report.failed, 1);
 
-  // The own-format file brings every deleted entry back with its type and data.
-  std::vector<std::wstring> lines;
-  ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
-  int restored = 0;
-  for (const std::wstring& line : lines) {
-    const auto f = engine::SplitBackupEntryLine(line);
-    if (f.size() < 7) continue;
-    const auto typed = engine::ParseTypedField(f[6]);
-    const bool keyOnly = typed && typed->wholeKey;
-    if (engine::RestoreRegEntry(f[0], f[1], f[2], f[3], keyOnly, typed ? &*typed : nullptr)) ++restored;
+  // The own-format file brings every deleted entry back with its type and data; the key that
+  // could not be deleted is no longer in it.
+  engine::BackupFileReader reader(base_ + L".rvreg");
+  std::optional<engine::BackupEntry> e;
+  int restored = 0, entries = 0;
+  while (reader.Next(&e)) {
+    if (!e) continue;
+    ++entries;
+    if (e->typed && engine::RestoreRegEntry(e->root, e->subKey, e->name, e->data, e->typed->wholeKey, &*e->typed))
+      ++restored;
   }
-  EXPECT_EQ(restored, 5);
+  EXPECT_EQ(entries, 4);
+  EXPECT_EQ(restored, 4);
   DWORD type = 0;
   std::string bytes;
   ASSERT_TRUE(key_.GetRaw(L"", L"Expand", &type, &bytes));
@@ -156,6 +157,9 @@ TEST_F(RepairTest, DeletesExactlyWhatWasFoundAndOnlyWhatThePairGivesBack) {
     if (key_.GetRaw(sub, r.ExactName(), &type, &bytes)) {
       r.Has_Snapshot = true;
       r.Snapshot_Digest = engine::ValueDigest(type, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+      // The text the scan reported: a string recorded from it is read only once, before its delete.
+      r.Value_Data.assign(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+      r.Value_Data.resize(wcsnlen(r.Value_Data.c_str(), r.Value_Data.size()));
     }
     return r;
   };

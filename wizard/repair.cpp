@@ -160,18 +160,26 @@ bool DeleteNow(const engine::DetectedError& row, OpenKeys& keys) {
 // The time since the last lap (the first: since the start), for the report's phases.
 class Laps {
  public:
-  Laps() { QueryPerformanceCounter(&last_); }
+  Laps() {
+    QueryPerformanceFrequency(&frequency_);
+    QueryPerformanceCounter(&last_);
+  }
   double Next() {
-    LARGE_INTEGER now, frequency;
+    LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    const double seconds = double(now.QuadPart - last_.QuadPart) / double(frequency.QuadPart);
+    const double seconds = double(now.QuadPart - last_.QuadPart) / double(frequency_.QuadPart);
     last_ = now;
     return seconds;
   }
+  // The time since the last lap, the lap going on.
+  double Peek() const {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return double(now.QuadPart - last_.QuadPart) / double(frequency_.QuadPart);
+  }
 
  private:
-  LARGE_INTEGER last_;
+  LARGE_INTEGER last_, frequency_;
 };
 
 // Reads the pair's own-format file back through the reader every restore uses and tells, per
@@ -300,7 +308,9 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
       outcome = RowOutcome::LeftUnchecked;
     } else if (outcome == RowOutcome::None) {
       // Read once more just before the delete: only what the pair holds is deleted.
+      const double before = laps.Peek();
       outcome = CompareNow(rows[i], *inPair[i], keys, &buffer);
+      report.seconds.compared += laps.Peek() - before;
       if (outcome == RowOutcome::None) outcome = DeleteNow(rows[i], keys) ? RowOutcome::Deleted : RowOutcome::Failed;
       pairHoldsMore = pairHoldsMore || outcome != RowOutcome::Deleted;
     }

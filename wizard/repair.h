@@ -31,9 +31,9 @@ struct RepairReport {
   std::int32_t fixed = 0, ignored = 0, failed = 0;
   std::int32_t leftAlone = 0;  // checked rows left alone: changed, gone or not restorable
   // Where the repair's time went, in seconds: reading and recording the entries, writing the
-  // pair, checking it, and the deletes with their last reads.
+  // pair, checking it, and the deletes with their last reads; of those, the last reads alone.
   struct Phases {
-    double recorded = 0, written = 0, checked = 0, deleted = 0;
+    double recorded = 0, written = 0, checked = 0, deleted = 0, compared = 0;
   } seconds;
 };
 

@@ -30,14 +30,13 @@ int HexValue(wchar_t c) {
   return -1;
 }
 
-bool FromHex(const std::wstring& hex, std::vector<BYTE>* out) {
+bool FromHex(std::wstring_view hex, std::vector<BYTE>* out) {
   if (hex.size() % 2 != 0) return false;
-  out->clear();
-  out->reserve(hex.size() / 2);
+  out->resize(hex.size() / 2);
   for (size_t i = 0; i < hex.size(); i += 2) {
     const int hi = HexValue(hex[i]), lo = HexValue(hex[i + 1]);
     if (hi < 0 || lo < 0) return false;
-    out->push_back(static_cast<BYTE>(hi * 16 + lo));
+    (*out)[i / 2] = static_cast<BYTE>(hi * 16 + lo);
   }
   return true;
 }
@@ -53,7 +52,7 @@ bool ParseTypeAndData(const std::wstring& text, RawValue* value) {
   }
   if (type > 0xFFFFFFFFull) return false;
   value->type = static_cast<DWORD>(type);
-  return FromHex(text.substr(colon + 1), &value->data);
+  return FromHex(std::wstring_view(text).substr(colon + 1), &value->data);
 }
 
 void AppendTypeAndData(std::wstring* out, const RawValue& v) {
@@ -425,10 +424,8 @@ BackupEntry ParseCurrentLine(const std::wstring& line) {
   return e;
 }
 
-}  // namespace
-
-std::optional<BackupEntry> ParseBackupEntryLine(const std::wstring& rawLine, BackupFormat format) {
-  const std::wstring line = platform::TrimBlanks(rawLine);
+// A line already trimmed of blanks.
+std::optional<BackupEntry> ParseTrimmedLine(const std::wstring& line, BackupFormat format) {
   if (line.empty() || IsCommentLine(line) || !IsKeyLine(line)) return std::nullopt;
   switch (format) {
     case BackupFormat::Old: return ParseOldLine(line);
@@ -438,11 +435,20 @@ std::optional<BackupEntry> ParseBackupEntryLine(const std::wstring& rawLine, Bac
   return std::nullopt;
 }
 
+}  // namespace
+
+std::optional<BackupEntry> ParseBackupEntryLine(const std::wstring& line, BackupFormat format) {
+  return ParseTrimmedLine(platform::TrimBlanks(line), format);
+}
+
 bool BackupFileReader::Next(std::optional<BackupEntry>* entry) {
   entry->reset();
   if (decided_ && format_ == BackupFormat::None) return false;
   if (!lines_.Next(&line_)) return false;
-  const std::wstring line = platform::TrimBlanks(line_);
+  // Trimmed in place: the one buffer serves every line.
+  line_.erase(std::min(line_.find_last_not_of(L' ') + 1, line_.size()));
+  line_.erase(0, std::min(line_.find_first_not_of(L' '), line_.size()));
+  const std::wstring& line = line_;
   if (line.empty()) return true;
   if (keysCount_ == 0) keysCount_ = ReadKeysCount(line);
   if (!decided_) {
@@ -460,7 +466,7 @@ bool BackupFileReader::Next(std::optional<BackupEntry>* entry) {
       format_ = BackupFormat::Current;
     if (format_ == BackupFormat::None) return false;
   }
-  *entry = ParseBackupEntryLine(line, format_);
+  *entry = ParseTrimmedLine(line, format_);
   return true;
 }
 

@@ -92,6 +92,9 @@ class OpenKeys {
     return known->second.get();
   }
 
+  // Closes every key, within the repair's time.
+  void Close() { keys_.clear(); }
+
  private:
   std::unordered_map<std::wstring, platform::RegKey> keys_;
   std::wstring path_;  // one buffer for every lookup
@@ -143,7 +146,7 @@ RowOutcome CompareNow(const engine::DetectedError& row, const engine::TypedData&
   // One byte more than recorded: a value that grew does not fit and shows as changed.
   if (buffer->size() < want.data.size() + 1) buffer->resize(std::max<size_t>(want.data.size() + 1, 512));
   DWORD type = 0, size = static_cast<DWORD>(buffer->size());
-  const LSTATUS rc = RegQueryValueExW(key, row.ExactName().c_str(), nullptr, &type, buffer->data(), &size);
+  const LSTATUS rc = RegQueryValueExW(key, want.name.c_str(), nullptr, &type, buffer->data(), &size);
   if (rc == ERROR_MORE_DATA) return RowOutcome::LeftChanged;
   if (rc != ERROR_SUCCESS) return RowOutcome::LeftGone;
   const bool same = type == want.type && size == want.data.size() &&
@@ -151,10 +154,11 @@ RowOutcome CompareNow(const engine::DetectedError& row, const engine::TypedData&
   return same ? RowOutcome::None : RowOutcome::LeftChanged;
 }
 
-bool DeleteNow(const engine::DetectedError& row, OpenKeys& keys) {
-  if (row.IsWholeKey() || row.Sub_Key.empty()) return DeleteRow(row);
+// Deletes the row's entry; a value by the exact name the pair recorded for it.
+bool DeleteNow(const engine::DetectedError& row, const engine::TypedData& recorded, OpenKeys& keys) {
+  if (row.IsWholeKey() || row.Sub_Key.empty() || recorded.values.size() != 1) return DeleteRow(row);
   const HKEY key = keys.Of(row);
-  return key && RegDeleteValueW(key, row.ExactName().c_str()) == ERROR_SUCCESS;
+  return key && RegDeleteValueW(key, recorded.values.front().name.c_str()) == ERROR_SUCCESS;
 }
 
 // The time since the last lap (the first: since the start), for the report's phases.
@@ -311,7 +315,8 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
       const double before = laps.Peek();
       outcome = CompareNow(rows[i], *inPair[i], keys, &buffer);
       report.seconds.compared += laps.Peek() - before;
-      if (outcome == RowOutcome::None) outcome = DeleteNow(rows[i], keys) ? RowOutcome::Deleted : RowOutcome::Failed;
+      if (outcome == RowOutcome::None)
+        outcome = DeleteNow(rows[i], *inPair[i], keys) ? RowOutcome::Deleted : RowOutcome::Failed;
       pairHoldsMore = pairHoldsMore || outcome != RowOutcome::Deleted;
     }
     report.outcomes[i] = outcome;
@@ -322,6 +327,7 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
       default: ++report.leftAlone; break;
     }
   }
+  keys.Close();
   report.seconds.deleted = laps.Next();
 
   // An entry that changed, went or could not be deleted after the pair was written stays in the

@@ -447,8 +447,9 @@ int wmain() {
   std::wprintf(L"    bare delete of the same entries: %.2f s\n", bareDelete);
 
   std::wprintf(L"    of the repair: entries read and recorded %.2f s, pair written %.2f s, pair checked %.2f s, "
-               L"rows read again and deleted %.2f s\n",
-               report.seconds.recorded, report.seconds.written, report.seconds.checked, report.seconds.deleted);
+               L"rows read again and deleted %.2f s (of which read again %.2f s)\n",
+               report.seconds.recorded, report.seconds.written, report.seconds.checked, report.seconds.deleted,
+               report.seconds.compared);
 
   std::wprintf(L"ratio b/a = %.2f (target <= 1.5)\nratio c/a = %.2f (target <= 1.2)\nratio e/d = %.2f (target <= 1.5)\n",
                b / a, c / a, e / d);

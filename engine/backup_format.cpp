@@ -30,14 +30,13 @@ int HexValue(wchar_t c) {
   return -1;
 }
 
-bool FromHex(const std::wstring& hex, std::vector<BYTE>* out) {
+bool FromHex(std::wstring_view hex, std::vector<BYTE>* out) {
   if (hex.size() % 2 != 0) return false;
-  out->clear();
-  out->reserve(hex.size() / 2);
+  out->resize(hex.size() / 2);
   for (size_t i = 0; i < hex.size(); i += 2) {
     const int hi = HexValue(hex[i]), lo = HexValue(hex[i + 1]);
     if (hi < 0 || lo < 0) return false;
-    out->push_back(static_cast<BYTE>(hi * 16 + lo));
+    (*out)[i / 2] = static_cast<BYTE>(hi * 16 + lo);
   }
   return true;
 }
@@ -53,7 +52,7 @@ bool ParseTypeAndData(const std::wstring& text, RawValue* value) {
   }
   if (type > 0xFFFFFFFFull) return false;
   value->type = static_cast<DWORD>(type);
-  return FromHex(text.substr(colon + 1), &value->data);
+  return FromHex(std::wstring_view(text).substr(colon + 1), &value->data);
 }
 
 void AppendTypeAndData(std::wstring* out, const RawValue& v) {
@@ -249,32 +248,59 @@ bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines)
 
 namespace {
 
-// Where the field separator ("^_P@T_^", its letters in either case) begins at or after start.
-size_t FindSeparator(const std::wstring& line, size_t start) {
-  static constexpr wchar_t kLower[] = L"^_p@t_^";
-  constexpr size_t kLength = 7;
-  for (size_t at = line.find(L'^', start); at != std::wstring::npos && at + kLength <= line.size();
-       at = line.find(L'^', at + 1)) {
+// Where a separator (its letters in either case) begins at or after start. The separators are
+// short and their letters plain ASCII, so a letter's other case is a fixed step away.
+size_t FindSeparator(const std::wstring& line, const wchar_t* separator, size_t start) {
+  const size_t length = std::char_traits<wchar_t>::length(separator);
+  auto same = [](wchar_t got, wchar_t want) {
+    const wchar_t lower = want >= L'A' && want <= L'Z' ? want + (L'a' - L'A') : want;
+    const wchar_t upper = lower >= L'a' && lower <= L'z' ? lower - (L'a' - L'A') : lower;
+    return got == lower || got == upper;
+  };
+  for (size_t at = line.find(separator[0], start); at != std::wstring::npos && at + length <= line.size();
+       at = line.find(separator[0], at + 1)) {
     size_t i = 1;
-    while (i < kLength && (line[at + i] == kLower[i] || (kLower[i] >= L'a' && line[at + i] == kLower[i] - (L'a' - L'A'))))
-      ++i;
-    if (i == kLength) return at;
+    while (i < length && same(line[at + i], separator[i])) ++i;
+    if (i == length) return at;
   }
   return std::wstring::npos;
 }
 
-}  // namespace
-
-std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line) {
-  const size_t sepLength = std::char_traits<wchar_t>::length(kBackupFieldSeparator);
+std::vector<std::wstring> SplitAt(const std::wstring& line, const wchar_t* separator) {
+  const size_t sepLength = std::char_traits<wchar_t>::length(separator);
   std::vector<std::wstring> fields;
   size_t start = 0;
-  for (size_t at = FindSeparator(line, 0); at != std::wstring::npos; at = FindSeparator(line, start)) {
+  for (size_t at = FindSeparator(line, separator, 0); at != std::wstring::npos; at = FindSeparator(line, separator, start)) {
     fields.push_back(line.substr(start, at - start));
     start = at + sepLength;
   }
   fields.push_back(line.substr(start));
   return fields;
+}
+
+bool StartsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
+  return text.size() >= prefix.size() && platform::LowerText(text.substr(0, prefix.size())) == platform::LowerText(prefix);
+}
+
+// The prefix of a 7th field that carries the entry's exact key path, for a key path the text
+// field cannot hold: "path;" and the path in UTF-16LE hex, then ";".
+const wchar_t kKeyPathTag[] = L"path;";
+
+}  // namespace
+
+std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line) {
+  return SplitAt(line, kBackupFieldSeparator);
+}
+
+bool ContainsSeparator(const std::wstring& text) {
+  return FindSeparator(text, kBackupFieldSeparator, 0) != std::wstring::npos ||
+         FindSeparator(text, kOldFieldSeparator, 0) != std::wstring::npos;
+}
+
+void AppendExactKeyPath(std::wstring* out, const std::wstring& subKey) {
+  *out += kKeyPathTag;
+  AppendHex(out, reinterpret_cast<const BYTE*>(subKey.data()), subKey.size() * sizeof(wchar_t));
+  *out += L';';
 }
 
 std::optional<TypedData> ReadTypedData(const std::wstring& rootName, const std::wstring& subKey,
@@ -311,14 +337,137 @@ std::wstring BackupEntry::ValueName() const {
   return ValueNameFromField(name);
 }
 
-std::optional<BackupEntry> ParseBackupEntryLine(const std::wstring& line) {
-  if (line.empty() || line[0] == L';' || line.rfind(L"//", 0) == 0) return std::nullopt;
-  std::vector<std::wstring> f = SplitBackupEntryLine(line);
-  if (f.size() < 6) return std::nullopt;
-  BackupEntry e{std::move(f[0]), std::move(f[1]), std::move(f[2]), std::move(f[3]), std::move(f[4]), std::move(f[5]),
-                std::nullopt};
-  if (f.size() > 6) e.typed = ParseTypedField(f[6]);
+bool BackupEntry::WholeKey() const {
+  if (hasTypedField) return typed && typed->wholeKey;
+  return platform::LowerText(description) == L"file extensions";
+}
+
+bool IsCommentLine(const std::wstring& line) {
+  if (line.empty()) return false;
+  return line[0] == L';' || line[0] == L'\'' || line.rfind(L"//", 0) == 0 || StartsWithNoCase(line, L"rem");
+}
+
+bool IsKeyLine(const std::wstring& line) { return StartsWithNoCase(line, L"HKEY"); }
+
+std::int32_t ReadKeysCount(const std::wstring& line) {
+  if (line.rfind(L"//", 0) != 0 || platform::LowerText(line).find(L"keyscount") == std::wstring::npos) return 0;
+  const size_t eq = line.find(L'=');
+  if (eq == std::wstring::npos) return 0;
+  const size_t next = line.find(L'=', eq + 1);
+  const std::wstring number =
+      platform::TrimBlanks(line.substr(eq + 1, next == std::wstring::npos ? std::wstring::npos : next - eq - 1));
+  size_t i = 0;
+  bool negative = false;
+  if (!number.empty() && (number[0] == L'-' || number[0] == L'+')) {
+    negative = number[0] == L'-';
+    i = 1;
+  }
+  if (i >= number.size()) return 0;
+  long long value = 0;
+  for (; i < number.size(); ++i) {
+    if (number[i] < L'0' || number[i] > L'9') return 0;
+    value = value * 10 + (number[i] - L'0');
+    if (value > 0x7FFFFFFFll + 1) return 0;
+  }
+  if (negative) value = -value;
+  if (value > 0x7FFFFFFFll || value < -0x7FFFFFFFll - 1) return 0;
+  return static_cast<std::int32_t>(value);
+}
+
+namespace {
+
+std::wstring FieldAt(std::vector<std::wstring>& fields, size_t index) {
+  return index < fields.size() ? std::move(fields[index]) : std::wstring();
+}
+
+BackupEntry ParseOldLine(const std::wstring& line) {
+  std::vector<std::wstring> f = SplitAt(line, kOldFieldSeparator);
+  BackupEntry e;
+  if (f.size() < 2) return e;  // no separator: every field empty
+  const std::wstring keyPath = FieldAt(f, 0);
+  const size_t slash = keyPath.find(L'\\');
+  if (slash != std::wstring::npos) {
+    e.root = keyPath.substr(0, slash);
+    e.subKey = keyPath.substr(slash + 1);
+  }
+  e.name = FieldAt(f, 1);
+  e.data = FieldAt(f, 2);
   return e;
+}
+
+// The 7th field: an exact key path first when it has one, then the typed data. False when it
+// does not parse.
+bool ParseSeventhField(const std::wstring& rawField, BackupEntry* e) {
+  std::wstring field = platform::TrimBlanks(rawField);
+  if (field.rfind(kKeyPathTag, 0) == 0) {
+    const size_t at = std::char_traits<wchar_t>::length(kKeyPathTag);
+    const size_t end = field.find(L';', at);
+    std::vector<BYTE> bytes;
+    if (end == std::wstring::npos || !FromHex(field.substr(at, end - at), &bytes) || bytes.size() % 2 != 0) return false;
+    e->subKey.assign(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / 2);
+    field.erase(0, end + 1);
+  }
+  if (field.empty()) return true;
+  e->hasTypedField = true;
+  e->typed = ParseTypedField(field);
+  return e->typed.has_value();
+}
+
+BackupEntry ParseCurrentLine(const std::wstring& line) {
+  std::vector<std::wstring> f = SplitAt(line, kBackupFieldSeparator);
+  BackupEntry e{FieldAt(f, 0), FieldAt(f, 1), FieldAt(f, 2), FieldAt(f, 3), FieldAt(f, 4), FieldAt(f, 5)};
+  // A line cut short, with an unknown root, without a key, or with a 7th field that does not
+  // parse would put something else back than what was there: it is not restored at all.
+  e.unreadable = f.size() < 6 || !platform::RootNameToHKey(e.root);
+  if (f.size() > 6 && !ParseSeventhField(f[6], &e)) e.unreadable = true;
+  if (platform::TrimBlanks(e.subKey).empty()) e.unreadable = true;
+  return e;
+}
+
+// A line already trimmed of blanks.
+std::optional<BackupEntry> ParseTrimmedLine(const std::wstring& line, BackupFormat format) {
+  if (line.empty() || IsCommentLine(line) || !IsKeyLine(line)) return std::nullopt;
+  switch (format) {
+    case BackupFormat::Old: return ParseOldLine(line);
+    case BackupFormat::Current: return ParseCurrentLine(line);
+    case BackupFormat::None: break;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<BackupEntry> ParseBackupEntryLine(const std::wstring& line, BackupFormat format) {
+  return ParseTrimmedLine(platform::TrimBlanks(line), format);
+}
+
+bool BackupFileReader::Next(std::optional<BackupEntry>* entry) {
+  entry->reset();
+  if (decided_ && format_ == BackupFormat::None) return false;
+  if (!lines_.Next(&line_)) return false;
+  // Trimmed in place: the one buffer serves every line.
+  line_.erase(std::min(line_.find_last_not_of(L' ') + 1, line_.size()));
+  line_.erase(0, std::min(line_.find_first_not_of(L' '), line_.size()));
+  const std::wstring& line = line_;
+  if (line.empty()) return true;
+  if (keysCount_ == 0) keysCount_ = ReadKeysCount(line);
+  if (!decided_) {
+    if (IsCommentLine(line)) {
+      if (StartsWithNoCase(line, kOwnFormatHeaderLine)) ownHeader_ = true;
+      return true;
+    }
+    // The writer's header settles it: what an entry holds never turns the file into another format.
+    decided_ = true;
+    if (ownHeader_)
+      format_ = BackupFormat::Current;
+    else if (FindSeparator(line, kOldFieldSeparator, 0) != std::wstring::npos)
+      format_ = BackupFormat::Old;
+    else if (FindSeparator(line, kBackupFieldSeparator, 0) != std::wstring::npos)
+      format_ = BackupFormat::Current;
+    if (format_ == BackupFormat::None) return false;
+  }
+  *entry = ParseTrimmedLine(line, format_);
+  return true;
 }
 
 namespace {

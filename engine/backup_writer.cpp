@@ -9,6 +9,7 @@
 #include "engine/engine_notices.h"
 #include "engine/scan_state.h"
 #include "engine/text_entries.h"
+#include "platform/advanced_registry.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -107,6 +108,13 @@ void AppendTypedRegData(std::wstring* out, const RawValue& v, bool unicode, bool
   AppendRegHex(out, v.data);
 }
 
+const wchar_t* const kPairExtensions[] = {L".reg", L".rvreg"};
+
+bool PairFileExists(const std::wstring& path) {
+  const DWORD attributes = GetFileAttributesW(path.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
 // "@" with blanks around it allowed: a name field that stands for the default value.
 bool IsDefaultValueField(const std::wstring& field) {
   const size_t at = field.find_first_not_of(L' ');
@@ -134,11 +142,17 @@ void AppendRegistryValueName(std::wstring* out, const std::wstring& name) {
     AppendEscaped(out, name);
 }
 
-// The registry-import form has no way to write a line break inside a name or key.
-bool HasLineBreak(const std::wstring& text) { return text.find_first_of(L"\r\n") != std::wstring::npos; }
+// The registry-import form has no way to write a line break (or a NUL) inside a name or key: such
+// an entry is left to the own-format file.
+bool HasLineBreak(const std::wstring& text) {
+  return text.find_first_of(std::wstring_view(L"\r\n\0", 3)) != std::wstring::npos;
+}
 
-// The characters the own-format form of a text field changes.
-bool ChangesInOwnFormat(const std::wstring& text) { return text.find_first_of(L"\r\n^") != std::wstring::npos; }
+// Whether the own-format form of a text field differs from the text.
+bool ChangesInOwnFormat(const std::wstring& text) {
+  return text.find_first_of(std::wstring_view(L"\r\n\0", 3)) != std::wstring::npos ||
+         (text.find(L'@') != std::wstring::npos && ContainsSeparator(text));
+}
 
 std::wstring TwoDigits(int n) {
   wchar_t buf[8];
@@ -160,7 +174,7 @@ std::vector<std::wstring> OwnFormatHeader(size_t entryCount) {
   const AppGlobals& g = App();
   const SYSTEMTIME now = platform::Services().LocalTime();
   return {
-      L";Registry Velmora Backup File Version 2.2.0",
+      kOwnFormatHeaderLine,
       kEqualsLine,
       L"",
       L";Please don't try to edit this file manually!!!",
@@ -292,6 +306,7 @@ void WriteOwnFormat(PairFile* file, const std::wstring& header, const std::vecto
       text += value;
   };
   for (const BackupEntry& e : entries) {
+    const bool exactPath = ChangesInOwnFormat(e.subKey);
     const std::wstring changedName = ChangesInOwnFormat(e.name) ? OwnFormatField(e.name) : std::wstring();
     const std::wstring& name = changedName.empty() ? e.name : changedName;
     field(e.root);
@@ -305,11 +320,13 @@ void WriteOwnFormat(PairFile* file, const std::wstring& header, const std::vecto
     field(e.risk);
     text += sep;
     field(e.description);
+    if (e.typed || exactPath) text += sep;
+    // The exact key path goes into the 7th field wherever the key field does not say it.
+    if (exactPath) AppendExactKeyPath(&text, e.subKey);
     if (e.typed) {
       // The exact name goes into the typed field wherever the name field does not say it.
       const TypedData& t = *e.typed;
       const bool withName = !t.wholeKey && t.nameKnown && !t.values.empty() && !FieldSaysName(name, t.values.front().name);
-      text += sep;
       AppendTypedField(&text, t, withName);
     }
     text += L"\r\n";
@@ -324,6 +341,14 @@ void WriteImport(PairFile* file, const std::vector<BackupEntry>& entries, bool u
   text += unicode ? L"Windows Registry Editor Version 5.00\r\n" : L"REGEDIT4\r\n";
   for (const BackupEntry& e : entries) {
     if (HasLineBreak(e.root) || HasLineBreak(e.subKey)) continue;
+    // A value entry whose name this form cannot hold is left out whole: its key line alone would
+    // say nothing of it.
+    const std::wstring& valueName =
+        e.typed && !e.typed->wholeKey && e.typed->nameKnown && !e.typed->values.empty() ? e.typed->values.front().name
+                                                                                       : e.name;
+    const bool wholeKey = e.typed && e.typed->wholeKey;
+    if (!wholeKey && (HasLineBreak(valueName) || (!e.typed && HasLineBreak(e.data)))) continue;
+    if (e.typed && !wholeKey && e.typed->values.empty()) continue;
     text += L'[';
     text += e.root;
     text += L'\\';
@@ -331,16 +356,14 @@ void WriteImport(PairFile* file, const std::vector<BackupEntry>& entries, bool u
     text += L"]\r\n";
     if (!e.typed) {
       // The data is always quoted: a bare @ would read back as a default value name.
-      if (!HasLineBreak(e.name) && !HasLineBreak(e.data)) {
-        if (e.name == L"@")
-          text += e.name;
-        else
-          AppendEscaped(&text, e.name);
-        text += L'=';
-        AppendEscaped(&text, e.data);
-        text += L"\r\n";
-      }
-    } else if (e.typed->wholeKey) {
+      if (e.name == L"@")
+        text += e.name;
+      else
+        AppendEscaped(&text, e.name);
+      text += L'=';
+      AppendEscaped(&text, e.data);
+      text += L"\r\n";
+    } else if (wholeKey) {
       for (const RawValue& v : e.typed->values) {
         if (HasLineBreak(v.name)) continue;
         AppendRegistryValueName(&text, v.name);
@@ -348,19 +371,15 @@ void WriteImport(PairFile* file, const std::vector<BackupEntry>& entries, bool u
         AppendTypedRegData(&text, v, unicode, needsUnicode);
         text += L"\r\n";
       }
-    } else if (!e.typed->values.empty()) {
-      const RawValue& v = e.typed->values.front();
+    } else {
       // A recorded exact name is written as the registry holds it: "@" is then a value of that name.
-      const std::wstring& name = e.typed->nameKnown ? v.name : e.name;
-      if (!HasLineBreak(name)) {
-        if (e.typed->nameKnown)
-          AppendRegistryValueName(&text, name);
-        else
-          AppendEntryValueName(&text, name);
-        text += L'=';
-        AppendTypedRegData(&text, v, unicode, needsUnicode);
-        text += L"\r\n";
-      }
+      if (e.typed->nameKnown)
+        AppendRegistryValueName(&text, valueName);
+      else
+        AppendEntryValueName(&text, valueName);
+      text += L'=';
+      AppendTypedRegData(&text, e.typed->values.front(), unicode, needsUnicode);
+      text += L"\r\n";
     }
     file->Flush();
   }
@@ -404,11 +423,65 @@ std::wstring OwnFormatField(const std::wstring& text) {
   if (!ChangesInOwnFormat(text)) return text;
   std::wstring out = text;
   for (wchar_t& c : out)
-    if (c == L'\r' || c == L'\n') c = L' ';
-  const std::wstring needle = platform::LowerText(kBackupFieldSeparator);
-  for (size_t at = platform::LowerText(out).find(needle); at != std::wstring::npos; at = platform::LowerText(out).find(needle, at + 1))
-    out[at + 3] = L'?';
+    if (c == L'\r' || c == L'\n' || c == L'\0') c = L' ';
+  // Each separator loses its "@": "^_P?T_^", "*_P?T_*".
+  for (const wchar_t* separator : {kBackupFieldSeparator, kOldFieldSeparator}) {
+    const std::wstring needle = platform::LowerText(separator);
+    const std::wstring lower = platform::LowerText(out);
+    for (size_t at = lower.find(needle); at != std::wstring::npos; at = lower.find(needle, at + 1)) out[at + 3] = L'?';
+  }
   return out;
+}
+
+bool CarriesExactly(const BackupEntry& entry) {
+  // The root is one of the fixed names, which every line starts with; an empty key path is
+  // never restored. The key path and, with typed data, the name and data go exactly in any case.
+  if (!platform::RootNameToHKey(entry.root) || platform::TrimBlanks(entry.subKey).empty()) return false;
+  if (entry.typed) return entry.typed->wholeKey || !entry.typed->values.empty();
+  // A text entry has only its texts.
+  return !ChangesInOwnFormat(entry.name) && !ChangesInOwnFormat(entry.data);
+}
+
+std::wstring RewriteStagingBase(const std::wstring& basePath) { return basePath + L".new"; }
+
+bool SwapInPair(const std::wstring& staged, const std::wstring& basePath) {
+  const std::wstring aside = basePath + L".old";
+  auto dropStaged = [&] {
+    for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());
+  };
+  for (const wchar_t* ext : kPairExtensions) {
+    if (!PairFileExists(staged + ext)) {
+      dropStaged();
+      return false;
+    }
+  }
+  // The old files step aside first, so a failure on the way can put them back.
+  bool moved[2] = {false, false};
+  auto putBack = [&] {
+    for (int k = 0; k < 2; ++k)
+      if (moved[k]) MoveFileExW((aside + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING);
+  };
+  for (int k = 0; k < 2; ++k) {
+    const std::wstring old = basePath + kPairExtensions[k];
+    if (!PairFileExists(old)) continue;
+    if (!MoveFileExW(old.c_str(), (aside + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      putBack();
+      dropStaged();
+      return false;
+    }
+    moved[k] = true;
+  }
+  for (int k = 0; k < 2; ++k) {
+    if (!MoveFileExW((staged + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
+      for (int j = 0; j < k; ++j) DeleteFileW((basePath + kPairExtensions[j]).c_str());
+      putBack();
+      dropStaged();
+      return false;
+    }
+  }
+  for (int k = 0; k < 2; ++k)
+    if (moved[k]) DeleteFileW((aside + kPairExtensions[k]).c_str());
+  return true;
 }
 
 void RegBackUPCM::AddEntry(BackupEntry entry) {

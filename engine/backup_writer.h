@@ -47,12 +47,24 @@ class RegBackUPCM {
   std::wstring path_;
 };
 
+// The base path under which a rewrite writes the new pair before it swaps it in.
+std::wstring RewriteStagingBase(const std::wstring& basePath);
+// Puts the pair at staged (base + ".reg" and ".rvreg") in place of the pair at basePath: both or
+// neither; on failure the old pair is as it was and the staged files are removed.
+bool SwapInPair(const std::wstring& staged, const std::wstring& basePath);
+
 // The registry-import form of a text: "@" alone bare, anything else quoted with backslashes and
 // double quotes escaped.
 std::wstring QuoteRegString(const std::wstring& text);
 
-// A text field as the own-format line can hold it: a line break becomes a blank and the field
-// separator loses its "@", so the line keeps its fields. Any other text is unchanged.
+// A text field as the own-format line can hold it: a line break or NUL becomes a blank and either
+// format's separator loses its "@", so the line keeps its fields and its format. Any other text
+// is unchanged.
 std::wstring OwnFormatField(const std::wstring& text);
+
+// Whether the pair gives this entry back exactly as it is given: its key under its exact path,
+// its exact name, type and data. The writer carries what a text field cannot hold in the 7th
+// field; an entry without typed data has only its texts.
+bool CarriesExactly(const BackupEntry& entry);
 
 }  // namespace engine

@@ -24,11 +24,6 @@ class RunScope {
   engine::BusyScope busy_;
 };
 
-bool FileExists(const std::wstring& path) {
-  const DWORD attributes = GetFileAttributesW(path.c_str());
-  return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 const wchar_t* const kPairExtensions[] = {L".reg", L".rvreg"};
 
 }  // namespace
@@ -145,8 +140,8 @@ ActionCounts RestoreSession::RestoreChecked(const Step& step) {
     bool ok = false;
     if (old) {
       ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, false);
-    } else if (!row.TypedFieldDamaged()) {
-      // Never a string in place of typed data: a damaged typed field fails its row.
+    } else if (!row.unreadable) {
+      // Never a guess in place of what was recorded: a line that cannot be read fails its row.
       ok = engine::RestoreRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
                                    row.typed ? &*row.typed : nullptr);
     }
@@ -173,7 +168,7 @@ ActionCounts RestoreSession::DeleteChecked(const Step& step) {
     bool ok = false;
     if (format_ == BackupFormat::Old)
       ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, false);
-    else if (!row.TypedFieldDamaged())
+    else if (!row.unreadable)
       ok = engine::DeleteRegEntry(row.root, row.subKey, row.name, row.data, row.WholeKey(),
                                   row.typed ? &*row.typed : nullptr);
     item.mark = ok ? RowMark::Deleted : RowMark::NotDeleted;
@@ -184,7 +179,8 @@ ActionCounts RestoreSession::DeleteChecked(const Step& step) {
 bool RestoreSession::CanRewritePair() const {
   if (format_ != BackupFormat::Current || dataPath_.empty()) return false;
   for (const Item& item : rows_)
-    if (item.entry.TypedFieldDamaged()) return false;  // its typed data would be lost
+    // A row the new pair could not give back as read would be lost or altered.
+    if (item.entry.unreadable || !engine::CarriesExactly(item.entry)) return false;
   return true;
 }
 
@@ -210,48 +206,6 @@ bool RestoreSession::RewritePair() {
 std::wstring RestoreSession::KeyPath(std::int32_t i) const {
   const BackupRow& row = Row(i);
   return row.root + L"\\" + row.subKey;
-}
-
-std::wstring RewriteStagingBase(const std::wstring& basePath) { return basePath + L".new"; }
-
-bool SwapInPair(const std::wstring& staged, const std::wstring& basePath) {
-  const std::wstring aside = basePath + L".old";
-  auto dropStaged = [&] {
-    for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());
-  };
-  for (const wchar_t* ext : kPairExtensions) {
-    if (!FileExists(staged + ext)) {
-      dropStaged();
-      return false;
-    }
-  }
-  // The old files step aside first, so a failure on the way can put them back.
-  bool moved[2] = {false, false};
-  auto putBack = [&] {
-    for (int k = 0; k < 2; ++k)
-      if (moved[k]) MoveFileExW((aside + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING);
-  };
-  for (int k = 0; k < 2; ++k) {
-    const std::wstring old = basePath + kPairExtensions[k];
-    if (!FileExists(old)) continue;
-    if (!MoveFileExW(old.c_str(), (aside + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-      putBack();
-      dropStaged();
-      return false;
-    }
-    moved[k] = true;
-  }
-  for (int k = 0; k < 2; ++k) {
-    if (!MoveFileExW((staged + kPairExtensions[k]).c_str(), (basePath + kPairExtensions[k]).c_str(), MOVEFILE_REPLACE_EXISTING)) {
-      for (int j = 0; j < k; ++j) DeleteFileW((basePath + kPairExtensions[j]).c_str());
-      putBack();
-      dropStaged();
-      return false;
-    }
-  }
-  for (int k = 0; k < 2; ++k)
-    if (moved[k]) DeleteFileW((aside + kPairExtensions[k]).c_str());
-  return true;
 }
 
 }  // namespace restore

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backup_writer.h"
 #include "restore/backup_reader.h"
 
 namespace restore {
@@ -75,13 +76,13 @@ class RestoreSession {
   bool AnyChecked() const;
 
   // Puts every checked row back, from the last row to the first, and marks each. A row with
-  // typed data gets its type and bytes back; a row whose typed field does not parse fails. In the
+  // typed data gets its type and bytes back; a row that cannot be read fails. In the
   // older format a restored row leaves the list. Nothing at all on an empty list.
   ActionCounts RestoreChecked(const Step& step = {});
   // Deletes every checked row from the registry (the older format's rows by its columns);
   // deleted rows count as restored. No row leaves the list.
   ActionCounts DeleteChecked(const Step& step = {});
-  // The rewrite needs the six-field format and every row's typed field sound.
+  // The rewrite needs the six-field format and every row readable and carried exactly.
   bool CanRewritePair() const;
   // Rewrites the pair from the rows, every row with its first column as its risk text and its
   // typed data kept: both new files are written under new names first and replace the old pair
@@ -112,10 +113,7 @@ class RestoreSession {
   bool running_ = false;
 };
 
-// The base path under which a rewrite writes the new pair before it swaps it in.
-std::wstring RewriteStagingBase(const std::wstring& basePath);
-// Puts the pair at staged (base + ".reg" and ".rvreg") in place of the pair at basePath: both or
-// neither; on failure the old pair is as it was and the staged files are removed.
-bool SwapInPair(const std::wstring& staged, const std::wstring& basePath);
+using engine::RewriteStagingBase;
+using engine::SwapInPair;
 
 }  // namespace restore

@@ -92,6 +92,9 @@ class OpenKeys {
     return known->second.get();
   }
 
+  // Closes every key, within the repair's time.
+  void Close() { keys_.clear(); }
+
  private:
   std::unordered_map<std::wstring, platform::RegKey> keys_;
   std::wstring path_;  // one buffer for every lookup
@@ -103,49 +106,106 @@ std::optional<engine::TypedData> ReadNow(const engine::DetectedError& row, OpenK
   return row.IsWholeKey() ? engine::ReadTypedKey(key) : engine::ReadTypedValue(key, row.ExactName());
 }
 
-bool DeleteNow(const engine::DetectedError& row, OpenKeys& keys) {
-  if (row.IsWholeKey() || row.Sub_Key.empty()) return DeleteRow(row);
+// The entry of the pair for a row: named exactly as found; "@" is the default value's form in both
+// files.
+engine::BackupEntry EntryOf(const engine::DetectedError& row, std::optional<engine::TypedData> typed) {
+  std::wstring name = row.IsWholeKey() ? row.Value_Name : row.ExactName();
+  if (!row.IsWholeKey() && name.empty()) name = L"@";
+  return {row.HKEY_Root, row.Sub_Key, std::move(name), row.Value_Data, row.Risk_Level, row.Error_Description,
+          std::move(typed)};
+}
+
+// A string value as the scan saw it, without reading it again: its text with the closing NUL,
+// when that is exactly what the scan's digest says it read. Nothing for anything else.
+std::optional<engine::TypedData> FromScan(const engine::DetectedError& row) {
+  if (row.IsWholeKey() || !row.Has_Snapshot) return std::nullopt;
+  const auto* text = reinterpret_cast<const BYTE*>(row.Value_Data.c_str());
+  const size_t size = (row.Value_Data.size() + 1) * sizeof(wchar_t);
+  for (const DWORD type : {DWORD{REG_SZ}, DWORD{REG_EXPAND_SZ}}) {
+    if (engine::ValueDigest(type, text, size) != row.Snapshot_Digest) continue;
+    engine::TypedData typed;
+    typed.values.push_back(engine::RawValue{row.ExactName(), type, std::vector<BYTE>(text, text + size)});
+    typed.nameKnown = true;
+    return typed;
+  }
+  return std::nullopt;
+}
+
+// Whether the registry still holds exactly what the pair recorded for the row: None when it
+// does, otherwise why not. A value is compared in place, in one reused buffer.
+RowOutcome CompareNow(const engine::DetectedError& row, const engine::TypedData& recorded, OpenKeys& keys,
+                      std::vector<BYTE>* buffer) {
+  if (row.IsWholeKey() || recorded.wholeKey || recorded.values.size() != 1) {
+    const std::optional<engine::TypedData> now = ReadNow(row, keys);
+    if (!now) return RowOutcome::LeftGone;
+    return *now == recorded ? RowOutcome::None : RowOutcome::LeftChanged;
+  }
   const HKEY key = keys.Of(row);
-  return key && RegDeleteValueW(key, row.ExactName().c_str()) == ERROR_SUCCESS;
+  if (!key) return RowOutcome::LeftGone;
+  const engine::RawValue& want = recorded.values.front();
+  // One byte more than recorded: a value that grew does not fit and shows as changed.
+  if (buffer->size() < want.data.size() + 1) buffer->resize(std::max<size_t>(want.data.size() + 1, 512));
+  DWORD type = 0, size = static_cast<DWORD>(buffer->size());
+  const LSTATUS rc = RegQueryValueExW(key, want.name.c_str(), nullptr, &type, buffer->data(), &size);
+  if (rc == ERROR_MORE_DATA) return RowOutcome::LeftChanged;
+  if (rc != ERROR_SUCCESS) return RowOutcome::LeftGone;
+  const bool same = type == want.type && size == want.data.size() &&
+                    std::equal(want.data.begin(), want.data.end(), buffer->begin());
+  return same ? RowOutcome::None : RowOutcome::LeftChanged;
+}
+
+// Deletes the row's entry; a value by the exact name the pair recorded for it.
+bool DeleteNow(const engine::DetectedError& row, const engine::TypedData& recorded, OpenKeys& keys) {
+  if (row.IsWholeKey() || row.Sub_Key.empty() || recorded.values.size() != 1) return DeleteRow(row);
+  const HKEY key = keys.Of(row);
+  return key && RegDeleteValueW(key, recorded.values.front().name.c_str()) == ERROR_SUCCESS;
 }
 
 // The time since the last lap (the first: since the start), for the report's phases.
 class Laps {
  public:
-  Laps() { QueryPerformanceCounter(&last_); }
+  Laps() {
+    QueryPerformanceFrequency(&frequency_);
+    QueryPerformanceCounter(&last_);
+  }
   double Next() {
-    LARGE_INTEGER now, frequency;
+    LARGE_INTEGER now;
     QueryPerformanceCounter(&now);
-    QueryPerformanceFrequency(&frequency);
-    const double seconds = double(now.QuadPart - last_.QuadPart) / double(frequency.QuadPart);
+    const double seconds = double(now.QuadPart - last_.QuadPart) / double(frequency_.QuadPart);
     last_ = now;
     return seconds;
   }
+  // The time since the last lap, the lap going on.
+  double Peek() const {
+    LARGE_INTEGER now;
+    QueryPerformanceCounter(&now);
+    return double(now.QuadPart - last_.QuadPart) / double(frequency_.QuadPart);
+  }
 
  private:
-  LARGE_INTEGER last_;
+  LARGE_INTEGER last_, frequency_;
 };
 
-// Reads the pair's own-format file back and tells, per entry written in order, whether a restore
-// from it gives back exactly that entry: its key, its exact name, its type and bytes.
+// Reads the pair's own-format file back through the reader every restore uses and tells, per
+// entry written in order, whether a restore from it gives back exactly that entry: its key under
+// its exact path, its exact name, its type and bytes.
 std::vector<bool> RestorableFromPair(const std::wstring& basePath, const std::vector<engine::BackupEntry>& written) {
   std::vector<bool> ok(written.size(), false);
   // Entry by entry as the lines come: holding a hundred thousand parsed entries at once would
   // cost the allocator far more than reading them.
-  engine::BackupLineReader reader(basePath + L".rvreg");
+  engine::BackupFileReader reader(basePath + L".rvreg");
   std::vector<bool> same(written.size(), false);
-  std::wstring line;
+  std::optional<engine::BackupEntry> entry;
   size_t k = 0;
-  while (reader.Next(&line)) {
-    const std::optional<engine::BackupEntry> entry = engine::ParseBackupEntryLine(line);
+  while (reader.Next(&entry)) {
     if (!entry) continue;
     // A line that broke apart would shift every later entry: then nothing is trusted.
     if (k >= written.size()) return ok;
     const engine::BackupEntry& e = *entry;
     const engine::BackupEntry& was = written[k];
     const engine::TypedData& want = *was.typed;
-    bool match = e.typed && e.root == was.root && e.subKey == was.subKey && e.typed->wholeKey == want.wholeKey &&
-                 e.typed->values.size() == want.values.size();
+    bool match = !e.unreadable && e.typed && e.root == was.root && e.subKey == was.subKey &&
+                 e.typed->wholeKey == want.wholeKey && e.typed->values.size() == want.values.size();
     for (size_t v = 0; v < want.values.size() && match; ++v) {
       const engine::RawValue &got = e.typed->values[v], &had = want.values[v];
       match = got.type == had.type && got.data == had.data && (!want.wholeKey || got.name == had.name);
@@ -153,7 +213,7 @@ std::vector<bool> RestorableFromPair(const std::wstring& basePath, const std::ve
     if (match && !want.wholeKey) match = e.ValueName() == want.values.front().name;
     same[k++] = match;
   }
-  if (reader.Failed() || k != written.size()) return ok;
+  if (reader.Failed() || reader.Format() != engine::BackupFormat::Current || k != written.size()) return ok;
   ok = std::move(same);
   return ok;
 }
@@ -178,7 +238,9 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
   report.outcomes.assign(rows.size(), RowOutcome::None);
   auto isChecked = [&](size_t i) { return i < checked.size() && checked[i]; };
 
-  // Only an entry that still holds what the scan judged goes into the pair.
+  // Only an entry that still holds what the scan judged goes into the pair. A string the scan
+  // already read is recorded from its text when that gives the bytes the scan saw; the read just
+  // before the delete then finds out whether the registry still holds exactly that.
   std::vector<RowOutcome> left(rows.size(), RowOutcome::None);
   std::vector<size_t> rowOfEntry;  // the row of each entry of the pair, in order
   OpenKeys keys;
@@ -188,55 +250,74 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
   for (size_t i = 0; i < rows.size(); ++i) {
     if (!isChecked(i)) continue;
     const engine::DetectedError& row = rows[i];
-    std::optional<engine::TypedData> now = ReadNow(row, keys);
+    std::optional<engine::TypedData> now = FromScan(row);
     if (!now) {
-      left[i] = RowOutcome::LeftGone;
+      now = ReadNow(row, keys);
+      if (!now) {
+        left[i] = RowOutcome::LeftGone;
+        continue;
+      }
+      if (row.Has_Snapshot && engine::TypedDigest(*now) != row.Snapshot_Digest) {
+        left[i] = RowOutcome::LeftChanged;
+        continue;
+      }
+    }
+    engine::BackupEntry entry = EntryOf(row, std::move(now));
+    // The pair holds only what it gives back exactly: anything else stays in the registry.
+    if (!engine::CarriesExactly(entry)) {
+      left[i] = RowOutcome::NotRestorable;
       continue;
     }
-    if (row.Has_Snapshot && engine::TypedDigest(*now) != row.Snapshot_Digest) {
-      left[i] = RowOutcome::LeftChanged;
-      continue;
-    }
-    // The pair names the entry exactly as found; "@" is the default value's form in both files.
-    std::wstring name = row.IsWholeKey() ? row.Value_Name : row.ExactName();
-    if (!row.IsWholeKey() && name.empty()) name = L"@";
-    writer.AddEntry({row.HKEY_Root, row.Sub_Key, std::move(name), row.Value_Data, row.Risk_Level,
-                     row.Error_Description, std::move(now)});
+    writer.AddEntry(std::move(entry));
     rowOfEntry.push_back(i);
   }
   report.seconds.recorded = laps.Next();
   EnsureFolderOf(basePath);
   std::vector<engine::BackupEntry> written;  // the entries back from the writer, as the pair holds them
-  report.backupWritten = writer.DoBackUP(&written) && BackupPairExists(basePath);
-  report.seconds.written = laps.Next();
-  if (!report.backupWritten) return report;
-
-  // What the pair recorded of each row it can give back; the entries' texts are let go.
-  const std::vector<bool> restorable = RestorableFromPair(basePath, written);
-  std::vector<std::optional<engine::TypedData>> inPair(rows.size());
-  for (size_t k = 0; k < written.size(); ++k) {
-    if (restorable[k])
-      inPair[rowOfEntry[k]] = std::move(written[k].typed);
-    else
-      left[rowOfEntry[k]] = RowOutcome::NotRestorable;
+  for (;;) {
+    report.backupWritten = writer.DoBackUP(&written) && BackupPairExists(basePath);
+    report.seconds.written += laps.Next();
+    if (!report.backupWritten) return report;
+    // The last guard: read back as a restore reads it. An entry that does not come back exactly
+    // stays in the registry, and the pair is written again without it, so it holds exactly what
+    // is deleted.
+    std::vector<bool> restorable = RestorableFromPair(basePath, written);
+    report.seconds.checked += laps.Next();
+    if (std::find(restorable.begin(), restorable.end(), false) == restorable.end()) break;
+    writer.FilePath(basePath);
+    size_t kept = 0;
+    for (size_t k = 0; k < written.size(); ++k) {
+      if (!restorable[k]) {
+        left[rowOfEntry[k]] = RowOutcome::NotRestorable;
+        continue;
+      }
+      writer.AddEntry(std::move(written[k]));
+      rowOfEntry[kept++] = rowOfEntry[k];
+    }
+    rowOfEntry.resize(kept);
   }
+
+  // What the pair recorded of each row; the entries' texts are let go.
+  std::vector<std::optional<engine::TypedData>> inPair(rows.size());
+  for (size_t k = 0; k < written.size(); ++k) inPair[rowOfEntry[k]] = std::move(written[k].typed);
   written.clear();
   written.shrink_to_fit();
-  report.seconds.checked = laps.Next();
+  report.seconds.checked += laps.Next();
 
+  bool pairHoldsMore = false;  // an entry of the pair that was not deleted after all
+  std::vector<BYTE> buffer;
   for (size_t i = 0; i < rows.size(); ++i) {
     RowOutcome outcome = left[i];
     if (!isChecked(i)) {
       outcome = RowOutcome::LeftUnchecked;
     } else if (outcome == RowOutcome::None) {
       // Read once more just before the delete: only what the pair holds is deleted.
-      const std::optional<engine::TypedData> now = ReadNow(rows[i], keys);
-      if (!now)
-        outcome = RowOutcome::LeftGone;
-      else if (!(*now == *inPair[i]))
-        outcome = RowOutcome::LeftChanged;
-      else
-        outcome = DeleteNow(rows[i], keys) ? RowOutcome::Deleted : RowOutcome::Failed;
+      const double before = laps.Peek();
+      outcome = CompareNow(rows[i], *inPair[i], keys, &buffer);
+      report.seconds.compared += laps.Peek() - before;
+      if (outcome == RowOutcome::None)
+        outcome = DeleteNow(rows[i], *inPair[i], keys) ? RowOutcome::Deleted : RowOutcome::Failed;
+      pairHoldsMore = pairHoldsMore || outcome != RowOutcome::Deleted;
     }
     report.outcomes[i] = outcome;
     switch (outcome) {
@@ -246,7 +327,20 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
       default: ++report.leftAlone; break;
     }
   }
+  keys.Close();
   report.seconds.deleted = laps.Next();
+
+  // An entry that changed, went or could not be deleted after the pair was written stays in the
+  // registry, so it leaves the pair: a new pair with the deleted entries only takes the place of
+  // the old one, which stays if that fails (it holds every deleted entry too).
+  if (pairHoldsMore) {
+    const std::wstring staged = engine::RewriteStagingBase(basePath);
+    writer.FilePath(staged);
+    for (size_t i = 0; i < rows.size(); ++i)
+      if (report.outcomes[i] == RowOutcome::Deleted) writer.AddEntry(EntryOf(rows[i], std::move(inPair[i])));
+    if (writer.DoBackUP()) engine::SwapInPair(staged, basePath);
+    report.seconds.written += laps.Next();
+  }
   return report;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 // The repair of the checked result rows, apart from the window: each checked entry is read again
 // and left alone when it is gone or changed since the scan; the backup pair is written with the
-// others and read back, and an entry the pair cannot give back exactly stays; only then are the
-// rows deleted, each as a whole key or as the exact value found, by its category, each only while
+// others the writer can give back exactly and read back, and an entry that still does not come
+// back stays and the pair is written again without it; only then are the rows deleted, each as a whole key or as the exact value found, by its category, each only while
 // it still holds what the pair recorded. No pair, no deletion.
 #include <windows.h>
 
@@ -31,9 +31,9 @@ struct RepairReport {
   std::int32_t fixed = 0, ignored = 0, failed = 0;
   std::int32_t leftAlone = 0;  // checked rows left alone: changed, gone or not restorable
   // Where the repair's time went, in seconds: reading and recording the entries, writing the
-  // pair, checking it, and the deletes with their last reads.
+  // pair, checking it, and the deletes with their last reads; of those, the last reads alone.
   struct Phases {
-    double recorded = 0, written = 0, checked = 0, deleted = 0;
+    double recorded = 0, written = 0, checked = 0, deleted = 0, compared = 0;
   } seconds;
 };
 

@@ -28,6 +28,12 @@ const std::wstring kFonts = L"SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion\\F
 const std::wstring kBoth = L"CLSID\\{C1E2E000-0000-4000-8000-00000000000D}\\InprocServer32";
 const std::wstring kLineBreak = L"ClvE2E\r\nLine";
 const std::wstring kSeparator = L"ClvE2E^_P@T_^Sep";
+// Key paths and names a text field cannot hold, seeded through the registry itself.
+const std::wstring kKeyLineBreak = L"Software\\ClvE2E\r\nKey";
+const std::wstring kKeySeparator = L"Software\\ClvE2E^_P@T_^Key";
+const std::wstring kKeyOldSeparator = L"Software\\ClvE2E*_P@T_*Key";
+const std::wstring kOldSeparatorName = L"ClvE2E*_P@T_*Old";
+const std::wstring kNonAnsi = L"ClvE2E\x65E5\x0416";
 
 const std::vector<Entry> kBrokenHere = {
     {CU, Run, L"\\Tool"},
@@ -39,6 +45,10 @@ const std::vector<Entry> kBrokenHere = {
     {CU, L"Software\\ClvE2EAtDefault", L""},
     {LM, kFonts, L"ClvE2E Bare (TrueType)"},
     {CR, kBoth, L""},
+    {CU, kKeyLineBreak, L"Path"},
+    {CU, kKeySeparator, L"Path"},
+    {CU, kKeyOldSeparator, kOldSeparatorName},
+    {CU, Run, kNonAnsi},
 };
 
 const std::vector<Entry> kValidHere = {
@@ -59,6 +69,27 @@ std::wstring Identity(const std::wstring& root, const std::wstring& sub, const s
   if (root == CR) key = LM + L"\\Software\\Classes\\" + sub;
   return platform::LowerText(key) + L'\0' + platform::LowerText(name);
 }
+
+// Every key below HKEY_CURRENT_USER\Software, folded: a restore must create none that was not there.
+void KeysBelow(HKEY parent, const std::wstring& path, std::set<std::wstring>* keys) {
+  for (DWORD i = 0;; ++i) {
+    wchar_t name[256];
+    DWORD n = 256;
+    if (RegEnumKeyExW(parent, i, name, &n, nullptr, nullptr, nullptr, nullptr) != ERROR_SUCCESS) return;
+    const std::wstring child = path + L"\\" + std::wstring(name, n);
+    keys->insert(platform::LowerText(child));
+    platform::RegKey key;
+    if (key.Open(parent, std::wstring(name, n), KEY_READ) == ERROR_SUCCESS) KeysBelow(key.get(), child, keys);
+  }
+}
+std::set<std::wstring> SoftwareKeys() {
+  std::set<std::wstring> keys;
+  platform::RegKey software;
+  if (software.Open(HKEY_CURRENT_USER, L"Software", KEY_READ) == ERROR_SUCCESS) KeysBelow(software.get(), L"Software", &keys);
+  return keys;
+}
+
+bool HasLineBreak(const Entry& e) { return (e.sub + e.name).find_first_of(L"\r\n") != std::wstring::npos; }
 
 bool DeleteValue(const Entry& e) {
   platform::RegKey key;
@@ -92,6 +123,15 @@ class DataSafetyEndToEnd : public testing::Test {
     ASSERT_EQ(RegSetValueExW(run.get(), kLineBreak.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
                              static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))),
               ERROR_SUCCESS);
+    const std::wstring gone = L"C:\\ClvE2EGone\\*_P@T_*\x65E5.exe";
+    for (const Entry& e : {Entry{CU, kKeyLineBreak, L"Path"}, Entry{CU, kKeySeparator, L"Path"},
+                           Entry{CU, kKeyOldSeparator, kOldSeparatorName}, Entry{CU, e2e::Run, kNonAnsi}}) {
+      platform::RegKey key;
+      ASSERT_EQ(key.Create(HKEY_CURRENT_USER, e.sub, KEY_SET_VALUE), ERROR_SUCCESS) << Show(e);
+      ASSERT_EQ(RegSetValueExW(key.get(), e.name.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(gone.c_str()),
+                               static_cast<DWORD>((gone.size() + 1) * sizeof(wchar_t))),
+                ERROR_SUCCESS);
+    }
     std::wstring oddText = L"C:\\ClvE2EGone\\odd.exe";
     oddText += L'A';  // its low byte ends the data: 43 bytes, no NUL
     ASSERT_EQ(RegSetValueExW(run.get(), L"ClvE2EOdd", 0, REG_SZ, reinterpret_cast<const BYTE*>(oddText.c_str()),
@@ -130,6 +170,7 @@ class DataSafetyEndToEnd : public testing::Test {
   const wizardtest::FixtureFiles files{L"C:\\ClvE2EHere", L"clve2e_wow.dll"};
   std::wstring folder;
   std::map<Entry, Snapshot> valid, broken;
+  std::set<std::wstring> keysBefore;
   ProgramProcess program;
 };
 
@@ -145,6 +186,10 @@ TEST_F(DataSafetyEndToEnd, UnattendedRepairDeletesExactlyWhatThePairGivesBack) {
 
   for (const Entry& e : kBrokenHere) EXPECT_FALSE(Read(e).present) << "broken entry left: " << Show(e);
   ExpectValidUntouched();
+  // The repair deleted values only: its keys are the keys there were (beside the program's own).
+  keysBefore = SoftwareKeys();
+  for (const Entry& e : kBrokenHere)
+    if (e.root == CU) EXPECT_TRUE(keysBefore.count(platform::LowerText(e.sub))) << Show(e);
 
   // One pair; one entry line per registry entry, every broken entry among them once.
   const std::wstring backups = folder + L"\\RegBackups";
@@ -170,20 +215,24 @@ TEST_F(DataSafetyEndToEnd, UnattendedRepairDeletesExactlyWhatThePairGivesBack) {
   // (b) The registry-import file: every entry its form can hold comes back.
   ASSERT_EQ(testsupport::ImportRegFile(base + L".reg"), 0u);
   for (const Entry& e : kBrokenHere) {
-    if (e.name == kLineBreak) {
-      EXPECT_FALSE(Read(e).present) << "a name with a line break has no registry-import form";
+    if (HasLineBreak(e)) {
+      EXPECT_FALSE(Read(e).present) << "a key or name with a line break has no registry-import form";
       continue;
     }
     EXPECT_TRUE(SameUpToAddedNul(Read(e), broken[e])) << "not imported back: " << Show(e);
   }
   ExpectValidUntouched();
 
-  // (a) The own-format file through the restore primitive: every entry exactly.
+  EXPECT_EQ(SoftwareKeys(), keysBefore) << "the registry-import file made a key";
+
+  // (a) The own-format file through the Restore Manager's model: every entry exactly, under its
+  // own key, and no key that was not there before.
   for (const Entry& e : kBrokenHere) DeleteValue(e);
   std::string failure;
   EXPECT_TRUE(RestoreAllFrom(base + L".rvreg", &entries, &failure)) << failure;
   for (const Entry& e : kBrokenHere) EXPECT_TRUE(Read(e) == broken[e]) << "not restored exactly: " << Show(e);
   ExpectValidUntouched();
+  EXPECT_EQ(SoftwareKeys(), keysBefore) << "a restore made a key";
 
   for (HWND main : WindowsOf(program.pi.dwProcessId, L"ClerovanMainForm")) PostMessageW(main, WM_CLOSE, 0, 0);
   EXPECT_TRUE(program.WaitEnd(30000));

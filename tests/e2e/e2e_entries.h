@@ -12,6 +12,7 @@
 #include "engine/backup_restore.h"
 #include "engine/scan_detected_error.h"
 #include "platform/reg_key.h"
+#include "restore/restore_session.h"
 
 namespace e2e {
 
@@ -137,30 +138,30 @@ inline bool SameEntry(const Entry& a, const Entry& b) {
   return MergedKey(a) == MergedKey(b) && Upper(a.name) == Upper(b.name) && a.wholeKey == b.wholeKey;
 }
 
-// Restores every entry of a backup's .rvreg file; false when the file cannot be read, an entry
-// lacks its type and data, or a restore fails. *entries counts the entries.
+// Restores every entry of a backup's .rvreg file through the Restore Manager's model, which reads
+// it with the one backup reader; false when the file cannot be read, an entry lacks its type and
+// data, or a restore fails. *entries counts the entries.
 inline bool RestoreAllFrom(const std::wstring& rvreg, size_t* entries, std::string* failure) {
-  std::vector<std::wstring> lines;
   *entries = 0;
-  if (!engine::ReadBackupLines(rvreg, &lines)) {
+  const size_t slash = rvreg.rfind(L'\\');
+  restore::RestoreSession session;
+  if (slash == std::wstring::npos ||
+      !session.Load(rvreg.substr(0, slash), restore::PairBasePath(rvreg.substr(slash + 1)) + L".reg")) {
     *failure = "backup not readable: " + Utf8(rvreg);
     return false;
   }
-  for (const std::wstring& line : lines) {
-    const auto f = engine::SplitBackupEntryLine(line);
-    if (f.size() < 6) continue;
-    ++*entries;
-    const std::optional<engine::TypedData> typed = f.size() > 6 ? engine::ParseTypedField(f[6]) : std::nullopt;
-    if (!typed) {
-      *failure = "entry without its type and data: " + Utf8(line);
-      return false;
-    }
-    if (!engine::RestoreRegEntry(f[0], f[1], f[2], f[3], typed->wholeKey, &*typed)) {
-      *failure = "restore failed: " + Utf8(line);
+  *entries = static_cast<size_t>(session.RowCount());
+  for (std::int32_t i = 0; i < session.RowCount(); ++i) {
+    if (!session.Row(i).typed || session.Row(i).unreadable) {
+      *failure = "entry without its type and data: " + Utf8(session.KeyPath(i));
       return false;
     }
   }
-  return true;
+  session.CheckAll();
+  const restore::ActionCounts counts = session.RestoreChecked();
+  for (std::int32_t i = 0; i < session.RowCount(); ++i)
+    if (session.Mark(i) != restore::RowMark::Restored) *failure += "restore failed: " + Utf8(session.KeyPath(i)) + "\n";
+  return counts.failed == 0 && counts.done == session.RowCount();
 }
 
 }  // namespace e2e

@@ -563,3 +563,98 @@ TEST_F(BackupTest, TimeLineUsesTheTwelveHourClock) {
     EXPECT_EQ(lines[26], std::wstring(L";Backup Time : ") + c.text);
   }
 }
+
+// Hostile but legal entries, written by the writer and read back by the one reader every restore
+// uses: each comes back under its exact key path with its exact name, type and bytes, in an ANSI
+// pair and in a UTF-16LE one (a name outside the code page turns the pair). What a text entry
+// cannot carry, the writer says it cannot.
+TEST_F(BackupTest, HostileEntriesComeBackExactlyThroughTheOneReader) {
+  const std::wstring hostile[] = {L"a^_P@T_^b", L"a*_P@T_*b", L"a^_p@t_^b", L"a\rb", L"a\nb", L"a\r\nb",
+                                  std::wstring(L"a\0b", 3), L" a ", L"@"};
+  // Strings of the hostile texts turn the registry-import file to UTF-16LE (its ANSI form reads
+  // them in the code page): the ANSI round carries the same bytes as binary data.
+  const auto hostileEntries = [&](DWORD textType) {
+    std::vector<engine::BackupEntry> entries;
+    // First of all the older separator, in the name and the data of the first entry.
+    entries.push_back({L"HKEY_CURRENT_USER", L"Software\\T", L"n*_P@T_*1", L"*_P@T_*", L"Low", L"Startup",
+                       TypedData{false, {{L"n*_P@T_*1", textType, Wide(L"*_P@T_*")}}, true}});
+    for (const std::wstring& h : hostile) {
+      const std::vector<BYTE> data = Wide(L"d" + h);
+      entries.push_back({L"HKEY_CURRENT_USER", L"Software\\T\\" + h, L"v", L"d", L"Low", L"Startup",
+                         TypedData{false, {{L"v", textType, data}}, true}});
+      entries.push_back({L"HKEY_CURRENT_USER", L"Software\\T", h, L"d" + h, L"Low", L"Startup",
+                         TypedData{false, {{h, textType, data}}, true}});
+      entries.push_back({L"HKEY_CURRENT_USER", L"Software\\T", L"v", L"d" + h, L"Low" + h, L"Startup" + h,
+                         TypedData{false, {{L"v", textType, data}}, true}});
+      entries.push_back({L"HKEY_CLASSES_ROOT", L".x" + h, L"", L"", L"Low", L"File Extensions",
+                         TypedData{true, {{h, textType, data}, {L"", REG_BINARY, data}}}});
+    }
+    return entries;
+  };
+  // Every type, the default value and "@" as a name.
+  const DWORD dword = 42;
+  const ULONGLONG qword = 1ull << 40;
+  const std::pair<DWORD, std::vector<BYTE>> typed[] = {
+      {REG_NONE, {}}, {REG_SZ, Bytes("x", 1)}, {REG_EXPAND_SZ, Wide(L"%windir%")}, {REG_BINARY, {0, 1, 255}},
+      {REG_DWORD, Bytes(&dword, 4)}, {REG_DWORD_BIG_ENDIAN, Bytes(&dword, 4)}, {REG_LINK, WideRaw(L"\\x")},
+      {REG_MULTI_SZ, Wide(std::wstring(L"a\0b\0", 4))}, {REG_QWORD, Bytes(&qword, 8)}, {0x1234, {1, 2, 3}}};
+  std::vector<engine::BackupEntry> everyType;
+  for (const auto& [type, bytes] : typed)
+    everyType.push_back({L"HKEY_LOCAL_MACHINE", L"Software\\T", std::to_wstring(type), L"", L"Low", L"Fonts",
+                         TypedData{false, {{std::to_wstring(type), type, bytes}}, true}});
+  everyType.push_back({L"HKEY_CURRENT_USER", L"Software\\T", L"@", L"", L"Low", L"Fonts",
+                       TypedData{false, {{L"", REG_SZ, Wide(L"default")}}, true}});
+  for (const bool unicode : {false, true}) {
+    SCOPED_TRACE(unicode ? "UTF-16LE pair" : "ANSI pair");
+    std::vector<engine::BackupEntry> want = hostileEntries(unicode ? REG_SZ : REG_BINARY);
+    if (unicode) want.insert(want.end(), everyType.begin(), everyType.end());
+    if (unicode)
+      want.push_back({L"HKEY_CURRENT_USER", L"Software\\\x65E5\xD800", L"\x0416", L"\x0416", L"Low", L"Fonts",
+                      TypedData{false, {{L"\x0416\xDC00", REG_SZ, Wide(L"\x65E5")}}, true}});
+    RegBackUPCM w;
+    for (const auto& e : want) {
+      ASSERT_TRUE(engine::CarriesExactly(e));
+      w.AddEntry(e);
+    }
+    w.FilePath(base_);
+    ASSERT_TRUE(w.DoBackUP());
+    EXPECT_EQ(testsupport::FileBytes(base_ + L".rvreg").rfind("\xFF\xFE", 0) == 0, unicode);
+
+    engine::BackupFileReader reader(base_ + L".rvreg");
+    std::vector<engine::BackupEntry> got;
+    std::optional<engine::BackupEntry> e;
+    while (reader.Next(&e))
+      if (e) got.push_back(*e);
+    EXPECT_EQ(reader.Format(), engine::BackupFormat::Current);
+    ASSERT_EQ(got.size(), want.size());
+    for (size_t i = 0; i < want.size(); ++i) {
+      SCOPED_TRACE(i);
+      EXPECT_FALSE(got[i].unreadable);
+      EXPECT_EQ(got[i].root, want[i].root);
+      EXPECT_EQ(got[i].subKey, want[i].subKey);
+      ASSERT_TRUE(got[i].typed);
+      EXPECT_EQ(got[i].typed->wholeKey, want[i].typed->wholeKey);
+      if (want[i].typed->wholeKey) {
+        EXPECT_EQ(got[i].typed->values, want[i].typed->values);
+      } else {
+        ASSERT_EQ(got[i].typed->values.size(), 1u);
+        EXPECT_EQ(got[i].ValueName(), want[i].typed->values[0].name);
+        EXPECT_EQ(got[i].typed->values[0].type, want[i].typed->values[0].type);
+        EXPECT_EQ(got[i].typed->values[0].data, want[i].typed->values[0].data);
+      }
+    }
+  }
+
+  // A text entry has only its texts: one whose name or data a field cannot hold is not carried;
+  // its key path always is.
+  const auto text = [](std::wstring sub, std::wstring name, std::wstring data) {
+    return engine::BackupEntry{L"HKEY_CURRENT_USER", std::move(sub), std::move(name), std::move(data), L"Low", L"x"};
+  };
+  EXPECT_TRUE(engine::CarriesExactly(text(L"S\r\n^_P@T_^", L"n", L"d")));
+  for (const std::wstring& h : {L"a^_P@T_^b", L"a*_p@t_*b", L"a\nb"}) {
+    EXPECT_FALSE(engine::CarriesExactly(text(L"S", h, L"d")));
+    EXPECT_FALSE(engine::CarriesExactly(text(L"S", L"n", h)));
+  }
+  EXPECT_FALSE(engine::CarriesExactly(text(L" ", L"n", L"d")));
+  EXPECT_FALSE(engine::CarriesExactly({L"HKCU", L"S", L"n", L"d", L"Low", L"x"}));
+}

@@ -39,6 +39,10 @@ TEST(BackupReader, FilesOfEveryKind) {
       {"older format", L"HKEY_CURRENT_USER\\Software\\A" + O + L"v" + O + L"d\r\nrem x\r\nREMARKS" + O + L"\r\n", false,
        BackupFormat::Old, 0, 1},
       {"both separators: older format", L"HKEY_X\\Y" + O + L"a" + S + L"b\r\n", false, BackupFormat::Old, 0, 1},
+      // The writer's header decides, whatever the first entry holds.
+      {"own header, older separator in the first entry",
+       CurrentFile(L"HKEY_CURRENT_USER" + S + L"Software\\A" + S + L"x" + O + L"y" + S + L"d" + O + S + L"Low" + S + L"F\r\n" + e2),
+       false, BackupFormat::Current, 2, 2},
       {"header only", CurrentFile(L""), false, BackupFormat::None, 0, 0},
       {"a registry-import file", L"REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\A]\r\n\"v\"=\"d\"\r\n", false,
        BackupFormat::None, 0, 0},
@@ -84,12 +88,13 @@ TEST(BackupReader, FieldsOfARow) {
   EXPECT_EQ(r.description, L"Fonts");
   ASSERT_TRUE(r.typed.has_value());
   EXPECT_EQ(r.typed->values.front().type, static_cast<DWORD>(REG_DWORD));
-  // Four separators: the description is empty, the rest is there.
+  EXPECT_FALSE(r.unreadable);
+  // Four separators: shown as far as it goes, but not restorable.
   EXPECT_EQ(file->rows[1].risk, L"Low");
-  EXPECT_EQ(file->rows[1].description, L"");
-  EXPECT_FALSE(file->rows[1].hasTypedField);
-  // No separator at all: every field empty.
-  EXPECT_EQ(file->rows[2].root + file->rows[2].subKey + file->rows[2].risk, L"");
+  EXPECT_TRUE(file->rows[1].unreadable);
+  // No separator at all: every field but the root empty, not restorable.
+  EXPECT_EQ(file->rows[2].subKey + file->rows[2].risk, L"");
+  EXPECT_TRUE(file->rows[2].unreadable);
 
   // The older format: the key path splits at its first backslash; without one both are empty.
   folder.Write(L"o.rvreg", L"HKEY_CURRENT_USER\\Software\\A\\B" + O + L"v" + O + L"data  \r\nHKEY_ONLY" + O + L"n" + O + L"d\r\n");
@@ -103,26 +108,48 @@ TEST(BackupReader, FieldsOfARow) {
   EXPECT_EQ(old->rows[1].name, L"n");
 }
 
-TEST(BackupReader, WholeKeyAndDamagedTypedField) {
+TEST(BackupReader, WholeKeyAndDamagedLines) {
+  const std::wstring K = L"HKEY_CURRENT_USER" + S + L"k" + S;
   struct Case {
     std::wstring line;
     bool wholeKey, damaged;
   } cases[] = {
-      {L"HKEY_A" + S + L"k" + S + L"v" + S + L"d" + S + L"Low" + S + L"FILE EXTENSIONS", true, false},
-      {L"HKEY_A" + S + L"k" + S + L"v" + S + L"d" + S + L"Low" + S + L"Fonts", false, false},
-      {L"HKEY_A" + S + L"k" + S + L"" + S + L"" + S + L"Low" + S + L"Dateierweiterungen" + S + L"key", true, false},
+      // Lines of the own format that cannot give their entry back.
+      {K + L"v" + S + L"d" + S + L"Low", false, true},
+      {L"HKEY_A" + S + L"k" + S + L"v" + S + L"d" + S + L"Low" + S + L"Fonts", false, true},
+      {L"HKEY_CURRENT_USER" + S + L"  " + S + L"v" + S + L"d" + S + L"Low" + S + L"Fonts", false, true},
+      {K + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"path;6100", false, true},
+      {K + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"path;610;4:2a000000", false, true},
+      // An exact key path alone is sound; a six-field line is restored as text.
+      {K + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"path;6100;", false, false},
+      {K + L"v" + S + L"d" + S + L"Low" + S + L"Fonts", false, false},
+      {K + L"v" + S + L"d" + S + L"Low" + S + L"FILE EXTENSIONS", true, false},
+      {K + L"" + S + L"" + S + L"Low" + S + L"Dateierweiterungen" + S + L"key", true, false},
       // A typed value field wins over the description.
-      {L"HKEY_A" + S + L"k" + S + L"v" + S + L"d" + S + L"Low" + S + L"File Extensions" + S + L"1:6100000000", false, false},
-      {L"HKEY_A" + S + L"k" + S + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"4:2a0", false, true},
-      {L"HKEY_A" + S + L"k" + S + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"key;zz", false, true},
-      {L"HKEY_A" + S + L"k" + S + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"  ", false, false},
+      {K + L"v" + S + L"d" + S + L"Low" + S + L"File Extensions" + S + L"1:6100000000", false, false},
+      {K + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"4:2a0", false, true},
+      {K + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"key;zz", false, true},
+      {K + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"  ", false, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.line.begin(), c.line.end()));
-    const restore::BackupRow row = restore::ParseCurrentLine(c.line);
-    EXPECT_EQ(row.WholeKey(), c.wholeKey);
-    EXPECT_EQ(row.TypedFieldDamaged(), c.damaged);
+    const auto row = engine::ParseBackupEntryLine(c.line, BackupFormat::Current);
+    ASSERT_TRUE(row.has_value());
+    EXPECT_EQ(row->WholeKey(), c.wholeKey);
+    EXPECT_EQ(row->unreadable, c.damaged);
   }
+  // The exact key path of the 7th field wins over the key field.
+  const auto exact = engine::ParseBackupEntryLine(K + L"v" + S + L"d" + S + L"Low" + S + L"Fonts" + S + L"path;0d000a00;");
+  ASSERT_TRUE(exact.has_value());
+  EXPECT_EQ(exact->subKey, L"\r\n");
+  // The older format keeps its three-part rule: short lines give empty fields, never a failure.
+  for (const std::wstring& line : {L"HKEY_X" + O + L"v", L"HKEY_CURRENT_USER\\k" + O + L"v" + O + L"d" + O + L"more"}) {
+    const auto old = engine::ParseBackupEntryLine(line, BackupFormat::Old);
+    ASSERT_TRUE(old.has_value());
+    EXPECT_FALSE(old->unreadable);
+    EXPECT_EQ(old->name, L"v");
+  }
+  EXPECT_FALSE(engine::ParseBackupEntryLine(L";x" + S + L"y", BackupFormat::Current).has_value());
 }
 
 TEST(BackupReader, PartnerPathAndLineTests) {
@@ -133,14 +160,14 @@ TEST(BackupReader, PartnerPathAndLineTests) {
   EXPECT_EQ(restore::PairBasePath(L"C:\\B\\a.rvreg.x.RVREG"), L"C:\\B\\a.rvreg.x");
 
   for (const wchar_t* comment : {L";x", L"//KeysCount = 1", L"'x", L"rem", L"Remarks", L"REM x"})
-    EXPECT_TRUE(restore::IsCommentLine(comment)) << comment;
-  for (const wchar_t* other : {L"", L"re", L"HKEY_A", L"/x"}) EXPECT_FALSE(restore::IsCommentLine(other)) << other;
-  EXPECT_TRUE(restore::IsKeyLine(L"hKeY_x"));
-  EXPECT_FALSE(restore::IsKeyLine(L"HKE"));
+    EXPECT_TRUE(engine::IsCommentLine(comment)) << comment;
+  for (const wchar_t* other : {L"", L"re", L"HKEY_A", L"/x"}) EXPECT_FALSE(engine::IsCommentLine(other)) << other;
+  EXPECT_TRUE(engine::IsKeyLine(L"hKeY_x"));
+  EXPECT_FALSE(engine::IsKeyLine(L"HKE"));
 
   const std::pair<const wchar_t*, std::int32_t> counts[] = {
       {L"//KeysCount = 12", 12}, {L"// the keyscount=5=9", 5}, {L"KeysCount = 3", 0},
       {L"//KeysCount = ", 0},    {L"//KeysCount = 1x", 0},    {L"//KeysCount = 2147483647", 2147483647},
   };
-  for (const auto& [line, count] : counts) EXPECT_EQ(restore::ReadKeysCount(line), count) << line;
+  for (const auto& [line, count] : counts) EXPECT_EQ(engine::ReadKeysCount(line), count) << line;
 }

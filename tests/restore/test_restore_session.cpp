@@ -121,13 +121,14 @@ TEST(RestoreSession, OutcomesMarksAndCounters) {
   BackupFolder folder;
   const std::wstring sub = key.SubKey();
   // Checked and sound; checked with a damaged typed field; unchecked; checked under a root that
-  // does not exist.
+  // does not exist; checked and cut short.
   folder.Write(L"b.rvreg",
                restoretest::CurrentFile(kHKCU + S + sub + L"\\A" + S + L"v" + S + L"text" + S + L"Low" + S + L"Fonts\r\n" +
                                         kHKCU + S + sub + L"\\B" + S + L"v" + S + L"text" + S + L"Low" + S + L"Fonts" + S + L"4:zz\r\n" +
                                         kHKCU + S + sub + L"\\C" + S + L"v" + S + L"text" + S + L"Low" + S + L"Fonts\r\n" +
-                                        L"HKEY_NOWHERE" + S + L"k" + S + L"v" + S + L"text" + S + L"Low" + S + L"Fonts\r\n",
-                                        L"//KeysCount = 4"));
+                                        L"HKEY_NOWHERE" + S + L"k" + S + L"v" + S + L"text" + S + L"Low" + S + L"Fonts\r\n" +
+                                        kHKCU + S + sub + L"\\D" + S + L"v" + S + L"text\r\n",
+                                        L"//KeysCount = 5"));
   RestoreSession session;
   EXPECT_EQ(session.RestoreChecked().done, 0);  // nothing loaded: nothing at all
   ASSERT_TRUE(session.Load(folder.Path(), L"b.reg"));
@@ -136,14 +137,16 @@ TEST(RestoreSession, OutcomesMarksAndCounters) {
   session.SetChecked(2, false);
   const ActionCounts first = session.RestoreChecked();
   EXPECT_EQ(first.done, 1);
-  EXPECT_EQ(first.failed, 2);
+  EXPECT_EQ(first.failed, 3);
   EXPECT_EQ(first.ignored, 1);
   EXPECT_EQ(session.Mark(0), RowMark::Restored);
   EXPECT_EQ(session.Mark(1), RowMark::NotRestored);
   EXPECT_EQ(session.Mark(2), RowMark::NotChecked);
   EXPECT_EQ(session.Mark(3), RowMark::NotRestored);
-  // The damaged row wrote nothing, not even its text.
+  EXPECT_EQ(session.Mark(4), RowMark::NotRestored);
+  // The damaged and the short row wrote nothing, not even their text or their key.
   EXPECT_FALSE(key.KeyExists(L"B"));
+  EXPECT_FALSE(key.KeyExists(L"D"));
   EXPECT_FALSE(key.KeyExists(L"C"));
   DWORD type = 0;
   std::string bytes;
@@ -153,9 +156,9 @@ TEST(RestoreSession, OutcomesMarksAndCounters) {
   // A second restore within the load adds up.
   session.RestoreChecked();
   EXPECT_EQ(session.Counters().restored, 2);
-  EXPECT_EQ(session.Counters().failed, 4);
+  EXPECT_EQ(session.Counters().failed, 6);
   EXPECT_EQ(session.Counters().ignored, 2);
-  EXPECT_EQ(session.Counters().total, 4);
+  EXPECT_EQ(session.Counters().total, 5);
 
   // A new reading starts the counters afresh.
   ASSERT_TRUE(session.Load(folder.Path(), L"b.reg"));

@@ -6,6 +6,7 @@
 #include "engine/backup_format.h"
 #include "engine/backup_restore.h"
 #include "engine/scan_detected_error.h"
+#include "platform/reg_key.h"
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 #include "wizard/repair.h"
@@ -78,18 +79,19 @@ TEST_F(RepairTest, WritesThePairFirstThenDeletesValuesAndWholeKeysByCategory) {
   EXPECT_EQ(report.ignored, 1);
   EXPECT_EQ(report.failed, 1);
 
-  // The own-format file brings every deleted entry back with its type and data.
-  std::vector<std::wstring> lines;
-  ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
-  int restored = 0;
-  for (const std::wstring& line : lines) {
-    const auto f = engine::SplitBackupEntryLine(line);
-    if (f.size() < 7) continue;
-    const auto typed = engine::ParseTypedField(f[6]);
-    const bool keyOnly = typed && typed->wholeKey;
-    if (engine::RestoreRegEntry(f[0], f[1], f[2], f[3], keyOnly, typed ? &*typed : nullptr)) ++restored;
+  // The own-format file brings every deleted entry back with its type and data; the key that
+  // could not be deleted is no longer in it.
+  engine::BackupFileReader reader(base_ + L".rvreg");
+  std::optional<engine::BackupEntry> e;
+  int restored = 0, entries = 0;
+  while (reader.Next(&e)) {
+    if (!e) continue;
+    ++entries;
+    if (e->typed && engine::RestoreRegEntry(e->root, e->subKey, e->name, e->data, e->typed->wholeKey, &*e->typed))
+      ++restored;
   }
-  EXPECT_EQ(restored, 5);
+  EXPECT_EQ(entries, 4);
+  EXPECT_EQ(restored, 4);
   DWORD type = 0;
   std::string bytes;
   ASSERT_TRUE(key_.GetRaw(L"", L"Expand", &type, &bytes));
@@ -133,6 +135,19 @@ TEST_F(RepairTest, DeletesExactlyWhatWasFoundAndOnlyWhatThePairGivesBack) {
   key_.SetRaw(L"E", L"Odd", REG_SZ, odd.data(), static_cast<DWORD>(odd.size()));
   key_.SetString(L"E", L"Changed", L"C:\\missing\\before.exe");
   key_.SetString(L"Line\r\nKey", L"v", L"C:\\missing\\v.exe");
+  key_.SetString(L"Sep^_P@T_^Key", L"v", L"C:\\missing\\v.exe");
+  key_.SetString(L"Old*_P@T_*Key", L"v*_P@T_*", L"C:\\missing\\*_P@T_*.exe");
+  const std::wstring rootValue = L"RepairTestRootValue" + std::to_wstring(GetCurrentProcessId());
+  {
+    platform::RegKey root;
+    ASSERT_EQ(root.Open(HKEY_CURRENT_USER, L"", KEY_SET_VALUE), ERROR_SUCCESS);
+    const std::wstring data = L"C:\\missing\\root.exe";
+    ASSERT_EQ(RegSetValueExW(root.get(), rootValue.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(data.c_str()),
+                             static_cast<DWORD>((data.size() + 1) * sizeof(wchar_t))),
+              ERROR_SUCCESS);
+  }
+  engine::DetectedError inRoot = Row(L"", rootValue, kCatSoftLoc);
+  inRoot.Sub_Key.clear();
 
   auto row = [&](const std::wstring& sub, const std::wstring& name, bool backslash = false) {
     engine::DetectedError r = Row(sub, backslash ? name.substr(1) : name, kCatSoftLoc);
@@ -142,6 +157,9 @@ TEST_F(RepairTest, DeletesExactlyWhatWasFoundAndOnlyWhatThePairGivesBack) {
     if (key_.GetRaw(sub, r.ExactName(), &type, &bytes)) {
       r.Has_Snapshot = true;
       r.Snapshot_Digest = engine::ValueDigest(type, reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+      // The text the scan reported: a string recorded from it is read only once, before its delete.
+      r.Value_Data.assign(reinterpret_cast<const wchar_t*>(bytes.data()), bytes.size() / sizeof(wchar_t));
+      r.Value_Data.resize(wcsnlen(r.Value_Data.c_str(), r.Value_Data.size()));
     }
     return r;
   };
@@ -157,7 +175,11 @@ TEST_F(RepairTest, DeletesExactlyWhatWasFoundAndOnlyWhatThePairGivesBack) {
       {"an odd-length string", row(L"E", L"Odd"), RowOutcome::Deleted},
       {"changed since the scan", row(L"E", L"Changed"), RowOutcome::LeftChanged},
       {"gone since the scan", row(L"E", L"NeverThere"), RowOutcome::LeftGone},
-      {"a key the pair cannot name", row(L"Line\r\nKey", L"v"), RowOutcome::NotRestorable},
+      {"a key with a line break", row(L"Line\r\nKey", L"v"), RowOutcome::Deleted},
+      {"a key holding the field separator", row(L"Sep^_P@T_^Key", L"v"), RowOutcome::Deleted},
+      {"a key and name holding the older separator", row(L"Old*_P@T_*Key", L"v*_P@T_*"), RowOutcome::Deleted},
+      // A restore never writes to a root itself, so the pair cannot give it back.
+      {"a value of the root itself", inRoot, RowOutcome::NotRestorable},
   };
   key_.SetString(L"E", L"Changed", L"C:\\missing\\after.exe");
   std::vector<engine::DetectedError> rows;
@@ -165,7 +187,7 @@ TEST_F(RepairTest, DeletesExactlyWhatWasFoundAndOnlyWhatThePairGivesBack) {
   const RepairReport report = RepairRows(rows, std::vector<bool>(rows.size(), true), base_);
   ASSERT_TRUE(report.backupWritten);
   for (size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(report.outcomes[i], cases[i].outcome) << cases[i].what;
-  EXPECT_EQ(report.fixed, 5);
+  EXPECT_EQ(report.fixed, 8);
   EXPECT_EQ(report.leftAlone, 3);
   EXPECT_NE(OutcomeTextEntry(RowOutcome::LeftChanged), 0);
   EXPECT_NE(OutcomeTextEntry(RowOutcome::NotRestorable), OutcomeTextEntry(RowOutcome::LeftGone));
@@ -177,19 +199,32 @@ TEST_F(RepairTest, DeletesExactlyWhatWasFoundAndOnlyWhatThePairGivesBack) {
   ASSERT_TRUE(key_.GetRaw(L"E", L"", &type, &bytes));
   EXPECT_EQ(std::wstring(reinterpret_cast<const wchar_t*>(bytes.data())), L"default stays");
   EXPECT_TRUE(key_.ValueExists(L"E", L"Changed"));
-  EXPECT_TRUE(key_.ValueExists(L"Line\r\nKey", L"v"));
+  {
+    platform::RegKey root;
+    ASSERT_EQ(root.Open(HKEY_CURRENT_USER, L"", KEY_SET_VALUE), ERROR_SUCCESS);
+    EXPECT_EQ(RegDeleteValueW(root.get(), rootValue.c_str()), ERROR_SUCCESS) << "the root's value was deleted";
+  }
 
-  // The own-format file gives each deleted value back under its exact name, with type and bytes.
-  std::vector<std::wstring> lines;
-  ASSERT_TRUE(engine::ReadBackupLines(base_ + L".rvreg", &lines));
-  for (const std::wstring& line : lines) {
-    const auto e = engine::ParseBackupEntryLine(line);
+  // The pair holds exactly the deleted entries; through the one reader each comes back under its
+  // exact key path and name, with type and bytes.
+  engine::BackupFileReader reader(base_ + L".rvreg");
+  std::optional<engine::BackupEntry> e;
+  int entries = 0;
+  while (reader.Next(&e)) {
     if (!e) continue;
+    ++entries;
+    ASSERT_FALSE(e->unreadable);
     ASSERT_TRUE(e->typed);
     EXPECT_TRUE(engine::RestoreRegEntry(e->root, e->subKey, e->name, e->data, e->typed->wholeKey, &*e->typed));
   }
+  EXPECT_EQ(entries, report.fixed);
   for (const std::wstring& name : {std::wstring(L"\\Tool"), std::wstring(L"@"), crlf, sep})
     EXPECT_TRUE(key_.ValueExists(L"E", name));
+  EXPECT_TRUE(key_.ValueExists(L"Line\r\nKey", L"v"));
+  EXPECT_TRUE(key_.ValueExists(L"Sep^_P@T_^Key", L"v"));
+  EXPECT_TRUE(key_.ValueExists(L"Old*_P@T_*Key", L"v*_P@T_*"));
+  EXPECT_FALSE(key_.KeyExists(L"Sep^_P?T_^Key"));
+  EXPECT_FALSE(key_.KeyExists(L"Line  Key"));
   ASSERT_TRUE(key_.GetRaw(L"E", L"Odd", &type, &bytes));
   EXPECT_EQ(bytes, odd);
   ASSERT_TRUE(key_.GetRaw(L"E", L"", &type, &bytes));

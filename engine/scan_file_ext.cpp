@@ -68,8 +68,9 @@ bool RegVelmora_FileExtCM::IsOpenWithListEmpty(HKEY extensions, const std::wstri
       const LSTATUS rc = buffers_.EnumValue(list.get(), index, false);
       if (rc == ERROR_NO_MORE_ITEMS) return true;
       if (rc != ERROR_SUCCESS) return false;
-      const std::wstring name = buffers_.Name();
-      if (!name.empty() && !IsIgnoredValueName(name)) return false;
+      // Any named value keeps the key, one the ignore list names too: the repair deletes such a
+      // key whole, and with it the value the user told the scan to keep.
+      if (buffers_.Name()[0] != L'\0') return false;
       pump_.Tick();
     }
   } catch (const std::bad_alloc&) {

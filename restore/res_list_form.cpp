@@ -11,10 +11,10 @@
 #include "platform/program_folder.h"
 #include "restore/form_parts.h"
 #include "restore/restore_texts.h"
+#include "ui/check_list_view.h"
 #include "ui/modal.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
-#include "wizard/scan_window_paint.h"
 
 namespace restore {
 
@@ -91,7 +91,7 @@ void ResListForm::CreateControls() {
   strip_.LoadFile(graphics + L"restore_strip.png");
   const wchar_t* risk[] = {L"risk_low.png", L"risk_medium.png", L"risk_high.png"};
   for (int k = 0; k < 3; ++k) riskPictures_[k].LoadFile(graphics + risk[k], 16, 16);
-  riskImages_ = wizard::RiskImageList(riskPictures_);
+  riskImages_ = ui::RiskImageList(riskPictures_);
 
   list_.Attach(&session_);
   list_.Create(hwnd_, kRestoreLV, riskImages_);
@@ -244,10 +244,19 @@ void ResListForm::ShowLink(int id, bool show) {
 void ResListForm::ShowReadProgress(std::int32_t count) {
   if (count <= 0 || !bar_) return;
   barShown_ = true;
+  barShownValue_ = 0;
   bar_.SetMin(1);
   bar_.SetMax(count);
   ShowWindow(bar_.hWnd(), SW_SHOW);
   Layout();
+}
+
+// The bar draws itself on every change: it moves on in steps of half a percent, not per row.
+void ResListForm::AdvanceBar(std::int32_t value) {
+  const std::int32_t step = std::max<std::int32_t>(1, (bar_.Max() - bar_.Min()) / 200);
+  if (value != bar_.Max() && value - barShownValue_ < step && value >= barShownValue_) return;
+  barShownValue_ = value;
+  bar_.SetValue(value);
 }
 
 void ResListForm::SetCommandsEnabled(bool enabled) {
@@ -273,7 +282,7 @@ bool ResListForm::ShowRestore() {
     read = session_.Load(g.RegBackupsPath, g.SelectedBackupFile, [&](const BackupFile& sofar) {
       if (shownCount == 0 && sofar.keysCount > 0) ShowReadProgress(shownCount = sofar.keysCount);
       const std::int32_t rows = static_cast<std::int32_t>(sofar.rows.size());
-      if (barShown_ && rows <= bar_.Max()) bar_.SetValue(rows);
+      if (barShown_ && rows <= bar_.Max()) AdvanceBar(rows);
       pump.Tick();
     });
     SetCommandsEnabled(true);
@@ -340,8 +349,6 @@ void ResListForm::OnListNotify(NMHDR* hdr, LRESULT* result) {
   if (hdr->code == LVN_KEYDOWN) {
     const WORD vk = reinterpret_cast<NMLVKEYDOWN*>(hdr)->wVKey;
     OnKey(vk);
-    if (vk == VK_SPACE) list_.ToggleAt(list_.SelectedRow());
-    return;
   }
   if (hdr->code == NM_RCLICK) {
     ShowPopupMenu();

@@ -48,7 +48,7 @@ class FileExtTest : public testing::Test {
     sk.SetString(L".ccc\\OpenWithList", L"a", L"prog.exe");        // a program entry
     sk.CreateKey(L".ddd");                                         // no list: no finding
     sk.SetString(L".eee\\OpenWithList", std::wstring(300, L'n'), L"long.exe");  // a long name is an entry
-    sk.SetString(L".fff\\OpenWithList", L"MRUList", L"a");         // only an ignored name: reported
+    sk.SetString(L".fff\\OpenWithList", L"MRUList", L"a");         // only an ignored name: kept, not reported
     sk.CreateKey(L".ggg\\OpenWithList");                           // ignored list key below
     scanner.SubKey(sk.SubKey());
     rec.scanner = &scanner;
@@ -74,7 +74,7 @@ TEST_F(FileExtTest, ReportsExtensionsWhoseListHoldsNoProgram) {
       L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.ccc",
       L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.ddd",
       L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.eee",
-      L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.fff", Found(L".fff"),
+      L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.fff",
       L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.ggg",
       L"finished",
   };

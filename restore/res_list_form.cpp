@@ -22,6 +22,9 @@ namespace {
 
 constexpr UINT_PTR kShowRestTimer = 1;
 constexpr UINT kShowRestInterval = 200;
+// A reading hands control to the message loop this often: enough for the bar and the close box,
+// rare enough that a large backup is not read at half speed.
+constexpr ULONGLONG kWorkSliceMs = 40;
 // Design size of the window and the places of the bottom strip's parts, in twips.
 constexpr int kFormWidth = 8295, kFormHeight = 5745;
 constexpr int kStripHeight = 375, kBarHeight = 260, kLinkGap = 500;
@@ -251,10 +254,12 @@ void ResListForm::ShowReadProgress(std::int32_t count) {
   Layout();
 }
 
-// The bar draws itself on every change: it moves on in steps of half a percent, not per row.
+// The bar draws itself on every change: it moves on at most every few time slices, not per row.
 void ResListForm::AdvanceBar(std::int32_t value) {
-  const std::int32_t step = std::max<std::int32_t>(1, (bar_.Max() - bar_.Min()) / 200);
-  if (value != bar_.Max() && value - barShownValue_ < step && value >= barShownValue_) return;
+  constexpr ULONGLONG kBarSliceMs = 40;
+  const ULONGLONG now = GetTickCount64();
+  if (value != bar_.Max() && value >= barShownValue_ && now - barShownAt_ < kBarSliceMs) return;
+  barShownAt_ = now;
   barShownValue_ = value;
   bar_.SetValue(value);
 }
@@ -277,7 +282,7 @@ bool ResListForm::ShowRestore() {
   {
     ui::DeferredClose::Work work(close_);
     SetCommandsEnabled(false);
-    ui::YieldPump pump;
+    ui::YieldPump pump(kWorkSliceMs);
     std::int32_t shownCount = 0;
     read = session_.Load(g.RegBackupsPath, g.SelectedBackupFile, [&](const BackupFile& sofar) {
       if (shownCount == 0 && sofar.keysCount > 0) ShowReadProgress(shownCount = sofar.keysCount);

@@ -61,11 +61,13 @@ std::size_t RestoreListView::RowCount() const {
 
 const std::wstring& RestoreListView::CellText(std::size_t index, int column) {
   const auto i = static_cast<std::int32_t>(index);
+  const BackupRow& r = session_->Row(i);
   if (column == 0) {
+    // A row as read shows its own field: no copy of it per call.
+    if (session_->Mark(i) == RowMark::None) return session_->Format() == BackupFormat::Old ? r.root : r.risk;
     text_ = session_->FirstColumn(i);
     return text_;
   }
-  const BackupRow& r = session_->Row(i);
   // The older format has no risk column: its columns start at the root name.
   const int field = session_->Format() == BackupFormat::Old ? column + 1 : column;
   switch (field) {

@@ -306,6 +306,10 @@ TEST_F(ResListFormTest, LooksInBothLanguages) {
     for (int id : {restore::kCheckAllLCB, restore::kUnCheckAllLCB, restore::kRestoreLCB}) GetWindowRect(form_->Control(id), &r[k++]);
     EXPECT_LT(r[0].right, r[1].left);
     EXPECT_LT(r[1].right, r[2].left);
+    // A checked and an unchecked box, and a selected row, in the picture.
+    form_->OnCommand(restore::kUnCheckAllLCB);
+    form_->Session().SetChecked(0, true);
+    ListView_SetItemState(form_->Control(restore::kRestoreLV), 1, LVIS_SELECTED, LVIS_SELECTED);
     testsupport::HoldForScreenshot(window_);
     // The report's captions end before their numbers.
     form_->OnCommand(restore::kFinishLCB);

@@ -477,6 +477,9 @@ TEST_F(QScanFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
     form_->ShowScanCompleted();
     check("scan completed");
     form_->NextClick();
+    // A checked and an unchecked box, and a selected row, in the picture.
+    form_->Lists().SetRowChecked(0, true);
+    ListView_SetItemState(form_->Ctl(QCtl::FixLV), 1, LVIS_SELECTED, LVIS_SELECTED);
     check("fix page");
     form_->FinishClick();
     check("final report");

@@ -90,6 +90,17 @@ TEST_F(FileExtTest, OversizedOrUnreadableEntryCountsAsAnEntry) {
   EXPECT_EQ(rec.Count(Found(L".eee")), 0);
 }
 
+TEST_F(FileExtTest, AListHoldingWhatTheIgnoreListNamesIsKeptWhole) {
+  // The repair would delete the list key whole, with what the user told the scan to keep.
+  sk.CreateKey(L".iii\\OpenWithList\\Kept");
+  sk.CreateKey(L".jjj\\OpenWithList\\Other");
+  engine::ReplaceIgnoreLists({L"HKEY_CURRENT_USER\\" + List(L".iii") + L"\\Kept"}, {L"mrulist"}, {});
+  scanner.StartMission();
+  EXPECT_EQ(rec.Count(Found(L".fff")), 0) << "an ignored value";
+  EXPECT_EQ(rec.Count(Found(L".iii")), 0) << "an ignored sub key";
+  EXPECT_EQ(rec.Count(Found(L".jjj")), 1) << "a sub key of no interest";
+}
+
 TEST_F(FileExtTest, IgnoredExtensionsKeySuppressesTheWholeScan) {
   engine::ReplaceIgnoreLists({sk.Path()}, {}, {});
   scanner.StartMission();

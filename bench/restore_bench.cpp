@@ -157,27 +157,40 @@ int wmain() {
     }
     model = std::min(model, Seconds(t0, Now()));
   }
-  double restoreWindow = 1e9, bare = 1e9;
-  for (int run = 0; run < 2; ++run) {
+  // The window loaded, shown and read until its rows are drawn; its time into *seconds.
+  auto open = [&](double* seconds) -> restore::ResListForm* {
     Settle(100);
     const double kb0 = PrivateKb();
     const auto t0 = Now();
     restore::ResListForm* form = restore::ResListForm::Load(nullptr);
-    if (!form) {
-      std::fwprintf(stderr, L"cannot load the Restore Manager\n");
-      return 1;
-    }
+    if (!form) return nullptr;
     ShowWindow(form->hwnd(), SW_SHOW);
     form->ShowRestore();
     UpdateWindow(form->hwnd());
     UpdateWindow(form->Control(restore::kRestoreLV));
-    window = std::min(window, Seconds(t0, Now()));
-    const double kb1 = PrivateKb();
+    *seconds = Seconds(t0, Now());
     const int rows = ListView_GetItemCount(form->Control(restore::kRestoreLV));
-    kbPerRow = std::max(kbPerRow, (kb1 - kb0) / std::max(rows, 1));
+    kbPerRow = std::max(kbPerRow, (PrivateKb() - kb0) / std::max(rows, 1));
     if (rows != static_cast<int>(entries.size())) std::fwprintf(stderr, L"the list shows %d rows\n", rows);
-
-    // (j) Every entry restored from the window, after the tree was removed.
+    return form;
+  };
+  // (i) before any registry write: the server saving a grown registry slows every window call.
+  for (int run = 0; run < 2; ++run) {
+    double seconds = 0;
+    restore::ResListForm* form = open(&seconds);
+    if (!form) {
+      std::fwprintf(stderr, L"cannot load the Restore Manager\n");
+      return 1;
+    }
+    window = std::min(window, seconds);
+    DestroyWindow(form->hwnd());
+  }
+  // (j) Every entry restored from the window after the tree was removed, then the bare write.
+  double restoreWindow = 1e9, bare = 1e9;
+  for (int run = 0; run < 2; ++run) {
+    double seconds = 0;
+    restore::ResListForm* form = open(&seconds);
+    if (!form) return 1;
     RemoveTree();
     form->CheckAll();
     const auto t1 = Now();

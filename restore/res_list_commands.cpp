@@ -47,10 +47,10 @@ ActionCounts ResListForm::RestoreChecked() {
     bar_.SetMin(0);
     bar_.SetValue(0);
     barShownValue_ = 0;
-    bar_.SetMax(session_.RowCount());
+    bar_.SetMax(barMax_ = session_.RowCount());
     ui::YieldPump pump;
     counts = session_.RestoreChecked([&](std::int32_t done, std::int32_t) {
-      if (done <= bar_.Max()) AdvanceBar(done);
+      AdvanceBar(done);
       pump.Tick();
     });
     SetCommandsEnabled(true);

@@ -249,16 +249,18 @@ void ResListForm::ShowReadProgress(std::int32_t count) {
   barShown_ = true;
   barShownValue_ = 0;
   bar_.SetMin(1);
-  bar_.SetMax(count);
+  bar_.SetMax(barMax_ = count);
   ShowWindow(bar_.hWnd(), SW_SHOW);
   Layout();
 }
 
 // The bar draws itself on every change: it moves on at most every few time slices, not per row.
+// Called per row, it asks the bar nothing: each question is a window lookup.
 void ResListForm::AdvanceBar(std::int32_t value) {
   constexpr ULONGLONG kBarSliceMs = 40;
+  if (value > barMax_) return;
   const ULONGLONG now = GetTickCount64();
-  if (value != bar_.Max() && value >= barShownValue_ && now - barShownAt_ < kBarSliceMs) return;
+  if (value != barMax_ && value >= barShownValue_ && now - barShownAt_ < kBarSliceMs) return;
   barShownAt_ = now;
   barShownValue_ = value;
   bar_.SetValue(value);
@@ -287,7 +289,7 @@ bool ResListForm::ShowRestore() {
     read = session_.Load(g.RegBackupsPath, g.SelectedBackupFile, [&](const BackupFile& sofar) {
       if (shownCount == 0 && sofar.keysCount > 0) ShowReadProgress(shownCount = sofar.keysCount);
       const std::int32_t rows = static_cast<std::int32_t>(sofar.rows.size());
-      if (barShown_ && rows <= bar_.Max()) AdvanceBar(rows);
+      if (barShown_) AdvanceBar(rows);
       pump.Tick();
     });
     SetCommandsEnabled(true);

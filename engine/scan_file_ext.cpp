@@ -66,10 +66,11 @@ bool RegVelmora_FileExtCM::IsOpenWithListEmpty(HKEY extensions, const std::wstri
       }
       // Only the true end of the list makes it empty: an entry that cannot be read is still an entry.
       const LSTATUS rc = buffers_.EnumValue(list.get(), index, false);
-      if (rc == ERROR_NO_MORE_ITEMS) return true;
+      if (rc == ERROR_NO_MORE_ITEMS) return !HoldsIgnoredSubKey(list.get(), listPath);
       if (rc != ERROR_SUCCESS) return false;
-      const std::wstring name = buffers_.Name();
-      if (!name.empty() && !IsIgnoredValueName(name)) return false;
+      // Any named value keeps the key, one the ignore list names too: the repair deletes such a
+      // key whole, and with it the value the user told the scan to keep.
+      if (buffers_.Name()[0] != L'\0') return false;
       pump_.Tick();
     }
   } catch (const std::bad_alloc&) {
@@ -77,6 +78,14 @@ bool RegVelmora_FileExtCM::IsOpenWithListEmpty(HKEY extensions, const std::wstri
   } catch (...) {
     Fail(kStopFailed);
   }
+  return false;
+}
+
+// The repair deletes the list key with its sub keys: one the ignore list names keeps it.
+bool RegVelmora_FileExtCM::HoldsIgnoredSubKey(HKEY list, const std::wstring& listPath) {
+  const std::wstring prefix = std::wstring(kRootName) + L'\\' + listPath + L'\\';
+  for (DWORD index = 0; buffers_.EnumKey(list, index) == ERROR_SUCCESS; ++index)
+    if (IsIgnoredSubKey(prefix + buffers_.Name())) return true;
   return false;
 }
 

@@ -37,8 +37,9 @@ class RegVelmora_FileExtCM {
 
  private:
   void ScanFileExts();
-  // True when the list key exists and holds no program entry.
+  // True when the list key exists and holds no named value and no sub key the ignore list names.
   bool IsOpenWithListEmpty(HKEY extensions, const std::wstring& relPath, const std::wstring& listPath);
+  bool HoldsIgnoredSubKey(HKEY list, const std::wstring& listPath);
   void Terminated() { owner_->ScanTerminated(stopCode_); }
   void Fail(std::int16_t code) {
     if (stopCode_ == 0) stopCode_ = code;

@@ -46,10 +46,11 @@ ActionCounts ResListForm::RestoreChecked() {
     // The bar counts the visited rows; it is on screen only when the reading showed it.
     bar_.SetMin(0);
     bar_.SetValue(0);
-    bar_.SetMax(session_.RowCount());
+    barShownValue_ = 0;
+    bar_.SetMax(barMax_ = session_.RowCount());
     ui::YieldPump pump;
     counts = session_.RestoreChecked([&](std::int32_t done, std::int32_t) {
-      if (done <= bar_.Max()) bar_.SetValue(done);
+      AdvanceBar(done);
       pump.Tick();
     });
     SetCommandsEnabled(true);

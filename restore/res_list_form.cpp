@@ -12,10 +12,10 @@
 #include "platform/window_utils.h"
 #include "restore/form_parts.h"
 #include "restore/restore_texts.h"
+#include "ui/check_list_view.h"
 #include "ui/modal.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
-#include "wizard/scan_window_paint.h"
 
 namespace restore {
 
@@ -23,6 +23,9 @@ namespace {
 
 constexpr UINT_PTR kShowRestTimer = 1;
 constexpr UINT kShowRestInterval = 200;
+// A reading hands control to the message loop this often: enough for the bar and the close box,
+// rare enough that a large backup is not read at half speed.
+constexpr ULONGLONG kWorkSliceMs = 40;
 // Design size of the window and the places of the bottom strip's parts, in twips.
 constexpr int kFormWidth = 8295, kFormHeight = 5745;
 constexpr int kStripHeight = 375, kBarHeight = 260, kLinkGap = 500;
@@ -92,7 +95,7 @@ void ResListForm::CreateControls() {
   strip_.LoadFile(graphics + L"restore_strip.png");
   const wchar_t* risk[] = {L"risk_low.png", L"risk_medium.png", L"risk_high.png"};
   for (int k = 0; k < 3; ++k) riskPictures_[k].LoadFile(graphics + risk[k], 16, 16);
-  riskImages_ = wizard::RiskImageList(riskPictures_);
+  riskImages_ = ui::RiskImageList(riskPictures_);
 
   list_.Attach(&session_);
   list_.Create(hwnd_, kRestoreLV, riskImages_);
@@ -245,10 +248,23 @@ void ResListForm::ShowLink(int id, bool show) {
 void ResListForm::ShowReadProgress(std::int32_t count) {
   if (count <= 0 || !bar_) return;
   barShown_ = true;
+  barShownValue_ = 0;
   bar_.SetMin(1);
-  bar_.SetMax(count);
+  bar_.SetMax(barMax_ = count);
   ShowWindow(bar_.hWnd(), SW_SHOW);
   Layout();
+}
+
+// The bar draws itself on every change: it moves on at most every few time slices, not per row.
+// Called per row, it asks the bar nothing: each question is a window lookup.
+void ResListForm::AdvanceBar(std::int32_t value) {
+  constexpr ULONGLONG kBarSliceMs = 40;
+  if (value > barMax_) return;
+  const ULONGLONG now = GetTickCount64();
+  if (value != barMax_ && value >= barShownValue_ && now - barShownAt_ < kBarSliceMs) return;
+  barShownAt_ = now;
+  barShownValue_ = value;
+  bar_.SetValue(value);
 }
 
 void ResListForm::SetCommandsEnabled(bool enabled) {
@@ -269,12 +285,12 @@ bool ResListForm::ShowRestore() {
   {
     ui::DeferredClose::Work work(close_);
     SetCommandsEnabled(false);
-    ui::YieldPump pump;
+    ui::YieldPump pump(kWorkSliceMs);
     std::int32_t shownCount = 0;
     read = session_.Load(g.RegBackupsPath, g.SelectedBackupFile, [&](const BackupFile& sofar) {
       if (shownCount == 0 && sofar.keysCount > 0) ShowReadProgress(shownCount = sofar.keysCount);
       const std::int32_t rows = static_cast<std::int32_t>(sofar.rows.size());
-      if (barShown_ && rows <= bar_.Max()) bar_.SetValue(rows);
+      if (barShown_) AdvanceBar(rows);
       pump.Tick();
     });
     SetCommandsEnabled(true);
@@ -341,8 +357,6 @@ void ResListForm::OnListNotify(NMHDR* hdr, LRESULT* result) {
   if (hdr->code == LVN_KEYDOWN) {
     const WORD vk = reinterpret_cast<NMLVKEYDOWN*>(hdr)->wVKey;
     OnKey(vk);
-    if (vk == VK_SPACE) list_.ToggleAt(list_.SelectedRow());
-    return;
   }
   if (hdr->code == NM_RCLICK) {
     ShowPopupMenu();

@@ -94,6 +94,7 @@ class ResListForm : public ui::Window<ResListForm> {
   controls::LinkLabel* Link(int id) const;
   void ShowLink(int id, bool show);
   void ShowReadProgress(std::int32_t count);
+  void AdvanceBar(std::int32_t value);
   void SetCommandsEnabled(bool enabled);
   void RevealHiddenCommands();
   void OnListNotify(NMHDR* hdr, LRESULT* result);
@@ -120,6 +121,9 @@ class ResListForm : public ui::Window<ResListForm> {
   ui::DeferredClose close_;
   bool readStarted_ = false;
   bool barShown_ = false;
+  std::int32_t barMax_ = 0;  // the bar's maximum, as last set
+  std::int32_t barShownValue_ = 0;  // the value the bar last drew, and when
+  ULONGLONG barShownAt_ = 0;
   int hiddenStep1_ = 0, hiddenStep2_ = 0;
   bool revealed_ = false;
 };

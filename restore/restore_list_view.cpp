@@ -1,12 +1,8 @@
 #include "restore/restore_list_view.h"
 
-
 #include "engine/scan_risk_levels.h"
 #include "platform/language.h"
 #include "restore/restore_texts.h"
-#include "ui/list_columns.h"
-#include "wizard/error_list_view.h"
-#include "wizard/fix_list_view.h"
 
 namespace restore {
 
@@ -19,21 +15,6 @@ constexpr int kOldColumns[] = {texts::kColumnRoot, texts::kColumnSubKey, texts::
 
 }  // namespace
 
-HWND RestoreListView::Create(HWND parent, int id, HIMAGELIST images) {
-  hwnd_ = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"",
-                          WS_CHILD | WS_VISIBLE | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL |
-                              LVS_OWNERDATA | LVS_SHAREIMAGELISTS,  // the icons are the owner's, the check boxes this object's
-                          0, 0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                          GetModuleHandleW(nullptr), nullptr);
-  if (!hwnd_) return nullptr;
-  ListView_SetExtendedListViewStyle(hwnd_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
-  ListView_SetImageList(hwnd_, images, LVSIL_SMALL);
-  checkImages_.Reset(wizard::CheckBoxImages());
-  ListView_SetImageList(hwnd_, checkImages_.get(), LVSIL_STATE);
-  ListView_SetCallbackMask(hwnd_, LVIS_STATEIMAGEMASK);
-  return hwnd_;
-}
-
 int RestoreListView::ColumnCount() const {
   if (!session_) return 0;
   switch (session_->Format()) {
@@ -44,8 +25,9 @@ int RestoreListView::ColumnCount() const {
 }
 
 void RestoreListView::MakeColumns() {
-  if (!hwnd_) return;
-  while (columns_ > 0) ListView_DeleteColumn(hwnd_, --columns_);
+  HWND hwnd = list_.hWnd();
+  if (!hwnd) return;
+  while (columns_ > 0) ListView_DeleteColumn(hwnd, --columns_);
   const int n = ColumnCount();
   for (int c = 0; c < n; ++c) {
     LVCOLUMNW col{};
@@ -53,9 +35,11 @@ void RestoreListView::MakeColumns() {
     col.cx = 100;
     col.iSubItem = c;
     col.pszText = const_cast<wchar_t*>(L"");
-    ListView_InsertColumn(hwnd_, c, &col);
+    ListView_InsertColumn(hwnd, c, &col);
   }
   columns_ = n;
+  const LONG_PTR style = GetWindowLongPtrW(hwnd, GWL_STYLE);
+  SetWindowLongPtrW(hwnd, GWL_STYLE, n > 0 ? style & ~LVS_NOCOLUMNHEADER : style | LVS_NOCOLUMNHEADER);
   SetColumnCaptions();
 }
 
@@ -66,37 +50,24 @@ void RestoreListView::SetColumnCaptions() {
     LVCOLUMNW col{};
     col.mask = LVCF_TEXT;
     col.pszText = caption.data();
-    ListView_SetColumn(hwnd_, c, &col);
+    ListView_SetColumn(list_.hWnd(), c, &col);
   }
+  list_.Refresh();  // the widths follow the new captions
 }
 
-void RestoreListView::Sync(bool scrollToEnd) {
-  if (!hwnd_) return;
-  const int n = session_ ? session_->RowCount() : 0;
-  if (ListView_GetItemCount(hwnd_) != n) ListView_SetItemCountEx(hwnd_, n, LVSICF_NOSCROLL);
-  InvalidateRect(hwnd_, nullptr, FALSE);
-  if (scrollToEnd && n > 0) ListView_EnsureVisible(hwnd_, n - 1, FALSE);
+std::size_t RestoreListView::RowCount() const {
+  return session_ ? static_cast<std::size_t>(session_->RowCount()) : 0;
 }
 
-void RestoreListView::FitColumns() {
-  if (!hwnd_ || !session_) return;
-  ui::FitListColumns(hwnd_, columns_, static_cast<size_t>(session_->RowCount()), {12, 16},
-                     [this](size_t row, int column) { return ColumnText(static_cast<int>(row), column); });
-}
-
-int RestoreListView::SelectedRow() const {
-  return hwnd_ ? ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED) : -1;
-}
-
-void RestoreListView::ToggleAt(int row) {
-  if (!session_ || row < 0 || row >= session_->RowCount() || session_->Running()) return;
-  session_->Toggle(row);
-  ListView_RedrawItems(hwnd_, row, row);
-}
-
-std::wstring RestoreListView::ColumnText(int row, int column) const {
-  const BackupRow& r = session_->Row(row);
-  if (column == 0) return session_->FirstColumn(row);
+const std::wstring& RestoreListView::CellText(std::size_t index, int column) {
+  const auto i = static_cast<std::int32_t>(index);
+  const BackupRow& r = session_->Row(i);
+  if (column == 0) {
+    // A row as read shows its own field: no copy of it per call.
+    if (session_->Mark(i) == RowMark::None) return session_->Format() == BackupFormat::Old ? r.root : r.risk;
+    text_ = session_->FirstColumn(i);
+    return text_;
+  }
   // The older format has no risk column: its columns start at the root name.
   const int field = session_->Format() == BackupFormat::Old ? column + 1 : column;
   switch (field) {
@@ -105,14 +76,14 @@ std::wstring RestoreListView::ColumnText(int row, int column) const {
     case 3: return r.name;
     case 4: return r.data;
     case 5: return r.description;
-    default: return std::wstring();
+    default: text_.clear(); return text_;
   }
 }
 
-int RestoreListView::IconOf(int row) const {
+int RestoreListView::RowIcon(std::size_t row) const {
   if (session_->Format() != BackupFormat::Current) return I_IMAGENONE;
   // Exact and case-sensitive: a risk text of another language shows no icon.
-  const std::wstring& risk = session_->Row(row).risk;
+  const std::wstring& risk = session_->Row(static_cast<std::int32_t>(row)).risk;
   const engine::RiskTexts& levels = engine::RiskLevels();
   if (!levels.Low.empty() && risk == levels.Low) return 0;
   if (!levels.Medium.empty() && risk == levels.Medium) return 1;
@@ -120,48 +91,17 @@ int RestoreListView::IconOf(int row) const {
   return I_IMAGENONE;
 }
 
-bool RestoreListView::Notify(NMHDR* hdr, LRESULT* result) {
-  *result = 0;
-  if (!session_) return false;
-  switch (hdr->code) {
-    case LVN_GETDISPINFOW: {
-      LVITEMW& item = reinterpret_cast<NMLVDISPINFOW*>(hdr)->item;
-      if (item.iItem < 0 || item.iItem >= session_->RowCount()) return true;
-      if (item.mask & LVIF_TEXT) {
-        text_ = ColumnText(item.iItem, item.iSubItem);
-        wizard::CopyItemText(item, text_);
-      }
-      if ((item.mask & LVIF_IMAGE) && item.iSubItem == 0) item.iImage = IconOf(item.iItem);
-      if ((item.mask & LVIF_STATE) && item.iSubItem == 0) {
-        item.state = (item.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(session_->Checked(item.iItem) ? 2 : 1);
-        item.stateMask |= LVIS_STATEIMAGEMASK;
-      }
-      return true;
-    }
-    case LVN_ODCACHEHINT:
-      return true;
-    case NM_CLICK: {
-      LVHITTESTINFO hit{};
-      hit.pt = reinterpret_cast<NMITEMACTIVATE*>(hdr)->ptAction;
-      if (ListView_HitTest(hwnd_, &hit) >= 0 && (hit.flags & LVHT_ONITEMSTATEICON)) ToggleAt(hit.iItem);
-      return true;
-    }
-    case NM_CUSTOMDRAW: {
-      auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);
-      if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
-        *result = CDRF_NOTIFYITEMDRAW;
-      } else if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
-        const int row = static_cast<int>(draw->nmcd.dwItemSpec);
-        if (row >= 0 && row < session_->RowCount() && session_->Mark(row) != RowMark::None)
-          draw->clrText = MarkColour(session_->Mark(row));
-        *result = CDRF_DODEFAULT;
-      } else {
-        *result = CDRF_DODEFAULT;
-      }
-      return true;
-    }
-    default: return false;
-  }
+bool RestoreListView::RowChecked(std::size_t row) const { return session_->Checked(static_cast<std::int32_t>(row)); }
+
+bool RestoreListView::ToggleRow(std::size_t row) {
+  if (session_->Running()) return false;
+  session_->Toggle(static_cast<std::int32_t>(row));
+  return true;
+}
+
+COLORREF RestoreListView::RowTextColour(std::size_t row) const {
+  const RowMark mark = session_->Mark(static_cast<std::int32_t>(row));
+  return mark == RowMark::None ? CLR_DEFAULT : MarkColour(mark);
 }
 
 }  // namespace restore

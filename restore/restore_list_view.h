@@ -1,49 +1,54 @@
 #pragma once
-// The Restore Manager's list: a virtual report list mirroring the restore session's rows, their
-// checks and marks. Six columns in the six-field format (risk or mark with the risk icon, root,
-// key, value name, data, description), four in the older one (root, key, value name, data). The
-// check boxes are state images the session answers, turned over by a click on the box or Space.
+// The Restore Manager's list: the kit's check list over the restore session's rows, their checks
+// and marks. Six columns in the six-field format (risk or mark with the risk icon, root, key,
+// value name, data, description), four in the older one (root, key, value name, data).
 #include <windows.h>
 #include <commctrl.h>
 
+#include <cstddef>
 #include <string>
 
 #include "restore/restore_session.h"
-#include "ui/gdi.h"
+#include "ui/check_list_view.h"
 
 namespace restore {
 
-class RestoreListView {
+class RestoreListView : private ui::CheckListModel {
  public:
-  RestoreListView() = default;
-  RestoreListView(const RestoreListView&) = delete;
-  RestoreListView& operator=(const RestoreListView&) = delete;
+  RestoreListView() { list_.Attach(this); }
 
-  // A report list in parent with the three risk icons of images (not owned), no columns yet.
-  HWND Create(HWND parent, int id, HIMAGELIST images);
-  HWND hWnd() const { return hwnd_; }
+  // A report list in parent with the three risk icons of images (not owned), no columns yet and
+  // no header until it has some: an empty header is left unpainted.
+  HWND Create(HWND parent, int id, HIMAGELIST images) {
+    return list_.Create(parent, id, images, WS_VISIBLE | LVS_NOCOLUMNHEADER, WS_EX_CLIENTEDGE);
+  }
+  HWND hWnd() const { return list_.hWnd(); }
 
   void Attach(RestoreSession* session) { session_ = session; }
   // The columns of the session's format, captions from the language table.
   void MakeColumns();
   void SetColumnCaptions();
   // The items follow the session's rows (count, checks, marks); the last row scrolled into view.
-  void Sync(bool scrollToEnd);
+  void Sync(bool scrollToEnd) { list_.Sync(scrollToEnd); }
   // Each column as wide as its widest text, the header's included.
-  void FitColumns();
-  int SelectedRow() const;
-  void ToggleAt(int row);
+  void FitColumns() { list_.FitColumns(columns_, {12, 16}); }
+  int SelectedRow() const { return list_.SelectedRow(); }
+  void ToggleAt(int row) { list_.ToggleAt(row); }
 
   // The notifications a virtual list sends its parent; true when handled.
-  bool Notify(NMHDR* hdr, LRESULT* result);
+  bool Notify(NMHDR* hdr, LRESULT* result) { return session_ && list_.Notify(hdr, result); }
 
  private:
   int ColumnCount() const;
-  std::wstring ColumnText(int row, int column) const;
-  int IconOf(int row) const;
+  // ui::CheckListModel
+  std::size_t RowCount() const override;
+  const std::wstring& CellText(std::size_t row, int column) override;
+  int RowIcon(std::size_t row) const override;
+  bool RowChecked(std::size_t row) const override;
+  bool ToggleRow(std::size_t row) override;
+  COLORREF RowTextColour(std::size_t row) const override;
 
-  HWND hwnd_ = nullptr;
-  ui::ImageList checkImages_;  // the check boxes
+  ui::CheckListView list_;
   RestoreSession* session_ = nullptr;
   int columns_ = 0;
   std::wstring text_;

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds and runs the scan benchmark in a fresh Wine prefix of its own (build/bench-wineprefix),
+# Builds and runs the scan and restore benchmarks in a fresh Wine prefix of its own (build/bench-wineprefix),
 # which it creates anew on every run: the benchmark seeds a large tree into its registry.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
@@ -13,3 +13,4 @@ build=$(cd "$build" && pwd)
 rm -rf "$build/bench-wineprefix"
 suite_wine_env "$build" "$build/bench-wineprefix"
 wine "$build/bench/scan_bench.exe"
+wine "$build/bench/restore_bench.exe"

@@ -26,13 +26,27 @@ int ListTextWidth(HDC dc, const std::wstring& text);
 }  // namespace detail
 
 // textOf(row, column) gives a cell's text (a reference or a value). The first column gets room
-// for the check box and the icon before its text; every column the cell margins.
+// for the check box and the icon before its text; every column the cell margins. The rows are
+// read in one pass, all columns of a row together.
 template <class TextOf>
 void FitListColumns(HWND list, int columns, std::size_t rows, const ColumnFit& fit, TextOf textOf) {
+  if (columns <= 0) return;
+  using Longest = std::vector<std::pair<std::size_t, std::size_t>>;  // (length, row), longest first
+  std::vector<Longest> longest(static_cast<std::size_t>(columns));
+  for (Longest& l : longest) l.reserve(fit.measured + 1);
+  for (std::size_t row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      Longest& l = longest[static_cast<std::size_t>(column)];
+      const std::size_t len = textOf(row, column).size();
+      if (l.size() == fit.measured && len <= l.back().first) continue;
+      l.insert(std::upper_bound(l.begin(), l.end(), std::make_pair(len, row),
+                                [](const auto& a, const auto& b) { return a.first > b.first; }),
+               {len, row});
+      if (l.size() > fit.measured) l.pop_back();
+    }
+  }
   WindowDC dc(list);
   SelectScope listFont(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
-  std::vector<std::pair<std::size_t, std::size_t>> longest;  // (length, row), longest first
-  longest.reserve(fit.measured + 1);
   for (int column = 0; column < columns; ++column) {
     wchar_t header[260] = {};
     LVCOLUMNW col{};
@@ -41,16 +55,8 @@ void FitListColumns(HWND list, int columns, std::size_t rows, const ColumnFit& f
     col.cchTextMax = 260;
     if (!ListView_GetColumn(list, column, &col)) continue;
     int best = detail::ListTextWidth(dc, header) + fit.headerMargin;
-    longest.clear();
-    for (std::size_t row = 0; row < rows; ++row) {
-      const std::size_t len = textOf(row, column).size();
-      if (longest.size() == fit.measured && len <= longest.back().first) continue;
-      longest.insert(std::upper_bound(longest.begin(), longest.end(), std::make_pair(len, row),
-                                      [](const auto& a, const auto& b) { return a.first > b.first; }),
-                     {len, row});
-      if (longest.size() > fit.measured) longest.pop_back();
-    }
-    for (const auto& [len, row] : longest) best = std::max(best, detail::ListTextWidth(dc, textOf(row, column)));
+    for (const auto& [len, row] : longest[static_cast<std::size_t>(column)])
+      best = std::max(best, detail::ListTextWidth(dc, textOf(row, column)));
     best += column == 0 ? 2 * GetSystemMetrics(SM_CXSMICON) + 12 : 12;
     ListView_SetColumnWidth(list, column, best);
   }

@@ -2,18 +2,11 @@
 
 #include <algorithm>
 
+#include "ui/check_list_view.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/scan_results.h"
 
 namespace wizard {
-
-void CopyItemText(LVITEMW& item, const std::wstring& text) {
-  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.pszText == LPSTR_TEXTCALLBACKW || item.cchTextMax <= 0)
-    return;
-  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
-  text.copy(item.pszText, n);
-  item.pszText[n] = L'\0';
-}
 
 HWND ErrorListView::Create(HWND parent, int id, HIMAGELIST images) {
   hwnd_ = CreateWindowExW(0, WC_LISTVIEWW, L"",
@@ -61,7 +54,7 @@ bool ErrorListView::Notify(NMHDR* hdr, LRESULT* result) {
       const engine::DetectedError& row = (*rows_)[static_cast<std::size_t>(item.iItem)];
       if (item.mask & LVIF_TEXT) {
         text_ = ErrorListText(row);
-        CopyItemText(item, text_);
+        ui::CopyItemText(item, text_);
       }
       if (item.mask & LVIF_IMAGE) item.iImage = SeverityIndex(row.Risk_Level) - 1;
       return true;

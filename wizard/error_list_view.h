@@ -39,7 +39,4 @@ class ErrorListView {
   std::wstring text_;  // reused for each line's text
 };
 
-// Copies text into a list view's item buffer, cut to its size; nothing when it has none.
-void CopyItemText(LVITEMW& item, const std::wstring& text);
-
 }  // namespace wizard

@@ -1,69 +1,65 @@
 #pragma once
-// The fix page's list: a virtual list view mirroring the fix session (the scan results' rows with
+// The fix page's list: the kit's check list over the fix session (the scan results' rows with
 // their checks and outcomes). Six columns: risk (or the row's outcome), root, key, value, data,
-// description. Its check boxes are state images the session answers, toggled by a click on the
-// box or the space bar; a column click sorts an index of the rows, never the rows themselves.
+// description; a column click sorts.
 #include <windows.h>
 #include <commctrl.h>
 
-#include <cstdint>
+#include <cstddef>
 #include <string>
-#include <vector>
 
-#include "ui/gdi.h"
+#include "ui/check_list_view.h"
 #include "wizard/fix_session.h"
 
 namespace wizard {
 
-// The two state images of a list's check boxes: 1 unchecked, 2 checked. The caller destroys it.
-HIMAGELIST CheckBoxImages();
-
-class FixListView {
+class FixListView : private ui::CheckListModel {
  public:
-  FixListView() = default;
-  FixListView(const FixListView&) = delete;
-  FixListView& operator=(const FixListView&) = delete;
+  static constexpr int kColumns = 6;
+
+  FixListView() { list_.Attach(this); }
 
   // A hidden report list in parent, with the three risk icons of images (not owned).
-  HWND Create(HWND parent, int id, HIMAGELIST images);
-  HWND hWnd() const { return hwnd_; }
+  HWND Create(HWND parent, int id, HIMAGELIST images) { return list_.Create(parent, id, images, 0, 0); }
+  HWND hWnd() const { return list_.hWnd(); }
 
   void Attach(FixSession* session) { session_ = session; }
   // New rows join at the end, as found; what is on screen stays where it is.
-  void Sync();
+  void Sync() { list_.Sync(); }
   // No items and no order (the rows were emptied).
-  void Clear();
+  void Clear() { list_.Clear(); }
   // Checks or outcomes changed: the lines are drawn again.
-  void Refresh();
+  void Refresh() { list_.Refresh(); }
   // Each column as wide as its widest text (the header's included).
-  void FitColumns();
+  void FitColumns() { list_.FitColumns(kColumns, {16, 12}); }
 
   // Sorts by a column (0-5); the same column again sorts the other way round.
   void Sort(int column);
-  std::size_t ItemCount() const { return order_.size(); }
+  std::size_t ItemCount() const { return list_.ItemCount(); }
   // The row shown at a position, or -1 as size_t.
-  std::size_t RowAt(int position) const;
-  int PositionOf(std::size_t row) const;
+  std::size_t RowAt(int position) const { return list_.RowAt(position); }
+  int PositionOf(std::size_t row) const { return list_.PositionOf(row); }
   // The row of the selected line, or -1.
-  int SelectedRow() const;
+  int SelectedRow() const { return list_.SelectedRow(); }
   // A line's check box: the row's check turned over and the line drawn again.
-  void ToggleAt(int position);
+  void ToggleAt(int position) { list_.ToggleAt(position); }
 
   // The notifications a virtual list sends its parent; true when handled.
   bool Notify(NMHDR* hdr, LRESULT* result);
 
  private:
-  void FillItem(LVITEMW& item);
-  const std::wstring& ColumnText(const engine::DetectedError& row, std::size_t index, int column);
+  // ui::CheckListModel
+  std::size_t RowCount() const override { return session_ ? session_->RowCount() : 0; }
+  const std::wstring& CellText(std::size_t row, int column) override;
+  int RowIcon(std::size_t row) const override;
+  bool RowChecked(std::size_t row) const override { return session_->Checked(row); }
+  bool ToggleRow(std::size_t row) override;
+  COLORREF RowTextColour(std::size_t row) const override;
+  int CompareRows(std::size_t a, std::size_t b, int column) override;
 
-  HWND hwnd_ = nullptr;
-  ui::ImageList checkImages_;  // the check boxes
+  ui::CheckListView list_;
   FixSession* session_ = nullptr;
-  std::vector<std::uint32_t> order_;  // position -> row
-  int sortColumn_ = -1;
-  bool sortDescending_ = false;
   std::wstring text_;
-  std::size_t fittedRows_ = 0;  // the row count the column widths were fitted to
 };
 
 }  // namespace wizard

@@ -13,8 +13,8 @@ ResultLists::ResultLists() {
 
 std::pair<HWND, HWND> ResultLists::Create(HWND window, const ui::Image32 (&risks)[3]) {
   window_ = window;
-  errorImages_ = RiskImageList(risks);
-  fixImages_ = RiskImageList(risks);
+  errorImages_ = ui::RiskImageList(risks);
+  fixImages_ = ui::RiskImageList(risks);
   HWND errors = errorList_.Create(window, static_cast<int>(QCtl::lvwRegErrors), errorImages_);
   HWND fix = fixList_.Create(window, static_cast<int>(QCtl::FixLV), fixImages_);
   fixList_.Attach(&session_);

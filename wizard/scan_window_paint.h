@@ -1,6 +1,6 @@
 #pragma once
 // What the scan window draws itself: its colours, the blue band of its header and of the compact
-// panel's title strip, the white boxes around its regions, and the risk icons of its lists.
+// panel's title strip, the white boxes around its regions.
 #include <windows.h>
 #include <commctrl.h>
 
@@ -17,7 +17,5 @@ inline constexpr COLORREF kBandBottom = RGB(18, 45, 105);
 void FillGradient(HDC dc, const RECT& r, COLORREF top, COLORREF bottom);
 // A white box with a rounded border.
 void DrawBox(HDC dc, const RECT& r);
-// The risk icons of the result lists (low, medium, high), 16 pixels on white.
-ui::ImageList RiskImageList(const ui::Image32 (&pictures)[3]);
 
 }  // namespace wizard

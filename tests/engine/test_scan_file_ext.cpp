@@ -48,7 +48,7 @@ class FileExtTest : public testing::Test {
     sk.SetString(L".ccc\\OpenWithList", L"a", L"prog.exe");        // a program entry
     sk.CreateKey(L".ddd");                                         // no list: no finding
     sk.SetString(L".eee\\OpenWithList", std::wstring(300, L'n'), L"long.exe");  // a long name is an entry
-    sk.SetString(L".fff\\OpenWithList", L"MRUList", L"a");         // only an ignored name: reported
+    sk.SetString(L".fff\\OpenWithList", L"MRUList", L"a");         // only an ignored name: kept, not reported
     sk.CreateKey(L".ggg\\OpenWithList");                           // ignored list key below
     scanner.SubKey(sk.SubKey());
     rec.scanner = &scanner;
@@ -74,7 +74,7 @@ TEST_F(FileExtTest, ReportsExtensionsWhoseListHoldsNoProgram) {
       L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.ccc",
       L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.ddd",
       L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.eee",
-      L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.fff", Found(L".fff"),
+      L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.fff",
       L"changed HKEY_CURRENT_USER\\" + sk.SubKey() + L"\\.ggg",
       L"finished",
   };
@@ -88,6 +88,17 @@ TEST_F(FileExtTest, OversizedOrUnreadableEntryCountsAsAnEntry) {
   scanner.StartMission();
   EXPECT_EQ(rec.Count(Found(L".hhh")), 0);
   EXPECT_EQ(rec.Count(Found(L".eee")), 0);
+}
+
+TEST_F(FileExtTest, AListHoldingWhatTheIgnoreListNamesIsKeptWhole) {
+  // The repair would delete the list key whole, with what the user told the scan to keep.
+  sk.CreateKey(L".iii\\OpenWithList\\Kept");
+  sk.CreateKey(L".jjj\\OpenWithList\\Other");
+  engine::ReplaceIgnoreLists({L"HKEY_CURRENT_USER\\" + List(L".iii") + L"\\Kept"}, {L"mrulist"}, {});
+  scanner.StartMission();
+  EXPECT_EQ(rec.Count(Found(L".fff")), 0) << "an ignored value";
+  EXPECT_EQ(rec.Count(Found(L".iii")), 0) << "an ignored sub key";
+  EXPECT_EQ(rec.Count(Found(L".jjj")), 1) << "a sub key of no interest";
 }
 
 TEST_F(FileExtTest, IgnoredExtensionsKeySuppressesTheWholeScan) {

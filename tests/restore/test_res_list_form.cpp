@@ -11,6 +11,7 @@
 #include "restore_fixture.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
+#include "support/list_clicks.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
 
@@ -196,6 +197,31 @@ TEST_F(ResListFormTest, RestoreThenReport) {
   EXPECT_FALSE(IsWindow(window_));
 }
 
+TEST_F(ResListFormTest, OnlyTheTickedRowIsRestoredAfterAClickOnAnotherRowsText) {
+  WriteBackup();
+  ASSERT_NE(Open(), nullptr);
+  ShowWindow(window_, SW_SHOWNOACTIVATE);
+  ASSERT_TRUE(form_->ShowRestore());
+  testsupport::PumpFor(50);
+  HWND list = form_->Control(restore::kRestoreLV);
+  EXPECT_EQ(ImageList_GetImageCount(ListView_GetImageList(list, LVSIL_STATE)), 2) << "the boxes can be seen";
+  form_->OnCommand(restore::kUnCheckAllLCB);
+  testsupport::ClickAt(list, testsupport::CheckBoxPoint(list, 0));
+  testsupport::ClickAt(list, testsupport::TextPoint(list, 1, 3));
+  testsupport::ClickAt(list, testsupport::TextPoint(list, 2, 0));
+  EXPECT_EQ(ListView_GetNextItem(list, -1, LVNI_SELECTED), 2);
+  EXPECT_EQ(testsupport::StateImage(list, 0), 2u);
+  EXPECT_EQ(testsupport::StateImage(list, 1), 1u);
+  EXPECT_EQ(testsupport::StateImage(list, 2), 1u);
+  testsupport::HoldForScreenshot(window_);
+  form_->OnCommand(restore::kRestoreLCB);
+  EXPECT_EQ(LastMessage(), platform::Lang(texts::kActionDone));
+  EXPECT_TRUE(key_.ValueExists(L"", L"a"));
+  EXPECT_FALSE(key_.ValueExists(L"", L"b"));
+  EXPECT_FALSE(key_.ValueExists(L"", L"c"));
+  testsupport::HoldForScreenshot(window_);
+}
+
 TEST_F(ResListFormTest, FailedRowsAreToldWithAWarning) {
   WriteBackup();
   folder_.Write(L"bad.rvreg", restoretest::CurrentFile(L"HKEY_CURRENT_USER" + S + key_.SubKey() + S + L"v" + S + L"d" + S +
@@ -280,6 +306,10 @@ TEST_F(ResListFormTest, LooksInBothLanguages) {
     for (int id : {restore::kCheckAllLCB, restore::kUnCheckAllLCB, restore::kRestoreLCB}) GetWindowRect(form_->Control(id), &r[k++]);
     EXPECT_LT(r[0].right, r[1].left);
     EXPECT_LT(r[1].right, r[2].left);
+    // A checked and an unchecked box, and a selected row, in the picture.
+    form_->OnCommand(restore::kUnCheckAllLCB);
+    form_->Session().SetChecked(0, true);
+    ListView_SetItemState(form_->Control(restore::kRestoreLV), 1, LVIS_SELECTED, LVIS_SELECTED);
     testsupport::HoldForScreenshot(window_);
     // The report's captions end before their numbers.
     form_->OnCommand(restore::kFinishLCB);

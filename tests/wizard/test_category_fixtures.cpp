@@ -207,6 +207,7 @@ TEST_F(CategoryFixture, UninstallEntries) {
 }
 
 TEST_F(CategoryFixture, FileExtensions) {
+  // .clvfixignvalue's list holds only a value the ignore list names: the key is kept whole.
   ExpectRows(Run(5), {
       {CU, std::wstring(wizard::kFileExtsKey) + L"\\.clvfixempty\\OpenWithList", L"", L"", kMedium, 5},
   });

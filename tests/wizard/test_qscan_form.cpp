@@ -12,6 +12,7 @@
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "support/fake_services.h"
+#include "support/list_clicks.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
 #include "ui/pump.h"
@@ -457,8 +458,15 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   EXPECT_EQ(testsupport::Fake().messages[0].text, platform::Lang(132));
   EXPECT_TRUE(key.ValueExists(L"", L"gone"));
 
-  form_->Lists().SetRowChecked(0, true);
-  form_->Lists().SetRowChecked(2, true);
+  // The user ticks two boxes and clicks the kept row's text, as to select it for its menu.
+  HWND fix = form_->Ctl(QCtl::FixLV);
+  EXPECT_EQ(ImageList_GetImageCount(ListView_GetImageList(fix, LVSIL_STATE)), 2);
+  testsupport::ClickAt(fix, testsupport::CheckBoxPoint(fix, 0));
+  testsupport::ClickAt(fix, testsupport::CheckBoxPoint(fix, 2));
+  testsupport::ClickAt(fix, testsupport::TextPoint(fix, 1, 2));
+  EXPECT_EQ(ListView_GetNextItem(fix, -1, LVNI_SELECTED), 1);
+  EXPECT_EQ(testsupport::StateImage(fix, 0), 2u);
+  EXPECT_EQ(testsupport::StateImage(fix, 1), 1u);
   form_->FixErrorsClick();
   EXPECT_FALSE(key.ValueExists(L"", L"gone"));
   EXPECT_TRUE(key.ValueExists(L"", L"kept"));
@@ -511,6 +519,9 @@ TEST_F(QScanFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
     form_->ShowScanCompleted();
     check("scan completed");
     form_->NextClick();
+    // A checked and an unchecked box, and a selected row, in the picture.
+    form_->Lists().SetRowChecked(0, true);
+    ListView_SetItemState(form_->Ctl(QCtl::FixLV), 1, LVIS_SELECTED, LVIS_SELECTED);
     check("fix page");
     form_->FinishClick();
     check("final report");

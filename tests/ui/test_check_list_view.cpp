@@ -1,0 +1,186 @@
+// The kit's check list against real input: what the user does to a row, and whether its check
+// turns over; the boxes and the selected row it draws.
+#include <gtest/gtest.h>
+#include <windows.h>
+#include <commctrl.h>
+
+#include <string>
+#include <vector>
+
+#include "support/host_window.h"
+#include "support/list_clicks.h"
+#include "support/offscreen_canvas.h"
+#include "ui/check_list_view.h"
+
+namespace {
+
+class Rows : public ui::CheckListModel {
+ public:
+  std::vector<bool> checked = std::vector<bool>(3, false);
+  int toggles = 0;
+  std::size_t RowCount() const override { return checked.size(); }
+  const std::wstring& CellText(std::size_t row, int column) override {
+    text_ = L"row " + std::to_wstring(row) + L" column " + std::to_wstring(column);
+    return text_;
+  }
+  int RowIcon(std::size_t) const override { return I_IMAGENONE; }
+  bool RowChecked(std::size_t row) const override { return checked[row]; }
+  bool ToggleRow(std::size_t row) override {
+    checked[row] = !checked[row];
+    ++toggles;
+    return true;
+  }
+  COLORREF RowTextColour(std::size_t row) const override { return row == 1 ? RGB(0, 128, 0) : CLR_DEFAULT; }
+
+ private:
+  std::wstring text_;
+};
+
+ui::CheckListView* g_list = nullptr;
+LRESULT CALLBACK ForwardingProc(HWND h, UINT m, WPARAM w, LPARAM l) {
+  if (m == WM_NOTIFY && g_list) {
+    LRESULT result = 0;
+    if (g_list->Notify(reinterpret_cast<NMHDR*>(l), &result)) return result;
+  }
+  return DefWindowProcW(h, m, w, l);
+}
+
+class CheckListTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_LISTVIEW_CLASSES};
+    InitCommonControlsEx(&icc);
+    host_ = testsupport::MakeHostWindow(ui::Placement{nullptr, 0, 0, 0, 420, 200, WS_POPUP | WS_VISIBLE},
+                                        ForwardingProc);
+    ASSERT_NE(host_, nullptr);
+    list_.Attach(&rows_);
+    ASSERT_NE(list_.Create(host_, 7, nullptr, WS_VISIBLE, 0), nullptr);
+    g_list = &list_;
+    MoveWindow(list_.hWnd(), 0, 0, 420, 200, TRUE);
+    for (int c = 0; c < 3; ++c) {
+      LVCOLUMNW col{};
+      col.mask = LVCF_WIDTH;
+      col.cx = 130;
+      ListView_InsertColumn(list_.hWnd(), c, &col);
+    }
+    list_.Sync();
+    UpdateWindow(list_.hWnd());
+  }
+  void TearDown() override {
+    g_list = nullptr;
+    DestroyWindow(host_);
+  }
+  HWND List() const { return list_.hWnd(); }
+  POINT Box(int position) const { return testsupport::CheckBoxPoint(List(), position); }
+  POINT Text(int position, int column) const { return testsupport::TextPoint(List(), position, column); }
+  void Post(UINT msg, WPARAM wp, POINT at) { testsupport::PostAt(List(), msg, wp, at); }
+
+  HWND host_ = nullptr;
+  Rows rows_;
+  ui::CheckListView list_;
+};
+
+}  // namespace
+
+TEST_F(CheckListTest, OnlyTheBoxSpaceAndTheOwnersCommandsTurnACheckOver) {
+  LVHITTESTINFO hit{};
+  hit.pt = Box(1);
+  ASSERT_EQ(ListView_HitTest(List(), &hit), 1);
+  ASSERT_EQ(hit.flags & LVHT_ONITEM, static_cast<UINT>(LVHT_ONITEMSTATEICON)) << "the point is on the box";
+
+  enum class Where { Box, FirstText, OtherText, None };
+  enum class Gesture { Click, RightClick, DoubleClick, ReleaseOnly, Space, ArrowDown };
+  struct Case {
+    const char* what;
+    Where where;
+    Gesture gesture;
+    bool toggles;
+  };
+  const Case cases[] = {
+      {"left click on the box", Where::Box, Gesture::Click, true},
+      {"left click on the first column's text", Where::FirstText, Gesture::Click, false},
+      {"left click on another column's text", Where::OtherText, Gesture::Click, false},
+      {"right click on the box", Where::Box, Gesture::RightClick, false},
+      {"right click on the text", Where::OtherText, Gesture::RightClick, false},
+      {"double click on the text", Where::OtherText, Gesture::DoubleClick, false},
+      {"a release without its press (a closing box's click)", Where::Box, Gesture::ReleaseOnly, false},
+      {"Space on the selected row", Where::None, Gesture::Space, true},
+      {"selection by the keyboard", Where::None, Gesture::ArrowDown, false},
+  };
+  for (const Case& c : cases) {
+    // The row under test is selected and focused first, as after a click on its text.
+    ListView_SetItemState(List(), -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    ListView_SetItemState(List(), 1, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    SetFocus(List());
+    const std::vector<bool> before = rows_.checked;
+    const POINT at = c.where == Where::Box ? Box(1) : c.where == Where::FirstText ? Text(1, 0) : Text(1, 2);
+    switch (c.gesture) {
+      case Gesture::Click:
+        Post(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        Post(WM_LBUTTONUP, 0, at);
+        break;
+      case Gesture::RightClick:
+        Post(WM_RBUTTONDOWN, MK_RBUTTON, at);
+        Post(WM_RBUTTONUP, 0, at);
+        break;
+      case Gesture::DoubleClick:
+        Post(WM_LBUTTONDOWN, MK_LBUTTON, at);
+        Post(WM_LBUTTONUP, 0, at);
+        Post(WM_LBUTTONDBLCLK, MK_LBUTTON, at);
+        Post(WM_LBUTTONUP, 0, at);
+        break;
+      case Gesture::ReleaseOnly: Post(WM_LBUTTONUP, 0, at); break;
+      case Gesture::Space:
+        PostMessageW(List(), WM_KEYDOWN, VK_SPACE, 0);
+        PostMessageW(List(), WM_KEYUP, VK_SPACE, 0);
+        break;
+      case Gesture::ArrowDown:
+        PostMessageW(List(), WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(List(), WM_KEYUP, VK_DOWN, 0);
+        break;
+    }
+    testsupport::PumpFor(60);
+    std::vector<bool> expected = before;
+    if (c.toggles) expected[1] = !expected[1];
+    EXPECT_EQ(rows_.checked, expected) << c.what;
+    EXPECT_EQ(rows_.checked[0], before[0]) << c.what << ": another row changed";
+    EXPECT_EQ(rows_.checked[2], before[2]) << c.what << ": another row changed";
+  }
+}
+
+TEST_F(CheckListTest, DrawsCheckedAndUncheckedBoxesAndKeepsASelectedRowsColour) {
+  rows_.checked = {true, false, false};
+  ListView_SetItemState(List(), 1, LVIS_SELECTED, LVIS_SELECTED);
+  list_.Refresh();
+  RECT client;
+  GetClientRect(List(), &client);
+  testsupport::OffscreenCanvas canvas(client.right, client.bottom, RGB(255, 255, 255));
+  SendMessageW(List(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT | PRF_ERASEBKGND);
+  // The tick is the only green of a box; a checked box shows it, an unchecked one does not.
+  auto tickIn = [&](int position) {
+    const POINT box = Box(position);
+    int green = 0;
+    for (int y = box.y - 8; y < box.y + 8; ++y)
+      for (int x = box.x - 8; x < box.x + 8; ++x)
+        if (testsupport::OffscreenCanvas::Distance(canvas.At(x, y), RGB(33, 161, 33)) < 40) ++green;
+    return green;
+  };
+  EXPECT_GT(tickIn(0), 3) << "checked";
+  EXPECT_EQ(tickIn(1), 0) << "unchecked";
+  // The selected row's text keeps its green on the selection's light background: no pixel of
+  // the system's selection colour.
+  RECT row{};
+  ListView_GetItemRect(List(), 1, &row, LVIR_BOUNDS);
+  int highlight = 0, back = 0, text = 0;
+  for (int y = row.top + 1; y < row.bottom - 1; ++y) {
+    for (int x = Text(1, 0).x; x < row.right - 1; ++x) {
+      const COLORREF p = canvas.At(x, y);
+      if (testsupport::OffscreenCanvas::Distance(p, GetSysColor(COLOR_HIGHLIGHT)) < 8) ++highlight;
+      if (p == ui::CheckListView::kSelectedBack) ++back;
+      if (GetGValue(p) > GetRValue(p) + 40 && GetGValue(p) > GetBValue(p) + 40) ++text;
+    }
+  }
+  EXPECT_EQ(highlight, 0);
+  EXPECT_GT(back, 0) << "the selection shows";
+  EXPECT_GT(text, 0) << "the row's green text shows";
+}

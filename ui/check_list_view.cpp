@@ -1,0 +1,297 @@
+#include "ui/check_list_view.h"
+
+#include <algorithm>
+
+#include <windowsx.h>
+
+#include "platform/dib.h"
+
+namespace ui {
+
+namespace {
+constexpr UINT_PTR kSubclassId = 1;
+}  // namespace
+
+void CopyItemText(LVITEMW& item, const std::wstring& text) {
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.pszText == LPSTR_TEXTCALLBACKW || item.cchTextMax <= 0)
+    return;
+  const std::size_t n = std::min(text.size(), static_cast<std::size_t>(item.cchTextMax - 1));
+  text.copy(item.pszText, n);
+  item.pszText[n] = L'\0';
+}
+
+// Drawn with lines, not a font, so they look the same on every machine.
+ImageList CheckBoxImages() {
+  constexpr int size = 16;
+  ImageList list(ImageList_Create(size, size, ILC_COLOR24, 2, 0));
+  WindowDC screen;
+  MemoryDC mem(CreateCompatibleDC(screen));
+  Pen frame = SolidPen(RGB(28, 81, 128)), tick = SolidPen(RGB(33, 161, 33), 2);
+  for (bool checked : {false, true}) {
+    Bitmap bitmap(CreateCompatibleBitmap(screen, size, size));
+    {
+      SelectScope drawn(mem, bitmap);
+      RECT all{0, 0, size, size};
+      FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+      SelectScope pen(mem, frame), brush(mem, GetStockObject(WHITE_BRUSH));
+      Rectangle(mem, 2, 2, 15, 15);
+      if (checked) {
+        SelectScope mark(mem, tick);
+        const POINT points[] = {{5, 8}, {7, 11}, {12, 5}};
+        Polyline(mem, points, 3);
+      }
+    }
+    ImageList_Add(list, bitmap, nullptr);
+  }
+  return list;
+}
+
+// On the lists' white with a one-bit mask: a list draws an alpha icon through a blend per line,
+// which costs more than the rest of the line under Wine.
+ImageList RiskImageList(const Image32 (&pictures)[3]) {
+  constexpr int size = 16;
+  ImageList list(ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 3, 0));
+  const BITMAPINFO bi = platform::TopDownBitmapInfo(size, size);
+  for (const Image32& picture : pictures) {
+    void* bits = nullptr;
+    Bitmap colour(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    if (!colour) continue;
+    {
+      MemoryDC mem(CreateCompatibleDC(nullptr));
+      SelectScope selected(mem, colour);
+      picture.Render(mem, 0, 0, size, size);
+      GdiFlush();
+    }
+    // Premultiplied pixels over white where the picture shows; black under the mask elsewhere.
+    WORD maskRows[size] = {};
+    auto* pixel = static_cast<DWORD*>(bits);
+    for (int y = 0; y < size; ++y) {
+      for (int x = 0; x < size; ++x) {
+        DWORD& p = pixel[y * size + x];
+        const DWORD a = p >> 24;
+        if (a < 128) {
+          p = 0;
+          maskRows[y] |= static_cast<WORD>(0x8000u >> x);
+        } else {
+          const DWORD r = std::min<DWORD>(255, ((p >> 16) & 0xFF) + 255 - a);
+          const DWORD g = std::min<DWORD>(255, ((p >> 8) & 0xFF) + 255 - a);
+          const DWORD b = std::min<DWORD>(255, (p & 0xFF) + 255 - a);
+          p = (r << 16) | (g << 8) | b;
+        }
+      }
+    }
+    // Monochrome rows are words, most significant bit first, in byte order.
+    BYTE maskBytes[size * 2];
+    for (int y = 0; y < size; ++y) {
+      maskBytes[2 * y] = static_cast<BYTE>(maskRows[y] >> 8);
+      maskBytes[2 * y + 1] = static_cast<BYTE>(maskRows[y] & 0xFF);
+    }
+    Bitmap mask(CreateBitmap(size, size, 1, 1, maskBytes));
+    ImageList_Add(list, colour, mask);
+  }
+  return list;
+}
+
+CheckListView::~CheckListView() {
+  // The window may outlive this object: it keeps neither the procedure nor the boxes.
+  if (hwnd_ && IsWindow(hwnd_)) {
+    RemoveWindowSubclass(hwnd_, ListProc, kSubclassId);
+    ListView_SetImageList(hwnd_, nullptr, LVSIL_STATE);
+  }
+}
+
+HWND CheckListView::Create(HWND parent, int id, HIMAGELIST icons, DWORD style, DWORD exStyle) {
+  // The icons are the owner's, the check boxes this object's: the window frees neither.
+  hwnd_ = CreateWindowExW(exStyle, WC_LISTVIEWW, L"",
+                          style | WS_CHILD | WS_TABSTOP | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL |
+                              LVS_OWNERDATA | LVS_SHAREIMAGELISTS,
+                          0, 0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                          GetModuleHandleW(nullptr), nullptr);
+  if (!hwnd_) return nullptr;
+  ListView_SetExtendedListViewStyle(hwnd_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+  ListView_SetImageList(hwnd_, icons, LVSIL_SMALL);
+  checkImages_ = CheckBoxImages();
+  ListView_SetImageList(hwnd_, checkImages_.get(), LVSIL_STATE);
+  // The check boxes of a virtual list come from the state images and the model's answer.
+  ListView_SetCallbackMask(hwnd_, LVIS_STATEIMAGEMASK);
+  SetWindowSubclass(hwnd_, ListProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  return hwnd_;
+}
+
+int CheckListView::CheckBoxAt(POINT pt) const {
+  LVHITTESTINFO hit{};
+  hit.pt = pt;
+  const int position = ListView_HitTest(hwnd_, &hit);
+  // LVHT_ONITEM holds the state icon's bit: only that bit alone is the box.
+  if (position < 0 || (hit.flags & LVHT_ONITEM) != LVHT_ONITEMSTATEICON) return -1;
+  return position;
+}
+
+// A press on the box turns it over as it goes down, as a check box does; the rest of the press
+// (selection, focus) is the list's own. A release without its press does nothing.
+LRESULT CALLBACK CheckListView::ListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
+  auto* list = reinterpret_cast<CheckListView*>(self);
+  switch (msg) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      const int position = list->CheckBoxAt(POINT{GET_X_LPARAM(lp), GET_Y_LPARAM(lp)});
+      if (position >= 0) list->ToggleAt(position);
+      break;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(hwnd, ListProc, kSubclassId);
+      break;
+    default: break;
+  }
+  return DefSubclassProc(hwnd, msg, wp, lp);
+}
+
+void CheckListView::Sync(bool scrollToEnd) {
+  if (!hwnd_) return;
+  const std::size_t n = model_ ? model_->RowCount() : 0;
+  if (n < order_.size()) {
+    order_.clear();
+    sortColumn_ = -1;
+    sortDescending_ = false;
+  }
+  if (n != order_.size()) {
+    for (std::size_t row = order_.size(); row < n; ++row) order_.push_back(static_cast<std::uint32_t>(row));
+    ListView_SetItemCountEx(hwnd_, static_cast<int>(n), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
+  }
+  Refresh();
+  if (scrollToEnd && n > 0) ListView_EnsureVisible(hwnd_, static_cast<int>(n) - 1, FALSE);
+}
+
+void CheckListView::Clear() {
+  fittedRows_ = 0;
+  order_.clear();
+  order_.shrink_to_fit();
+  sortColumn_ = -1;
+  sortDescending_ = false;
+  if (hwnd_) ListView_SetItemCountEx(hwnd_, 0, 0);
+}
+
+void CheckListView::Refresh() {
+  // Erased too: over a background picture the texts are drawn transparent, and a new text
+  // drawn over an old one unerased shows both.
+  fittedRows_ = 0;
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+}
+
+void CheckListView::FitColumns(int columns, const ColumnFit& fit) {
+  if (!hwnd_ || !model_) return;
+  if (fittedRows_ != 0 && fittedRows_ == model_->RowCount()) return;
+  fittedRows_ = model_->RowCount();
+  FitListColumns(hwnd_, columns, model_->RowCount(), fit,
+                 [this](std::size_t row, int column) -> const std::wstring& { return model_->CellText(row, column); });
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void CheckListView::Sort(int column) {
+  if (!model_ || column < 0) return;
+  sortDescending_ = column == sortColumn_ ? !sortDescending_ : false;
+  sortColumn_ = column;
+  const bool descending = sortDescending_;
+  std::sort(order_.begin(), order_.end(), [&](std::uint32_t a, std::uint32_t b) {
+    int result = model_->CompareRows(a, b, column);
+    if (result == 0) result = a < b ? -1 : a > b ? 1 : 0;
+    return descending ? result > 0 : result < 0;
+  });
+  Refresh();
+}
+
+std::size_t CheckListView::RowAt(int position) const {
+  if (position < 0 || static_cast<std::size_t>(position) >= order_.size()) return kNoRow;
+  return order_[static_cast<std::size_t>(position)];
+}
+
+int CheckListView::PositionOf(std::size_t row) const {
+  auto it = std::find(order_.begin(), order_.end(), static_cast<std::uint32_t>(row));
+  return it == order_.end() ? -1 : static_cast<int>(it - order_.begin());
+}
+
+int CheckListView::SelectedRow() const {
+  const std::size_t row = RowAt(hwnd_ ? ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED) : -1);
+  return row == kNoRow ? -1 : static_cast<int>(row);
+}
+
+void CheckListView::ToggleAt(int position) {
+  const std::size_t row = RowAt(position);
+  if (!model_ || row == kNoRow || row >= model_->RowCount()) return;
+  if (!model_->ToggleRow(row)) return;
+  ListView_RedrawItems(hwnd_, position, position);
+}
+
+void CheckListView::FillItem(LVITEMW& item) {
+  const std::size_t row = RowAt(item.iItem);
+  if (!model_ || row == kNoRow || row >= model_->RowCount()) return;
+  if (item.mask & LVIF_TEXT) CopyItemText(item, model_->CellText(row, item.iSubItem));
+  if ((item.mask & LVIF_IMAGE) && item.iSubItem == 0) item.iImage = model_->RowIcon(row);
+  if ((item.mask & LVIF_STATE) && item.iSubItem == 0) {
+    item.state = (item.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(model_->RowChecked(row) ? 2 : 1);
+    item.stateMask |= LVIS_STATEIMAGEMASK;
+  }
+}
+
+// A selected row keeps its colour: the list is told the row is not selected, and gets the
+// selection's background from here.
+void CheckListView::PrePaintItem(NMLVCUSTOMDRAW& draw) const {
+  const std::size_t row = RowAt(static_cast<int>(draw.nmcd.dwItemSpec));
+  if (!model_ || row == kNoRow || row >= model_->RowCount()) return;
+  const COLORREF colour = model_->RowTextColour(row);
+  if (colour != CLR_DEFAULT) draw.clrText = colour;
+  if ((draw.nmcd.uItemState & CDIS_SELECTED) ||
+      (ListView_GetItemState(hwnd_, static_cast<int>(draw.nmcd.dwItemSpec), LVIS_SELECTED) & LVIS_SELECTED)) {
+    draw.nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED);
+    draw.clrTextBk = kSelectedBack;
+    if (colour == CLR_DEFAULT) draw.clrText = GetSysColor(COLOR_WINDOWTEXT);
+  }
+}
+
+bool CheckListView::Notify(NMHDR* hdr, LRESULT* result) {
+  *result = 0;
+  if (!model_) return false;
+  switch (hdr->code) {
+    case LVN_GETDISPINFOW:
+      FillItem(reinterpret_cast<NMLVDISPINFOW*>(hdr)->item);
+      return true;
+    case LVN_ODFINDITEMW: {
+      // Typing jumps to the next line whose first column starts with the typed text.
+      const auto* find = reinterpret_cast<NMLVFINDITEMW*>(hdr);
+      *result = -1;
+      if (!(find->lvfi.flags & (LVFI_STRING | LVFI_PARTIAL)) || !find->lvfi.psz) return true;
+      const std::wstring typed = find->lvfi.psz;
+      const int count = static_cast<int>(order_.size());
+      for (int i = 0; i < count; ++i) {
+        const int position = (std::max(0, find->iStart) + i) % count;
+        const std::wstring& text = model_->FindText(RowAt(position));
+        if (text.size() >= typed.size() &&
+            CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, text.c_str(), static_cast<int>(typed.size()),
+                           typed.c_str(), static_cast<int>(typed.size())) == CSTR_EQUAL) {
+          *result = position;
+          break;
+        }
+      }
+      return true;
+    }
+    case LVN_ODCACHEHINT:
+      return true;
+    case LVN_KEYDOWN:
+      if (reinterpret_cast<NMLVKEYDOWN*>(hdr)->wVKey == VK_SPACE)
+        ToggleAt(ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED));
+      return true;
+    case NM_CUSTOMDRAW: {
+      auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);
+      if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        *result = CDRF_NOTIFYITEMDRAW;
+      } else {
+        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) PrePaintItem(*draw);
+        *result = CDRF_DODEFAULT;
+      }
+      return true;
+    }
+    default: return false;
+  }
+}
+
+}  // namespace ui

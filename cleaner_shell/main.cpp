@@ -2,12 +2,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "cleaner_shell/command_line.h"
+#include "cleaner_shell/scan/wizard_scan_window.h"
 #include "cleaner_shell/shell_dialogs_impl.h"
 #include "cleaner_shell/shell_services_impl.h"
-#include "cleaner_shell/startup.h"
-#include "cleaner_shell/startup_snapshot.h"
-#include "cleaner_shell/wizard_scan_window.h"
+#include "cleaner_shell/start/command_line.h"
+#include "cleaner_shell/start/startup.h"
+#include "cleaner_shell/start/startup_snapshot.h"
 #include "ui/pump.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {

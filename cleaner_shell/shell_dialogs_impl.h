@@ -1,7 +1,7 @@
 #pragma once
 // The cleaner's real windows behind cleaner::Dialogs(): the main window and the tray call them
 // through the ShellDialogs interface, so tests can put recorders in their place.
-#include "cleaner_shell/dialog_host.h"
+#include "cleaner_shell/common/dialog_host.h"
 
 namespace cleaner {
 

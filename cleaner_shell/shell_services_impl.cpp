@@ -1,9 +1,9 @@
 #include "cleaner_shell/shell_services_impl.h"
 
-#include "cleaner_shell/game_form.h"
-#include "cleaner_shell/main_form.h"
-#include "cleaner_shell/shell_util.h"
-#include "cleaner_shell/tray.h"
+#include "cleaner_shell/common/shell_util.h"
+#include "cleaner_shell/dialogs/game_form.h"
+#include "cleaner_shell/main/main_form.h"
+#include "cleaner_shell/tray/tray.h"
 #include "engine/engine_notices.h"
 #include "engine/shell_services.h"
 #include "platform/services.h"

@@ -1,10 +1,10 @@
 #pragma once
 // What the cleaner's shell holds, under one roof: the command-line flags, the main settings, the
 // autostart entry's place, the start-up globals and steps, and the one reset back to their start.
-#include "cleaner_shell/command_line.h"
-#include "cleaner_shell/main_settings.h"
-#include "cleaner_shell/schedule_store.h"
-#include "cleaner_shell/startup.h"
+#include "cleaner_shell/schedule/schedule_store.h"
+#include "cleaner_shell/start/command_line.h"
+#include "cleaner_shell/start/main_settings.h"
+#include "cleaner_shell/start/startup.h"
 
 namespace cleaner {
 

@@ -63,8 +63,8 @@ void CompactPanel::Shrink() {
   shown_ = true;
   const int w = PX(kPanelW), h = PY(kPanelH);
   SetWindowPos(panel_, HWND_TOP, 0, 0, w, h, SWP_NOACTIVATE);
-  SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) - w, GetSystemMetrics(SM_CYSCREEN) - h, w, h,
-               SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  const RECT screen = platform::ScreenRect();
+  SetWindowPos(window_, nullptr, screen.right - w, screen.bottom - h, w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   ShowWindow(panel_, SW_SHOWNA);
   platform::SetFormAlpha(window_, 240);
 }
@@ -73,8 +73,8 @@ void CompactPanel::Grow(int outerWidth, int outerHeight) {
   platform::SetFormStyle(window_, platform::kBorderFixedSingle, true, true, true, true, true, false);
   shown_ = false;
   const int w = PX(outerWidth), h = PY(outerHeight);
-  SetWindowPos(window_, nullptr, GetSystemMetrics(SM_CXSCREEN) / 2 - w / 2, GetSystemMetrics(SM_CYSCREEN) / 2 - h / 2,
-               w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  const POINT at = platform::CentredOnScreen(w, h);
+  SetWindowPos(window_, nullptr, at.x, at.y, w, h, SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   ShowWindow(panel_, SW_HIDE);
   for (HWND child : hidden_) ShowWindow(child, SW_SHOWNA);
   hidden_.clear();

@@ -3,6 +3,9 @@
 
 namespace wizard {
 
+// The scan window's class: the program's other windows find the scan window by it.
+inline constexpr wchar_t kScanWindowClass[] = L"QScanForm";
+
 // Child controls, as the window names them.
 enum class QCtl : int {
   HomeCB = 1001, StopScanCB, StartScanCB, NextCB, XPButton1, FixProblemCB, FinishCB,

@@ -16,7 +16,6 @@
 namespace wizard {
 
 namespace {
-constexpr wchar_t kFormClass[] = L"QScanForm";
 constexpr COLORREF kFormBack = RGB(236, 241, 249);
 constexpr COLORREF kStripBack = RGB(210, 222, 240);
 constexpr COLORREF kLink = RGB(0, 70, 200);
@@ -34,7 +33,7 @@ void QScanForm::InitControlClasses() {
 
 ui::WindowClass QScanForm::Class() {
   ui::WindowClass cls;
-  cls.name = kFormClass;
+  cls.name = kScanWindowClass;
   cls.icon = LoadIconW(nullptr, IDI_APPLICATION);
   return cls;
 }

@@ -288,11 +288,7 @@ void ScanRun::SaveScanStatics() {
   // A stop shows the end twice (the click, then the walker's end): the same figures are written once.
   if (statics.LastDetectedErrors == staticsWritten_) return;
   staticsWritten_ = statics.LastDetectedErrors;
-  platform::AdvancedRegistryCM registry;
-  const std::wstring key = engine::SettingsKeyPath(engine::kScanStaticsSection);
-  registry.CreateKey(key);
-  registry.SetStringValue(key, L"Last Detected Errors", std::to_wstring(statics.LastDetectedErrors));
-  registry.SetStringValue(key, L"Total Detected Errors", std::to_wstring(statics.TotalDetectedErrors));
+  engine::SaveScanStatics(false);
 }
 
 // ---- Events ----

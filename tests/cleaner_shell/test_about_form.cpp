@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include "cleaner_shell/about_form.h"
+#include "cleaner_shell/common/shell_texts.h"
+#include "cleaner_shell/dialogs/about_form.h"
 #include "cleaner_shell/shell_state.h"
-#include "cleaner_shell/shell_texts.h"
 #include "engine/app_globals.h"
 #include "engine/engine_state.h"
 #include "platform/language.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cleaner_shell/command_line.h"
+#include "cleaner_shell/start/command_line.h"
 
 using cleaner::ParseSwitches;
 

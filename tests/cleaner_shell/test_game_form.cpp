@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cleaner_shell/game_form.h"
+#include "cleaner_shell/common/shell_texts.h"
+#include "cleaner_shell/dialogs/game_form.h"
 #include "cleaner_shell/shell_services_impl.h"
-#include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/temp_folder.h"
 #include "engine/app_globals.h"
 #include "engine/engine_state.h"

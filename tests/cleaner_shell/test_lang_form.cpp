@@ -3,13 +3,13 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "cleaner_shell/lang_chooser.h"
-#include "cleaner_shell/lang_form.h"
-#include "cleaner_shell/main_form.h"
-#include "cleaner_shell/settings_form.h"
+#include "cleaner_shell/common/shell_texts.h"
+#include "cleaner_shell/dialogs/lang_form.h"
+#include "cleaner_shell/dialogs/lang_model.h"
+#include "cleaner_shell/dialogs/settings_form.h"
+#include "cleaner_shell/main/main_form.h"
 #include "cleaner_shell/shell_dialogs_impl.h"
 #include "cleaner_shell/shell_fixture.h"
-#include "cleaner_shell/shell_texts.h"
 #include "cleaner_shell/temp_folder.h"
 #include "engine/app_globals.h"
 #include "platform/language.h"

@@ -2,15 +2,15 @@
 #include <functional>
 #include <vector>
 
-#include "cleaner_shell/command_line.h"
-#include "cleaner_shell/dialog_host.h"
-#include "cleaner_shell/main_form.h"
-#include "cleaner_shell/scan_window_host.h"
+#include "cleaner_shell/common/dialog_host.h"
+#include "cleaner_shell/common/shell_texts.h"
+#include "cleaner_shell/main/main_form.h"
+#include "cleaner_shell/scan/scan_window_host.h"
 #include "cleaner_shell/shell_fixture.h"
 #include "cleaner_shell/shell_services_impl.h"
-#include "cleaner_shell/shell_texts.h"
-#include "cleaner_shell/start_application.h"
-#include "cleaner_shell/tray.h"
+#include "cleaner_shell/start/command_line.h"
+#include "cleaner_shell/start/start_application.h"
+#include "cleaner_shell/tray/tray.h"
 #include "engine/backup_writer.h"
 #include "engine/busy_guard.h"
 #include "engine/engine_notices.h"

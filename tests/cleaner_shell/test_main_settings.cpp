@@ -1,6 +1,6 @@
-#include "cleaner_shell/main_settings.h"
 #include "cleaner_shell/shell_fixture.h"
-#include "cleaner_shell/startup.h"
+#include "cleaner_shell/start/main_settings.h"
+#include "cleaner_shell/start/startup.h"
 #include "engine/app_globals.h"
 #include "engine/scan_settings.h"
 #include "platform/language.h"

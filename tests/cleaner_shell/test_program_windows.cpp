@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cleaner_shell/about_form.h"
-#include "cleaner_shell/lang_form.h"
-#include "cleaner_shell/main_form.h"
-#include "cleaner_shell/settings_form.h"
+#include "cleaner_shell/dialogs/about_form.h"
+#include "cleaner_shell/dialogs/lang_form.h"
+#include "cleaner_shell/dialogs/settings_form.h"
+#include "cleaner_shell/main/main_form.h"
 #include "platform/advanced_registry.h"
 #include "platform/check_path.h"
 #include "support/program_process.h"

@@ -2,12 +2,12 @@
 #include <functional>
 #include <vector>
 
-#include "cleaner_shell/schedule_dates.h"
-#include "cleaner_shell/schedule_dialog_model.h"
-#include "cleaner_shell/schedule_store.h"
-#include "cleaner_shell/scheduler.h"
+#include "cleaner_shell/schedule/schedule_dates.h"
+#include "cleaner_shell/schedule/schedule_dialog_model.h"
+#include "cleaner_shell/schedule/schedule_store.h"
+#include "cleaner_shell/schedule/scheduler.h"
 #include "cleaner_shell/shell_fixture.h"
-#include "cleaner_shell/tray.h"
+#include "cleaner_shell/tray/tray.h"
 #include "engine/app_globals.h"
 #include "engine/scan_state.h"
 #include "support/fake_services.h"

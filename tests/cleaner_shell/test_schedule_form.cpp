@@ -2,12 +2,12 @@
 // confirmed; its texts in English and German; Cancel and the close box store nothing.
 #include <functional>
 
-#include "cleaner_shell/main_form.h"
-#include "cleaner_shell/schedule_form.h"
-#include "cleaner_shell/schedule_store.h"
+#include "cleaner_shell/main/main_form.h"
+#include "cleaner_shell/schedule/schedule_form.h"
+#include "cleaner_shell/schedule/schedule_store.h"
 #include "cleaner_shell/shell_dialogs_impl.h"
 #include "cleaner_shell/shell_fixture.h"
-#include "cleaner_shell/tray.h"
+#include "cleaner_shell/tray/tray.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "support/fake_services.h"

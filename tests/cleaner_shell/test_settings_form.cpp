@@ -1,7 +1,7 @@
-#include "cleaner_shell/main_settings.h"
-#include "cleaner_shell/settings_form.h"
+#include "cleaner_shell/common/shell_texts.h"
+#include "cleaner_shell/dialogs/settings_form.h"
 #include "cleaner_shell/shell_fixture.h"
-#include "cleaner_shell/shell_texts.h"
+#include "cleaner_shell/start/main_settings.h"
 #include "engine/app_globals.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
@@ -10,7 +10,7 @@
 #include "ui/check_box.h"
 #include "ui/frame.h"
 
-using cleaner::SettingsChoices;
+using cleaner::SettingsModel;
 using cleaner::SettingsForm;
 using cleaner::Settings;
 
@@ -42,8 +42,8 @@ class SettingsFormTest : public ShellSettingsTest {
 
 }  // namespace
 
-TEST(SettingsChoices, ShutdownGoesOnlyWithRepairAndResetMatchesTheFirstRun) {
-  SettingsChoices c;
+TEST(SettingsModel, ShutdownGoesOnlyWithRepairAndResetMatchesTheFirstRun) {
+  SettingsModel c;
   c.autoRepair = false;
   c.autoShutDown = true;
   cleaner::CoupleAutoShutDown(c);
@@ -53,7 +53,7 @@ TEST(SettingsChoices, ShutdownGoesOnlyWithRepairAndResetMatchesTheFirstRun) {
   cleaner::CoupleAutoShutDown(c);
   EXPECT_TRUE(c.autoShutDown);
 
-  const SettingsChoices d = cleaner::DefaultChoices();
+  const SettingsModel d = cleaner::DefaultChoices();
   EXPECT_TRUE(d.autoStart && d.autoMonitor && d.addTrayIcon && d.scanMinToTray && d.sendToTray);
   EXPECT_FALSE(d.mainMinToTray || d.endApplication || d.scanCloseToTray || d.autoRepair || d.autoShutDown);
 }

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "cleaner_shell/shell_state.h"
-#include "cleaner_shell/startup.h"
-#include "cleaner_shell/startup_snapshot.h"
+#include "cleaner_shell/start/startup.h"
+#include "cleaner_shell/start/startup_snapshot.h"
 #include "cleaner_shell/temp_folder.h"
 #include "platform/program_folder.h"
 #include "support/predef_override.h"

@@ -2,15 +2,15 @@
 // over a loaded main window with recording dialogs, scan window and tray.
 #include <vector>
 
-#include "cleaner_shell/dialog_host.h"
-#include "cleaner_shell/main_form.h"
-#include "cleaner_shell/scan_window_host.h"
+#include "cleaner_shell/common/dialog_host.h"
+#include "cleaner_shell/common/shell_texts.h"
+#include "cleaner_shell/main/main_form.h"
+#include "cleaner_shell/scan/scan_window_host.h"
 #include "cleaner_shell/shell_fixture.h"
 #include "cleaner_shell/shell_services_impl.h"
-#include "cleaner_shell/shell_texts.h"
-#include "cleaner_shell/startup.h"
-#include "cleaner_shell/tray.h"
-#include "cleaner_shell/tray_menu.h"
+#include "cleaner_shell/start/startup.h"
+#include "cleaner_shell/tray/tray.h"
+#include "cleaner_shell/tray/tray_menu.h"
 #include "engine/busy_guard.h"
 #include "engine/scan_state.h"
 #include "platform/language.h"

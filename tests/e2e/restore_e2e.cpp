@@ -11,7 +11,7 @@
 #include <map>
 #include <string>
 
-#include "cleaner_shell/main_form.h"
+#include "cleaner_shell/main/main_form.h"
 #include "e2e/e2e_entries.h"
 #include "e2e/e2e_program.h"
 #include "restore/res_list_form.h"

@@ -482,20 +482,27 @@ int wmain() {
                static_cast<long long>(run.Results().ScannedItems()), eKbPerRow);
 
   // (k) the bare walk and the recorded probes, nothing else.
-  double k = 0;
+  // Its two parts, from its faster run: e's breakdown measures against them.
+  double k = 0, kWalk = 0, kProbes = 0;
   if (Wants(L"kp")) {
     m0 = PrivateKb();
-    k = MinOfTwo([&](int) {
+    k = MinOfTwo([&](int i) {
       const LARGE_INTEGER start = Now();
       walkCategoryKeys();
+      const LARGE_INTEGER walked = Now();
       for (const std::wstring& path : probes) {
         bool notFound = false;
         platform::CheckPathExist(path, notFound);
       }
-      return Seconds(start, Now());
+      const double seconds = Seconds(start, Now());
+      if (i == 0 || seconds < kWalk + kProbes) {
+        kWalk = Seconds(start, walked);
+        kProbes = Seconds(walked, Now());
+      }
+      return seconds;
     });
     Report(L"(k) d plus the scan's path probes", k, categoryBare.keys, categoryBare.values, m0, PrivateKb());
-    std::wprintf(L"    %zu paths probed\n", probes.size());
+    std::wprintf(L"    %zu paths probed: walk %.2f s, probes %.2f s\n", probes.size(), kWalk, kProbes);
   }
 
   // (p) e's parts: the walker with handlers that do nothing, then with every hit classified.
@@ -507,7 +514,7 @@ int wmain() {
                  classified, classifiedRows);
     std::wprintf(L"    e beyond k: walker beyond the bare walk %.2f s, classification beyond the probes %.2f s, "
                  L"rows stored and the run %.2f s\n",
-                 walk - d, classified - walk - (k - d), e - classified);
+                 walk - kWalk, classified - walk - kProbes, e - classified);
   }
 
   // (f) the same scan in the scan window, shown, its lists filling (e's rows stay in memory, so

@@ -175,10 +175,15 @@ Known KnownPath(const std::wstring& p) {
   PathFacts& facts = *g_facts;
   if (facts.lastKnownValid && facts.lastPath == p) return facts.lastKnown;
   Known k{false, true};
-  if (const auto known = facts.exists.find(p); known != facts.exists.end()) {
+  const size_t parent = LiteralParentEnd(p);
+  // Most paths a scan derives lie in a folder already found missing: that answer is not kept
+  // for each of them.
+  const auto parentKnown =
+      parent == std::wstring::npos ? facts.exists.end() : facts.exists.find(p.substr(0, parent));
+  if (parentKnown != facts.exists.end() && parentKnown->second.notFound) {
+  } else if (const auto known = facts.exists.find(p); known != facts.exists.end()) {
     k = known->second;
   } else {
-    const size_t parent = LiteralParentEnd(p);
     if (parent == std::wstring::npos || !KnownPath(p.substr(0, parent)).notFound) k = ProbeNow(p);
     if (facts.exists.size() >= kMaxKnownPaths) facts.exists.clear();
     facts.exists.emplace(p, k);
@@ -211,7 +216,6 @@ bool IsDrivePath(const std::wstring& p) { return p.size() >= 3 && IsDriveLetter(
 bool HasLongPathPrefix(const std::wstring& p) {
   return p.size() >= 7 && p.compare(0, 4, L"\\\\?\\") == 0 && IsDriveLetter(p[4]) && p[5] == L':' && IsSlash(p[6]);
 }
-std::wstring WithoutLongPathPrefix(const std::wstring& p) { return HasLongPathPrefix(p) ? p.substr(4) : p; }
 
 // Whatever the system environment can still expand, then: does a %Name% remain that nobody
 // could resolve? Placeholders such as %1 and %* are not tokens.

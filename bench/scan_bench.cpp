@@ -12,7 +12,8 @@
 //   (h) the worst time from Stop to the scan's end state, over a few stops at random points,
 //   (g) the repair of every value row found (typed backup pair, then deletes) against a bare
 //       delete of the same entries.
-// Every timed figure is the smaller of two runs (the machine is shared); h is the smaller of two
+// Every timed figure is the smaller of two runs (the machine is shared); d, e and k run as two
+// rounds of all three, so a round's figures meet the same neighbours; h is the smaller of two
 // series' worst stops. Besides the tree, HKCU's Run key gets many values naming missing files, so
 // the scans find tens of thousands of rows. Prints keys per second, the ratios, the process memory
 // around each phase and per row, and a checksum of the rows.
@@ -427,7 +428,8 @@ int wmain() {
     Report(L"(c) pre-counter GetAllRegCount", c, bare.keys, all - bare.keys, m0, PrivateKb());
   }
 
-  // (d) bare walk of the categories' start keys
+  // (d), (e) and (k) run in two rounds, d, e, k each, so the three figures of a round meet
+  // the same neighbours; each figure is the smaller of its two rounds.
   engine::LoadSystemPaths();
   wizard::LoadRiskLevelTexts();
   Tally categoryBare;
@@ -440,68 +442,68 @@ int wmain() {
           BareWalk(start.get(), categoryBare, name, data);
       }
   };
-  m0 = PrivateKb();
-  const double d = MinOfTwo([&](int) {
-    const LARGE_INTEGER start = Now();
-    walkCategoryKeys();
-    return Seconds(start, Now());
-  });
-  Report(L"(d) bare walk of the category keys", d, categoryBare.keys, categoryBare.values, m0, PrivateKb());
-  if (!Wants(L"ekpfhg")) return 0;
-
-  // (e) the whole quick scan; its first run records the paths it probes.
+  const bool wantE = Wants(L"ekpfhg"), wantK = Wants(L"kp");
   NoView view;
   wizard::ScanProgress progress;
   RunWithoutCount run(view, progress);
-  run.total = categoryBare.keys + categoryBare.values;
+  // The paths e's first run probes; k probes them again. k's two parts come from its faster run:
+  // e's breakdown measures against them.
   std::vector<std::wstring> probes;
-  double eKbPerRow = 0;
+  double d = 0, e = 0, k = 0, kWalk = 0, kProbes = 0, eKbBefore = 0, eKbAfter = 0;
   std::uint64_t eDigest[2] = {};
-  const double e = MinOfTwo([&](int i) {
+  const double dKbBefore = PrivateKb();
+  for (int i = 0; i < 2; ++i) {
+    LARGE_INTEGER start = Now();
+    walkCategoryKeys();
+    const double dSeconds = Seconds(start, Now());
+    d = i == 0 ? dSeconds : std::min(d, dSeconds);
+    if (!wantE) continue;
+
+    run.total = categoryBare.keys + categoryBare.values;
     g_probes = &probes;
     if (i == 0) engine::ObservePathProbes(RecordProbe);
     engine::Scan().ScanMode = engine::kScanQuick;
-    m0 = PrivateKb();
-    const LARGE_INTEGER start = Now();
+    const double before = PrivateKb();
+    start = Now();
     run.LoadScanCounter();
-    const double seconds = Seconds(start, Now());
+    const double eSeconds = Seconds(start, Now());
     engine::ObservePathProbes(nullptr);
-    m1 = PrivateKb();
-    const std::size_t count = run.Results().Count();
     // The first run's memory: the second reuses what the first freed.
-    if (i == 0) eKbPerRow = (m1 - m0) / static_cast<double>(count ? count : 1);
+    if (i == 0) {
+      eKbBefore = before;
+      eKbAfter = PrivateKb();
+    }
     eDigest[i] = Digest(run.Results().Rows());
     engine::DropRetiredScanFacts();
-    return seconds;
-  });
-  Report(L"(e) whole quick scan, no window", e, categoryBare.keys, categoryBare.values, m0, m1);
+    e = i == 0 ? eSeconds : std::min(e, eSeconds);
+    if (!wantK) continue;
+
+    start = Now();
+    walkCategoryKeys();
+    const LARGE_INTEGER walked = Now();
+    for (const std::wstring& path : probes) {
+      bool notFound = false;
+      platform::CheckPathExist(path, notFound);
+    }
+    const LARGE_INTEGER probed = Now();
+    const double kSeconds = Seconds(start, probed);
+    if (i == 0 || kSeconds < k) {
+      k = kSeconds;
+      kWalk = Seconds(start, walked);
+      kProbes = Seconds(walked, probed);
+    }
+  }
+  Report(L"(d) bare walk of the category keys", d, categoryBare.keys, categoryBare.values, dKbBefore, dKbBefore);
+  if (!wantE) return 0;
+  Report(L"(e) whole quick scan, no window", e, categoryBare.keys, categoryBare.values, eKbBefore, eKbAfter);
   const std::vector<engine::DetectedError>& rows = run.Results().Rows();
   // The digest of every row in order: two runs find the same rows.
   std::wprintf(L"    %zu rows (digest %016llx%ls), %lld items visited, %.2f KB per row\n", rows.size(),
                static_cast<unsigned long long>(eDigest[1]), eDigest[0] == eDigest[1] ? L"" : L", NOT the first run's",
-               static_cast<long long>(run.Results().ScannedItems()), eKbPerRow);
-
-  // (k) the bare walk and the recorded probes, nothing else.
-  // Its two parts, from its faster run: e's breakdown measures against them.
-  double k = 0, kWalk = 0, kProbes = 0;
-  if (Wants(L"kp")) {
-    m0 = PrivateKb();
-    k = MinOfTwo([&](int i) {
-      const LARGE_INTEGER start = Now();
-      walkCategoryKeys();
-      const LARGE_INTEGER walked = Now();
-      for (const std::wstring& path : probes) {
-        bool notFound = false;
-        platform::CheckPathExist(path, notFound);
-      }
-      const double seconds = Seconds(start, Now());
-      if (i == 0 || seconds < kWalk + kProbes) {
-        kWalk = Seconds(start, walked);
-        kProbes = Seconds(walked, Now());
-      }
-      return seconds;
-    });
-    Report(L"(k) d plus the scan's path probes", k, categoryBare.keys, categoryBare.values, m0, PrivateKb());
+               static_cast<long long>(run.Results().ScannedItems()),
+               (eKbAfter - eKbBefore) / static_cast<double>(rows.empty() ? 1 : rows.size()));
+  if (wantK) {
+    Report(L"(k) d plus the scan's path probes", k, categoryBare.keys, categoryBare.values, dKbBefore, PrivateKb());
     std::wprintf(L"    %zu paths probed: walk %.2f s, probes %.2f s\n", probes.size(), kWalk, kProbes);
   }
 

@@ -4,14 +4,22 @@
 //   (c) the key pre-counter over it (keys plus values),
 //   (d) a bare walk of every start key of the thirteen scan categories (the tree lies below one),
 //   (e) a whole quick scan of those categories: walker, classification and results, no window,
+//   (k) the work e cannot avoid: d, then one existence probe of every path e probed, the same
+//       paths in the same order through the same call,
+//   (p) where e's time goes beyond k: the walker alone with handlers that do nothing, then the
+//       walker with every hit classified and the rows dropped,
 //   (f) the same scan with the scan window shown and its lists filling,
 //   (h) the worst time from Stop to the scan's end state, over a few stops at random points,
 //   (g) the repair of every value row found (typed backup pair, then deletes) against a bare
 //       delete of the same entries.
-// Besides the tree, HKCU's Run key gets many values naming missing files, so the scans find
-// tens of thousands of rows. Prints keys per second, the ratios, the process memory around each
-// phase and per row, and a checksum of the rows.
-// Meant for a throw-away Wine prefix: tools/run-bench.sh makes one.
+// Every timed figure is the smaller of two runs (the machine is shared); d, e and k run as two
+// rounds of all three, so a round's figures meet the same neighbours; h is the smaller of two
+// series' worst stops. Besides the tree, HKCU's Run key gets many values naming missing files, so
+// the scans find tens of thousands of rows. Prints keys per second, the ratios, the process memory
+// around each phase and per row, and a checksum of the rows.
+// Meant for a throw-away Wine prefix: tools/run-bench.sh makes one. To run some phases only, name
+// their letters in SCAN_BENCH_PHASES (`SCAN_BENCH_PHASES=dekp make bench`); the phases a named one
+// needs run too (d for e and k, e for k, f, h and g).
 #include <windows.h>
 #include <psapi.h>
 
@@ -26,12 +34,15 @@
 #include "engine/scan_counters.h"
 #include "engine/scan_ignore_list.h"
 #include "engine/scan_key_counter.h"
+#include "engine/scan_path_rules.h"
 #include "engine/scan_state.h"
 #include "engine/scan_system_paths.h"
 #include "engine/scan_walker.h"
+#include "platform/check_path.h"
 #include "platform/program_folder.h"
 #include "platform/reg_key.h"
 #include "ui/pump.h"
+#include "wizard/category_runner.h"
 #include "wizard/hit_classifier.h"
 #include "wizard/qscan_form.h"
 #include "wizard/repair.h"
@@ -274,10 +285,87 @@ void Settle(int ms) {
   }
 }
 
+// The phases SCAN_BENCH_PHASES names; all of them when it is not set.
+std::wstring g_phases;
+bool Wants(const wchar_t* letters) {
+  if (g_phases.empty()) return true;
+  for (const wchar_t* c = letters; *c; ++c)
+    if (g_phases.find(*c) != std::wstring::npos) return true;
+  return false;
+}
+
+// Runs a timed step twice (the argument is the run's number) and gives the smaller time.
+template <typename Step>
+double MinOfTwo(Step step) {
+  const double first = step(0);
+  return std::min(first, step(1));
+}
+
+// The paths the scan's facts took to the file system, in order.
+std::vector<std::wstring>* g_probes = nullptr;
+void RecordProbe(const std::wstring& path) { g_probes->push_back(path); }
+
+// The walker's and the file-extension scanner's events for the breakdown of e: with classify
+// false they do nothing; with it each hit becomes its row, which is dropped.
+class PartsSink : public engine::ScanEngEvents, public engine::FileExtEvents, public wizard::CategoryHost {
+ public:
+  explicit PartsSink(bool classify) : classify_(classify) {}
+  double rows = 0;
+  void SearchFoundValue(std::int32_t lFound, const std::wstring& Value_Data, const std::wstring& Key_Name,
+                        const std::wstring& Sub_Key, const std::wstring& Reg_Root_Key,
+                        const engine::FoundValue& raw) override {
+    if (!classify_) return;
+    wizard::WalkerHit hit{lFound, Value_Data, Key_Name, Sub_Key, Reg_Root_Key, &raw};
+    if (wizard::ClassifyWalkerHit(hit, engine::Scan().ScanCategory)) ++rows;
+  }
+  void SearchFound(std::int32_t lFound, const std::wstring& Value_Data, const std::wstring& Key_Name,
+                   const std::wstring& Sub_Key, const std::wstring& Reg_Root_Key) override {
+    if (!classify_) return;
+    wizard::WalkerHit hit{lFound, Value_Data, Key_Name, Sub_Key, Reg_Root_Key};
+    if (wizard::ClassifyWalkerHit(hit, engine::Scan().ScanCategory)) ++rows;
+  }
+  void SearchFound(const std::wstring& Value_Data, const std::wstring& Key_Name, const std::wstring& Sub_Key,
+                   const std::wstring& Reg_Root_Key) override {
+    if (!classify_) return;
+    wizard::ClassifyFileExtHit(Value_Data, Key_Name, Sub_Key, Reg_Root_Key);
+    ++rows;
+  }
+  void SetProgressSource(std::int32_t) override {}
+  void ResetCategoryBar(std::int32_t) override {}
+  void FillBars() override {}
+  engine::FileExtEvents* FileExtOwner() override { return this; }
+
+ private:
+  bool classify_;
+};
+
+// Every category as the scan runs it, with the scan's path facts, without results or display.
+double RunCategories(bool classify, double& rows) {
+  PartsSink sink(classify);
+  engine::RegVelmora_ScanEngCM walker(&sink);
+  engine::Scan().StopScanRequest = false;
+  const LARGE_INTEGER t0 = Now();
+  {
+    const engine::ScanPathFacts facts;
+    for (const auto& category : wizard::ScanCategories()) {
+      engine::Scan().ScanCategory = category.code;
+      wizard::RunCategory(category, walker, sink);
+    }
+  }
+  const double seconds = Seconds(t0, Now());
+  engine::DropRetiredScanFacts();
+  rows = sink.rows;
+  return seconds;
+}
+
 }  // namespace
 
 int wmain() {
   std::setvbuf(stdout, nullptr, _IONBF, 0);  // each line as it comes: the run takes minutes
+  if (const DWORD n = GetEnvironmentVariableW(L"SCAN_BENCH_PHASES", nullptr, 0)) {
+    g_phases.resize(n);
+    g_phases.resize(GetEnvironmentVariableW(L"SCAN_BENCH_PHASES", g_phases.data(), n));
+  }
   engine::ReplaceIgnoreLists({}, {}, {});
   LARGE_INTEGER t0 = Now();
   Seed();
@@ -289,172 +377,281 @@ int wmain() {
   std::vector<BYTE> data(4096);
   platform::RegKey tree;
   if (tree.Open(HKEY_CURRENT_USER, kTree, KEY_READ) != ERROR_SUCCESS) return 1;
+  double m0 = 0, m1 = 0;
 
   // (a) bare walk
+  double a = 0;
   Tally bare;
-  double m0 = PrivateKb();
-  t0 = Now();
-  BareWalk(tree.get(), bare, name, data);
-  const double a = Seconds(t0, Now());
-  Report(L"(a) bare RegEnum walk", a, bare.keys, bare.values, m0, PrivateKb());
+  if (Wants(L"abc")) {
+    m0 = PrivateKb();
+    a = MinOfTwo([&](int) {
+      bare = {};
+      const LARGE_INTEGER start = Now();
+      BareWalk(tree.get(), bare, name, data);
+      return Seconds(start, Now());
+    });
+    Report(L"(a) bare RegEnum walk", a, bare.keys, bare.values, m0, PrivateKb());
+  }
 
   // (b) the walker with the software-locations category's settings
-  engine::Scan().ScanCategory = 14;
-  Hits hits;
-  engine::RegVelmora_ScanEngCM walker(&hits);
-  walker.RootKey(HKEY_CURRENT_USER);
-  walker.SubKey(kTree);
-  walker.SearchFlags(engine::kSearchValueNames | engine::kSearchValueData);
-  walker.SearchString(L":\\");
-  m0 = PrivateKb();
-  t0 = Now();
-  walker.DoSearch();
-  const double b = Seconds(t0, Now());
-  Report(L"(b) DoSearch, flags 3, \":\\\"", b, hits.keys, hits.values, m0, PrivateKb());
-  std::wprintf(L"    %.0f hits\n", hits.found);
+  double b = 0;
+  if (Wants(L"b")) {
+    engine::Scan().ScanCategory = 14;
+    Hits hits;
+    m0 = PrivateKb();
+    b = MinOfTwo([&](int) {
+      hits = {};
+      engine::RegVelmora_ScanEngCM walker(&hits);
+      walker.RootKey(HKEY_CURRENT_USER);
+      walker.SubKey(kTree);
+      walker.SearchFlags(engine::kSearchValueNames | engine::kSearchValueData);
+      walker.SearchString(L":\\");
+      const LARGE_INTEGER start = Now();
+      walker.DoSearch();
+      return Seconds(start, Now());
+    });
+    Report(L"(b) DoSearch, flags 3, \":\\\"", b, hits.keys, hits.values, m0, PrivateKb());
+    std::wprintf(L"    %.0f hits\n", hits.found);
+  }
 
   // (c) the pre-counter: keys and their values
-  engine::RegKeysCountCM counter;
-  m0 = PrivateKb();
-  t0 = Now();
-  const double all = counter.GetAllRegCount(HKEY_CURRENT_USER, kTree);
-  const double c = Seconds(t0, Now());
-  Report(L"(c) pre-counter GetAllRegCount", c, bare.keys, all - bare.keys, m0, PrivateKb());
+  double c = 0;
+  if (Wants(L"c")) {
+    engine::RegKeysCountCM counter;
+    double all = 0;
+    m0 = PrivateKb();
+    c = MinOfTwo([&](int) {
+      const LARGE_INTEGER start = Now();
+      all = counter.GetAllRegCount(HKEY_CURRENT_USER, kTree);
+      return Seconds(start, Now());
+    });
+    Report(L"(c) pre-counter GetAllRegCount", c, bare.keys, all - bare.keys, m0, PrivateKb());
+  }
 
-  // (d) bare walk of the categories' start keys, (e) the whole quick scan of them
+  // (d), (e) and (k) run in two rounds, d, e, k each, so the three figures of a round meet
+  // the same neighbours; each figure is the smaller of its two rounds.
   engine::LoadSystemPaths();
   wizard::LoadRiskLevelTexts();
   Tally categoryBare;
-  m0 = PrivateKb();
-  t0 = Now();
-  for (const auto& category : wizard::ScanCategories())
-    for (const auto& search : category.searches) {
-      platform::RegKey start;
-      if (start.Open(search.root, search.subKey, KEY_READ) == ERROR_SUCCESS)
-        BareWalk(start.get(), categoryBare, name, data);
-    }
-  const double d = Seconds(t0, Now());
-  Report(L"(d) bare walk of the category keys", d, categoryBare.keys, categoryBare.values, m0, PrivateKb());
-
+  const auto walkCategoryKeys = [&] {
+    categoryBare = {};
+    for (const auto& category : wizard::ScanCategories())
+      for (const auto& search : category.searches) {
+        platform::RegKey start;
+        if (start.Open(search.root, search.subKey, KEY_READ) == ERROR_SUCCESS)
+          BareWalk(start.get(), categoryBare, name, data);
+      }
+  };
+  const bool wantE = Wants(L"ekpfhg"), wantK = Wants(L"kp");
   NoView view;
   wizard::ScanProgress progress;
   RunWithoutCount run(view, progress);
-  run.total = categoryBare.keys + categoryBare.values;
-  engine::Scan().ScanMode = engine::kScanQuick;
-  m0 = PrivateKb();
-  t0 = Now();
-  run.LoadScanCounter();
-  const double e = Seconds(t0, Now());
-  double m1 = PrivateKb();
-  Report(L"(e) whole quick scan, no window", e, categoryBare.keys, categoryBare.values, m0, m1);
+  // The paths e's first run probes; k probes them again. k's two parts come from its faster run:
+  // e's breakdown measures against them.
+  std::vector<std::wstring> probes;
+  double d = 0, e = 0, k = 0, kWalk = 0, kProbes = 0, eKbBefore = 0, eKbAfter = 0;
+  std::uint64_t eDigest[2] = {};
+  const double dKbBefore = PrivateKb();
+  for (int i = 0; i < 2; ++i) {
+    LARGE_INTEGER start = Now();
+    walkCategoryKeys();
+    const double dSeconds = Seconds(start, Now());
+    d = i == 0 ? dSeconds : std::min(d, dSeconds);
+    if (!wantE) continue;
+
+    run.total = categoryBare.keys + categoryBare.values;
+    g_probes = &probes;
+    if (i == 0) engine::ObservePathProbes(RecordProbe);
+    engine::Scan().ScanMode = engine::kScanQuick;
+    const double before = PrivateKb();
+    start = Now();
+    run.LoadScanCounter();
+    const double eSeconds = Seconds(start, Now());
+    engine::ObservePathProbes(nullptr);
+    // The first run's memory: the second reuses what the first freed.
+    if (i == 0) {
+      eKbBefore = before;
+      eKbAfter = PrivateKb();
+    }
+    eDigest[i] = Digest(run.Results().Rows());
+    engine::DropRetiredScanFacts();
+    e = i == 0 ? eSeconds : std::min(e, eSeconds);
+    if (!wantK) continue;
+
+    start = Now();
+    walkCategoryKeys();
+    const LARGE_INTEGER walked = Now();
+    for (const std::wstring& path : probes) {
+      bool notFound = false;
+      platform::CheckPathExist(path, notFound);
+    }
+    const LARGE_INTEGER probed = Now();
+    const double kSeconds = Seconds(start, probed);
+    if (i == 0 || kSeconds < k) {
+      k = kSeconds;
+      kWalk = Seconds(start, walked);
+      kProbes = Seconds(walked, probed);
+    }
+  }
+  Report(L"(d) bare walk of the category keys", d, categoryBare.keys, categoryBare.values, dKbBefore, dKbBefore);
+  if (!wantE) return 0;
+  Report(L"(e) whole quick scan, no window", e, categoryBare.keys, categoryBare.values, eKbBefore, eKbAfter);
   const std::vector<engine::DetectedError>& rows = run.Results().Rows();
   // The digest of every row in order: two runs find the same rows.
-  std::wprintf(L"    %zu rows (digest %016llx), %lld items visited, %.2f KB per row\n", rows.size(),
-               static_cast<unsigned long long>(Digest(rows)), static_cast<long long>(run.Results().ScannedItems()),
-               (m1 - m0) / static_cast<double>(rows.size() ? rows.size() : 1));
+  std::wprintf(L"    %zu rows (digest %016llx%ls), %lld items visited, %.2f KB per row\n", rows.size(),
+               static_cast<unsigned long long>(eDigest[1]), eDigest[0] == eDigest[1] ? L"" : L", NOT the first run's",
+               static_cast<long long>(run.Results().ScannedItems()),
+               (eKbAfter - eKbBefore) / static_cast<double>(rows.empty() ? 1 : rows.size()));
+  if (wantK) {
+    Report(L"(k) d plus the scan's path probes", k, categoryBare.keys, categoryBare.values, dKbBefore, PrivateKb());
+    std::wprintf(L"    %zu paths probed: walk %.2f s, probes %.2f s\n", probes.size(), kWalk, kProbes);
+  }
+
+  // (p) e's parts: the walker with handlers that do nothing, then with every hit classified.
+  if (Wants(L"p")) {
+    double walkRows = 0, classifiedRows = 0;
+    const double walk = MinOfTwo([&](int) { return RunCategories(false, walkRows); });
+    const double classified = MinOfTwo([&](int) { return RunCategories(true, classifiedRows); });
+    std::wprintf(L"(p) walker alone %.2f s; walker and classification %.2f s (%.0f rows before merging)\n", walk,
+                 classified, classifiedRows);
+    std::wprintf(L"    e beyond k: walker beyond the bare walk %.2f s, classification beyond the probes %.2f s, "
+                 L"rows stored and the run %.2f s\n",
+                 walk - kWalk, classified - walk - kProbes, e - classified);
+  }
 
   // (f) the same scan in the scan window, shown, its lists filling (e's rows stay in memory, so
   // what f adds is its own).
-  wchar_t exe[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, exe, MAX_PATH);
-  std::wstring dist(exe);
-  dist = dist.substr(0, dist.find_last_of(L'\\')) + L"\\..\\dist";
-  if (GetFileAttributesW((dist + L"\\Graphics").c_str()) != INVALID_FILE_ATTRIBUTES) platform::SetProgramFolder(dist);
-  wizard::QScanForm* form = wizard::QScanForm::Load();
-  if (!form) {
-    std::fwprintf(stderr, L"cannot load the scan window\n");
-    return 1;
-  }
-  form->Lists().OpenRegEdit = [](const std::wstring&) {};
-  form->Show();
-  Settle(300);
-  double f = 0, fKbPerRow = 0;
-  std::size_t fRows = 0;
-  {
-    RunWithoutCount windowRun(*form, form->Progress());
-    windowRun.total = run.total;
-    engine::Scan().ScanMode = engine::kScanQuick;
-    m0 = PrivateKb();
-    t0 = Now();
-    windowRun.LoadScanCounter();
-    f = Seconds(t0, Now());
-    m1 = PrivateKb();
-    Report(L"(f) whole quick scan, window shown", f, categoryBare.keys, categoryBare.values, m0, m1);
-    fRows = windowRun.Results().Count();
-    fKbPerRow = (m1 - m0) / static_cast<double>(fRows ? fRows : 1);
-    std::wprintf(L"    %zu rows (digest %016llx), lists %d and %d items, %.2f KB per row\n", fRows,
-                 static_cast<unsigned long long>(Digest(windowRun.Results().Rows())),
-                 ListView_GetItemCount(form->Ctl(wizard::QCtl::lvwRegErrors)),
-                 ListView_GetItemCount(form->Ctl(wizard::QCtl::FixLV)), fKbPerRow);
-    Settle(200);
-    form->ResetScanPage();  // the window lets go of this run's rows
-  }
-
-  // (h) Stop at random points of the same scan in the window: the time to its end state.
-  constexpr int kStops = 4;
-  double h = 0;
-  Lcg rng;
-  for (int i = 0; i < kStops; ++i) {
-    RunWithoutCount stopRun(*form, form->Progress());
-    stopRun.total = run.total;
-    form->StopScan = [&stopRun] { stopRun.Stop(); };
-    g_stopForm = form;
-    g_stopped = false;
-    const UINT delayMs = static_cast<UINT>(f * 1000 * (0.05 + 0.9 * (rng.Next() % 1000) / 1000.0));
-    SetTimer(nullptr, 0, delayMs, StopTimer);
-    engine::Scan().ScanMode = engine::kScanQuick;
-    stopRun.LoadScanCounter();
-    const LARGE_INTEGER end = Now();
-    if (g_stopped) {
-      const double ms = Seconds(g_stopAt, end) * 1000;
-      std::wprintf(L"(h) stop after %5u ms: %zu rows, end state %.1f ms later\n", delayMs, stopRun.Results().Count(),
-                   ms);
-      h = std::max(h, ms);
-    } else {
-      std::wprintf(L"(h) stop after %5u ms: the scan had ended\n", delayMs);
+  double f = 0, fKbPerRow = 0, h = 0;
+  if (Wants(L"fh")) {
+    wchar_t exe[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, exe, MAX_PATH);
+    std::wstring dist(exe);
+    dist = dist.substr(0, dist.find_last_of(L'\\')) + L"\\..\\dist";
+    if (GetFileAttributesW((dist + L"\\Graphics").c_str()) != INVALID_FILE_ATTRIBUTES) platform::SetProgramFolder(dist);
+    wizard::QScanForm* form = wizard::QScanForm::Load();
+    if (!form) {
+      std::fwprintf(stderr, L"cannot load the scan window\n");
+      return 1;
     }
-    form->ResetScanPage();
+    form->Lists().OpenRegEdit = [](const std::wstring&) {};
+    form->Show();
+    Settle(300);
+    f = MinOfTwo([&](int i) {
+      RunWithoutCount windowRun(*form, form->Progress());
+      windowRun.total = run.total;
+      engine::Scan().ScanMode = engine::kScanQuick;
+      m0 = PrivateKb();
+      const LARGE_INTEGER start = Now();
+      windowRun.LoadScanCounter();
+      const double seconds = Seconds(start, Now());
+      m1 = PrivateKb();
+      const std::size_t fRows = windowRun.Results().Count();
+      if (i == 0) fKbPerRow = (m1 - m0) / static_cast<double>(fRows ? fRows : 1);
+      Report(L"(f) whole quick scan, window shown", seconds, categoryBare.keys, categoryBare.values, m0, m1);
+      std::wprintf(L"    %zu rows (digest %016llx), lists %d and %d items, %.2f KB per row\n", fRows,
+                   static_cast<unsigned long long>(Digest(windowRun.Results().Rows())),
+                   ListView_GetItemCount(form->Ctl(wizard::QCtl::lvwRegErrors)),
+                   ListView_GetItemCount(form->Ctl(wizard::QCtl::FixLV)), fKbPerRow);
+      Settle(200);
+      form->ResetScanPage();  // the window lets go of this run's rows
+      return seconds;
+    });
+
+    // (h) Stop at random points of the same scan in the window: the time to its end state.
+    if (Wants(L"h")) {
+      constexpr int kStops = 4;
+      Lcg rng;
+      h = MinOfTwo([&](int) {
+        double worst = 0;
+        for (int i = 0; i < kStops; ++i) {
+          RunWithoutCount stopRun(*form, form->Progress());
+          stopRun.total = run.total;
+          form->StopScan = [&stopRun] { stopRun.Stop(); };
+          g_stopForm = form;
+          g_stopped = false;
+          const UINT delayMs = static_cast<UINT>(f * 1000 * (0.05 + 0.9 * (rng.Next() % 1000) / 1000.0));
+          SetTimer(nullptr, 0, delayMs, StopTimer);
+          engine::Scan().ScanMode = engine::kScanQuick;
+          stopRun.LoadScanCounter();
+          const LARGE_INTEGER end = Now();
+          if (g_stopped) {
+            const double ms = Seconds(g_stopAt, end) * 1000;
+            std::wprintf(L"(h) stop after %5u ms: %zu rows, end state %.1f ms later\n", delayMs,
+                         stopRun.Results().Count(), ms);
+            worst = std::max(worst, ms);
+          } else {
+            std::wprintf(L"(h) stop after %5u ms: the scan had ended\n", delayMs);
+          }
+          form->ResetScanPage();
+        }
+        return worst;
+      });
+      g_stopForm = nullptr;
+    }
+    DestroyWindow(form->hWnd());
+    Settle(100);
   }
-  g_stopForm = nullptr;
-  DestroyWindow(form->hWnd());
-  Settle(100);
 
-  // (g) the repair of every value row of e against a bare delete of the same entries.
-  std::vector<engine::DetectedError> valueRows;
-  for (const auto& row : rows)
-    if (!row.IsWholeKey()) valueRows.push_back(row);
-  std::vector<SavedValue> saved;
-  saved.reserve(valueRows.size());
-  for (const auto& row : valueRows) saved.push_back(Save(row));
-  t0 = Now();
-  for (const auto& row : valueRows)
-    RegDeleteKeyValueW(RootOf(row.HKEY_Root), row.Sub_Key.c_str(), row.Value_Name.c_str());
-  const double bareDelete = Seconds(t0, Now());
-  for (const SavedValue& v : saved) PutBack(v);
-  wchar_t temp[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring backups = std::wstring(temp) + L"SuiteBenchBackups";
-  CreateDirectoryW(backups.c_str(), nullptr);
-  SYSTEMTIME now;
-  GetLocalTime(&now);
-  t0 = Now();
-  const wizard::RepairReport report =
-      wizard::RepairRows(valueRows, std::vector<bool>(valueRows.size(), true), wizard::BackupBaseName(backups, now));
-  const double g = Seconds(t0, Now());
-  std::wprintf(L"(g) repair of %zu rows (%zu whole-key rows left out): backup %ls, %d deleted, %d failed in %.2f s\n",
-               valueRows.size(), rows.size() - valueRows.size(), report.backupWritten ? L"written" : L"NOT written",
-               report.fixed, report.failed, g);
-  std::wprintf(L"    bare delete of the same entries: %.2f s\n", bareDelete);
+  // (g) the repair of every value row of e against a bare delete of the same entries; the
+  // entries are put back after each run.
+  double g = 0, bareDelete = 0;
+  if (Wants(L"g")) {
+    std::vector<engine::DetectedError> valueRows;
+    for (const auto& row : rows)
+      if (!row.IsWholeKey()) valueRows.push_back(row);
+    std::vector<SavedValue> saved;
+    saved.reserve(valueRows.size());
+    for (const auto& row : valueRows) saved.push_back(Save(row));
+    const auto putBack = [&saved] {
+      for (const SavedValue& v : saved) PutBack(v);
+    };
+    bareDelete = MinOfTwo([&](int) {
+      const LARGE_INTEGER start = Now();
+      for (const auto& row : valueRows)
+        RegDeleteKeyValueW(RootOf(row.HKEY_Root), row.Sub_Key.c_str(), row.Value_Name.c_str());
+      const double seconds = Seconds(start, Now());
+      putBack();
+      return seconds;
+    });
+    wchar_t temp[MAX_PATH] = {};
+    GetTempPathW(MAX_PATH, temp);
+    wizard::RepairReport best{};
+    double bestSeconds = 0;
+    g = MinOfTwo([&](int i) {
+      const std::wstring backups = std::wstring(temp) + L"SuiteBenchBackups" + std::to_wstring(i);
+      CreateDirectoryW(backups.c_str(), nullptr);
+      SYSTEMTIME now;
+      GetLocalTime(&now);
+      const LARGE_INTEGER start = Now();
+      const wizard::RepairReport report = wizard::RepairRows(
+          valueRows, std::vector<bool>(valueRows.size(), true), wizard::BackupBaseName(backups, now));
+      const double seconds = Seconds(start, Now());
+      std::wprintf(L"(g) repair of %zu rows (%zu whole-key rows left out): backup %ls, %d deleted, %d failed in "
+                   L"%.2f s\n",
+                   valueRows.size(), rows.size() - valueRows.size(),
+                   report.backupWritten ? L"written" : L"NOT written", report.fixed, report.failed, seconds);
+      if (i == 0 || seconds < bestSeconds) {
+        best = report;
+        bestSeconds = seconds;
+      }
+      if (i == 0) putBack();
+      return seconds;
+    });
+    std::wprintf(L"    bare delete of the same entries: %.2f s\n", bareDelete);
+    std::wprintf(L"    of the faster repair: entries read and recorded %.2f s, pair written %.2f s, pair checked "
+                 L"%.2f s, rows read again and deleted %.2f s (of which read again %.2f s)\n",
+                 best.seconds.recorded, best.seconds.written, best.seconds.checked, best.seconds.deleted,
+                 best.seconds.compared);
+  }
 
-  std::wprintf(L"    of the repair: entries read and recorded %.2f s, pair written %.2f s, pair checked %.2f s, "
-               L"rows read again and deleted %.2f s (of which read again %.2f s)\n",
-               report.seconds.recorded, report.seconds.written, report.seconds.checked, report.seconds.deleted,
-               report.seconds.compared);
-
-  std::wprintf(L"ratio b/a = %.2f (target <= 1.5)\nratio c/a = %.2f (target <= 1.2)\nratio e/d = %.2f (target <= 1.5)\n",
-               b / a, c / a, e / d);
-  std::wprintf(L"ratio f/e = %.2f (target <= 1.15)\nratio g/bare delete = %.2f (target <= 1.5)\n"
-               L"h = %.1f ms (target <= 50)\nmemory = %.2f KB per row with the window (target <= 1)\n",
-               f / e, g / (bareDelete > 0 ? bareDelete : 1e-9), h, fKbPerRow);
+  std::wprintf(L"each time is the smaller of two runs\n");
+  if (a > 0 && b > 0) std::wprintf(L"ratio b/a = %.2f (target <= 1.5)\n", b / a);
+  if (a > 0 && c > 0) std::wprintf(L"ratio c/a = %.2f (target <= 1.2)\n", c / a);
+  std::wprintf(L"ratio e/d = %.2f (target <= 1.5)\n", e / d);
+  if (k > 0) std::wprintf(L"ratio e/k = %.2f (target <= 1.3), k/d = %.2f\n", e / k, k / d);
+  if (f > 0) std::wprintf(L"ratio f/e = %.2f (target <= 1.15)\n", f / e);
+  if (g > 0) std::wprintf(L"ratio g/bare delete = %.2f (target <= 1.3)\n", g / (bareDelete > 0 ? bareDelete : 1e-9));
+  if (Wants(L"h")) std::wprintf(L"h = %.1f ms (target <= 50)\n", h);
+  if (f > 0) std::wprintf(L"memory = %.2f KB per row with the window (target <= 1)\n", fKbPerRow);
   return 0;
 }

@@ -7,15 +7,20 @@
 namespace engine {
 
 std::wstring KeyObjectName(HKEY root, const std::wstring& path) {
+  platform::RegKey key;
+  if (key.Open(root, path, KEY_QUERY_VALUE) != ERROR_SUCCESS) return std::wstring();
+  return KeyObjectName(key.get());
+}
+
+std::wstring KeyObjectName(HKEY key) {
   using NtQueryKeyFn = LONG(NTAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
   static const auto query = reinterpret_cast<NtQueryKeyFn>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey")));
-  platform::RegKey key;
-  if (!query || key.Open(root, path, KEY_QUERY_VALUE) != ERROR_SUCCESS) return std::wstring();
+  if (!query || !key) return std::wstring();
   constexpr int kKeyNameInformation = 3;
   alignas(ULONG) BYTE buffer[4096];
   ULONG size = 0;
-  if (query(key.get(), kKeyNameInformation, buffer, sizeof(buffer), &size) != 0) return std::wstring();
+  if (query(key, kKeyNameInformation, buffer, sizeof(buffer), &size) != 0) return std::wstring();
   ULONG bytes = *reinterpret_cast<ULONG*>(buffer);
   if (bytes > sizeof(buffer) - sizeof(ULONG)) return std::wstring();
   return std::wstring(reinterpret_cast<const wchar_t*>(buffer + sizeof(ULONG)), bytes / sizeof(wchar_t));

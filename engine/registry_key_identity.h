@@ -10,6 +10,8 @@ namespace engine {
 // The registry's own name of the key ("\REGISTRY\Machine\Software\..."); the empty text when the
 // key cannot be opened or its name cannot be told.
 std::wstring KeyObjectName(HKEY root, const std::wstring& path);
+// The same of a key the caller holds open.
+std::wstring KeyObjectName(HKEY key);
 // True only when both keys exist and are one key.
 bool IsSameKey(HKEY root, const std::wstring& path1, const std::wstring& path2);
 // True when a path component of the key is Wow6432Node (the 32-bit view of a machine-wide key).

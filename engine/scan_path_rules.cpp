@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <array>
+#include <cwchar>
 #include <cwctype>
 #include <memory>
 #include <optional>
@@ -92,6 +93,10 @@ struct PathFacts {
   std::array<bool, 26> driveKnown{};
   std::optional<TokenTable> tokens;
   std::unordered_map<std::wstring, Known> exists;
+  // The last answer: a value's derivation asks about the same path several times in a row.
+  std::wstring lastPath;
+  Known lastKnown{};
+  bool lastKnownValid = false;
 };
 
 // A scan probes a few path forms per value; the bound only keeps a huge scan's memory in check.
@@ -155,7 +160,10 @@ size_t LiteralParentEnd(const std::wstring& p) {
   return slash;
 }
 
+PathProbeObserver g_probeObserver = nullptr;
+
 Known ProbeNow(const std::wstring& p) {
+  if (g_probeObserver) g_probeObserver(p);
   Known k{};
   k.exists = platform::CheckPathExist(p, k.notFound);
   return k;
@@ -164,12 +172,25 @@ Known ProbeNow(const std::wstring& p) {
 // Whether the drive path exists, remembered for the scan. A folder the system does not find
 // answers for every literal path inside it.
 Known KnownPath(const std::wstring& p) {
-  if (const auto known = g_facts->exists.find(p); known != g_facts->exists.end()) return known->second;
-  const size_t parent = LiteralParentEnd(p);
+  PathFacts& facts = *g_facts;
+  if (facts.lastKnownValid && facts.lastPath == p) return facts.lastKnown;
   Known k{false, true};
-  if (parent == std::wstring::npos || !KnownPath(p.substr(0, parent)).notFound) k = ProbeNow(p);
-  if (g_facts->exists.size() >= kMaxKnownPaths) g_facts->exists.clear();
-  g_facts->exists.emplace(p, k);
+  const size_t parent = LiteralParentEnd(p);
+  // Most paths a scan derives lie in a folder already found missing: that answer is not kept
+  // for each of them.
+  const auto parentKnown =
+      parent == std::wstring::npos ? facts.exists.end() : facts.exists.find(p.substr(0, parent));
+  if (parentKnown != facts.exists.end() && parentKnown->second.notFound) {
+  } else if (const auto known = facts.exists.find(p); known != facts.exists.end()) {
+    k = known->second;
+  } else {
+    if (parent == std::wstring::npos || !KnownPath(p.substr(0, parent)).notFound) k = ProbeNow(p);
+    if (facts.exists.size() >= kMaxKnownPaths) facts.exists.clear();
+    facts.exists.emplace(p, k);
+  }
+  facts.lastPath = p;
+  facts.lastKnown = k;
+  facts.lastKnownValid = true;
   return k;
 }
 
@@ -179,6 +200,12 @@ std::int32_t CountOf(const std::wstring& text, const std::wstring& find) {
   return text.empty() ? 0 : platform::PFind(text, find, 0, 1, true);
 }
 
+// Two percent signs or more: the text may hold a token. Asked for every examined path.
+bool MayHoldToken(const std::wstring& text) {
+  const size_t first = text.find(L'%');
+  return first != std::wstring::npos && text.find(L'%', first + 1) != std::wstring::npos;
+}
+
 bool IsSlash(wchar_t c) { return c == L'\\' || c == L'/'; }
 bool IsDriveLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z'); }
 
@@ -186,9 +213,8 @@ bool IsDriveLetter(wchar_t c) { return (c >= L'a' && c <= L'z') || (c >= L'A' &&
 bool IsDrivePath(const std::wstring& p) { return p.size() >= 3 && IsDriveLetter(p[0]) && p[1] == L':' && IsSlash(p[2]); }
 
 // "\\?\C:\..." is the local path behind the prefix.
-std::wstring WithoutLongPathPrefix(const std::wstring& p) {
-  if (p.size() >= 7 && p.compare(0, 4, L"\\\\?\\") == 0 && IsDrivePath(p.substr(4))) return p.substr(4);
-  return p;
+bool HasLongPathPrefix(const std::wstring& p) {
+  return p.size() >= 7 && p.compare(0, 4, L"\\\\?\\") == 0 && IsDriveLetter(p[4]) && p[5] == L':' && IsSlash(p[6]);
 }
 
 // Whatever the system environment can still expand, then: does a %Name% remain that nobody
@@ -225,13 +251,20 @@ struct Examined {
 // and device paths are not touched, and only fully qualified drive paths are probed.
 Examined Examine(const std::wstring& path) {
   Examined e;
-  std::wstring p = path;
-  if (CountOf(p, L"%") >= 2) {
-    p = ExpandEnvTokens(p);
-    if (ExpandRemaining(p)) { e.probe = Probe::Untouchable; return e; }
+  // The caller's text as it stands unless a step rewrites it: most texts need no copy.
+  std::wstring rewritten;
+  const std::wstring* text = &path;
+  if (MayHoldToken(path)) {
+    rewritten = ExpandEnvTokens(path);
+    if (ExpandRemaining(rewritten)) { e.probe = Probe::Untouchable; return e; }
+    text = &rewritten;
   }
-  if (IsNetworkOrDevicePath(p)) { e.probe = Probe::Untouchable; return e; }
-  p = WithoutLongPathPrefix(p);
+  if (IsNetworkOrDevicePath(*text)) { e.probe = Probe::Untouchable; return e; }
+  if (HasLongPathPrefix(*text)) {
+    rewritten = text->substr(4);
+    text = &rewritten;
+  }
+  const std::wstring& p = *text;
   if (!IsDrivePath(p)) return e;  // relative or rooted: it names nothing we can know
   e.qualified = true;
   e.driveType = DriveTypeOf(p[0]);
@@ -313,7 +346,12 @@ bool HasFoldedEnvToken(const std::wstring& folded) {
 }
 
 bool IsSkippedValueName(const std::wstring& valueName) {
-  const std::wstring name = platform::LowerText(platform::TrimBlanks(valueName));
+  // Asked for every value: only a name of the right length is trimmed and folded.
+  const size_t first = valueName.find_first_not_of(L' ');
+  if (first == std::wstring::npos) return false;
+  const size_t length = valueName.find_last_not_of(L' ') - first + 1;
+  if (length != 9 && length != 10) return false;
+  const std::wstring name = platform::LowerText(valueName.substr(first, length));
   return name == L"directory" || name == L"sourcepath";
 }
 
@@ -321,7 +359,7 @@ bool IsLocalPath(const std::wstring& text) {
   if (text.size() < 3 || text[1] != L':' || text[2] != L'\\') return false;
   const wchar_t drive = platform::LowerText(text.substr(0, 1))[0];
   if (drive < L'a' || drive > L'z') return false;
-  return text.size() == 3 || std::wstring(L" *\\?^%<>$#").find(text[3]) == std::wstring::npos;
+  return text.size() == 3 || !std::wcschr(L" *\\?^%<>$#", text[3]) || text[3] == L'\0';
 }
 
 bool CheckProgramExist(std::wstring& path) {
@@ -344,6 +382,8 @@ ScanPathFacts::~ScanPathFacts() {
 }
 
 void DropRetiredScanFacts() { g_retiredFacts.reset(); }
+
+void ObservePathProbes(PathProbeObserver observer) { g_probeObserver = observer; }
 
 std::wstring ExpandEnvTokens(const std::wstring& text) {
   std::optional<TokenTable> local;
@@ -421,7 +461,7 @@ std::wstring CutAtSeparator(const std::wstring& text, const std::wstring& separa
 
 bool IsNetworkOrDevicePath(const std::wstring& path) {
   if (path.size() < 2 || !IsSlash(path[0]) || !IsSlash(path[1])) return false;
-  return WithoutLongPathPrefix(path) == path;
+  return !HasLongPathPrefix(path);
 }
 
 std::wstring ExtractDataPath(const std::wstring& dataText) {
@@ -430,30 +470,38 @@ std::wstring ExtractDataPath(const std::wstring& dataText) {
   // A command that runs from another machine or a device is not ours to judge, arguments included.
   if (IsNetworkOrDevicePath(trimmed[0] == L'"' ? trimmed.substr(1) : trimmed)) return {};
 
-  std::wstring r = dataText;
+  // A step that leaves the text as it was asks nothing new: the text it would test was found
+  // neither existing nor untouchable a step earlier.
+  std::wstring r = dataText, tested = dataText;
+  const auto endsHere = [&r, &tested] {
+    if (r == tested) return false;
+    if (ExistsOrUntouchable(r)) return true;
+    tested = r;
+    return false;
+  };
   if (ExistsOrUntouchable(r)) return {};
-  if (CountOf(r, L"%") >= 2) {
+  if (MayHoldToken(r)) {
     r = ExpandEnvTokens(r);
-    if (ExistsOrUntouchable(r)) return {};
+    if (endsHere()) return {};
   }
-  r = platform::PReplaceAll(r, L"\\\\", L"\\", true);
+  if (r.find(L"\\\\") != std::wstring::npos) r = platform::PReplaceAll(r, L"\\\\", L"\\", true);
   if (!r.empty() && r.back() == L'"') r = platform::TrimBlanks(r.substr(0, r.size() - 1));
-  if (ExistsOrUntouchable(r)) return {};
+  if (endsHere()) return {};
   // Tokens of unset variables or a lone quote can leave nothing to search.
   if (r.empty() || CountOf(r, L":\\") > 1) return {};
   const std::int32_t p = platform::PFind(r, L":\\", -1, 1, true);
   if (p < 2) return {};
   r = r.substr(static_cast<size_t>(p - 2));
-  if (ExistsOrUntouchable(r)) return {};
+  if (endsHere()) return {};
   r = CutAtInvalidPathChar(r);
-  if (ExistsOrUntouchable(r)) return {};
+  if (endsHere()) return {};
 
   const std::wstring cutFree = r;
   bool semicolonStep = false;
   for (size_t row = 0; row < kSeparators.size(); ++row) {
     const SeparatorRow& sep = kSeparators[row];
     const bool secondSemicolon = row + 1 == kSeparators.size();
-    const bool present = secondSemicolon ? semicolonStep : platform::PContains(sep.separator, r, true);
+    const bool present = secondSemicolon ? semicolonStep : r.find(sep.separator) != std::wstring::npos;
     if (row + 2 == kSeparators.size()) semicolonStep = present;
     if (!present) continue;
     if (CheckSeparatorPathExist(cutFree, sep.separator, sep.afterLastDot, sep.afterLastBackslash, sep.afterFirstDot))

@@ -19,6 +19,10 @@ class ScanPathFacts {
 };
 // Frees the memory of the last ended scan's facts.
 void DropRetiredScanFacts();
+// Hands every path a scan's facts take to the file system, in order, to observer, before the
+// probe; nullptr ends it. The benchmark records a scan's probes with it.
+using PathProbeObserver = void (*)(const std::wstring& path);
+void ObservePathProbes(PathProbeObserver observer);
 
 // Texts that are never reported (system files and components).
 bool IsProtectedName(const std::wstring& text);

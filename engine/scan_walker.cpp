@@ -136,14 +136,14 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
       const std::wstring name = testable ? std::wstring(buffers_.Name(), buffers_.NameLength()) : std::wstring();
       const std::wstring text =
           testable ? platform::GetDataText(buffers_.Type(), buffers_.Data(), buffers_.DataSize()) : std::wstring();
-      const FoundValue raw{buffers_.Type(), buffers_.Data(), buffers_.DataSize()};
+      const FoundValue raw{buffers_.Type(), buffers_.Data(), buffers_.DataSize(), key};
       CountValue();
       // A value too big to fetch is counted and passed over; the key's later values still come.
       if (testable && !IsIgnoredValueName(name) && !IsSkippedValueName(name)) {
         if (!Stopped()) owner_->SearchKeyChanged(name, fullPath);
         if ((flags_ & kSearchValueNames) && MatchText(name))
           owner_->SearchFoundValue(kFoundValueName, text, name, keyPath, rootName, raw);
-        if ((flags_ & kSearchValueData) && !(platform::TrimBlanks(text).empty() && Scan().ScanCategory != kEmptyDataCategory) &&
+        if ((flags_ & kSearchValueData) && !(text.find_first_not_of(L' ') == std::wstring::npos && Scan().ScanCategory != kEmptyDataCategory) &&
             !IsIgnoredValueData(text) && MatchText(text))
           owner_->SearchFoundValue(kFoundValueData, text, name, keyPath, rootName, raw);
       }

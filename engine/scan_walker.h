@@ -32,6 +32,7 @@ struct FoundValue {
   DWORD type = REG_NONE;
   const BYTE* data = nullptr;
   DWORD size = 0;
+  HKEY key = nullptr;  // the open key that holds the value
 };
 
 // The owner's side of a walker. Every call is made synchronously while the walk runs; the walk

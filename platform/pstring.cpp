@@ -129,6 +129,12 @@ std::int32_t PFind(const std::wstring& text, const std::wstring& find, std::int1
     return 0;
   }
   if (find.empty()) return 0;
+  // The first and the last occurrence of an exact text are the library's own searches: the path
+  // rules ask these for every value a scan tests.
+  if (caseSensitive && (code == -1 || code == -2)) {
+    const size_t pos = code == -1 ? text.find(find, static_cast<size_t>(start - 1)) : text.rfind(find);
+    return pos == std::wstring::npos || pos + 1 < static_cast<size_t>(start) ? 0 : static_cast<std::int32_t>(pos + 1);
+  }
   const Working wt(text, caseSensitive), wf(find, caseSensitive);
   const std::wstring &t = *wt, &f = *wf;
   std::int32_t count = 0, result = 0;

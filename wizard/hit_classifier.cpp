@@ -40,7 +40,9 @@ bool EqualsNoCase(const std::wstring& a, const std::wstring& b) {
 }
 
 bool BeginsWithNoCase(const std::wstring& text, const std::wstring& prefix) {
-  return text.size() >= prefix.size() && EqualsNoCase(text.substr(0, prefix.size()), prefix);
+  return text.size() >= prefix.size() &&
+         CompareStringOrdinal(text.c_str(), static_cast<int>(prefix.size()), prefix.c_str(),
+                              static_cast<int>(prefix.size()), TRUE) == CSTR_EQUAL;
 }
 
 std::wstring EnvVar(const wchar_t* name) {
@@ -83,7 +85,11 @@ bool TwoStageMissing(const std::wstring& text, std::wstring* extracted) {
 bool DirectMissing(const std::wstring& path) { return engine::JudgePath(path) == engine::PathState::Missing; }
 
 std::wstring Wow64Reading(const std::wstring& text) {
-  const std::wstring windows = engine::SystemPaths().WindowsDir;
+  const std::wstring& windows = engine::SystemPaths().WindowsDir;
+  // Every change needs a token or "system32" in the text; most texts hold neither.
+  const std::wstring folded = platform::LowerText(text);
+  if (folded.find(L'%') == std::wstring::npos && (windows.empty() || folded.find(L"system32") == std::wstring::npos))
+    return text;
   std::wstring r = text;
   if (!windows.empty()) {
     r = platform::PReplaceAll(r, L"%windir%", windows, false);

@@ -16,7 +16,7 @@ void ScanResults::Reset() {
   rows_.clear();
   entries_.clear();
   keyIds_.clear();
-  keyPaths_.clear();
+  lastKey_.reset();
   counters_.fill(0);
   status_.fill(CategoryStatus::Waiting);
   scannedItems_ = 0;
@@ -24,7 +24,7 @@ void ScanResults::Reset() {
 
 bool ScanResults::OnWalkerHit(const WalkerHit& hit, std::int32_t scanCategory) {
   auto row = ClassifyWalkerHit(hit, scanCategory);
-  return row && AddError(std::move(*row));
+  return row && AddError(std::move(*row), hit.raw ? hit.raw->key : nullptr);
 }
 
 void ScanResults::OnFileExtHit(const std::wstring& valueData, const std::wstring& keyName,
@@ -49,27 +49,26 @@ std::wstring KeyPathWithoutMerge(const std::wstring& root, const std::wstring& s
 
 }  // namespace
 
-std::wstring ScanResults::EntryIdentity(const engine::DetectedError& row) {
-  std::wstring keyPath = platform::LowerText(row.HKEY_Root + L"\\" + row.Sub_Key);
-  auto known = keyPaths_.find(keyPath);
-  if (known == keyPaths_.end()) {
+std::wstring ScanResults::EntryIdentity(const engine::DetectedError& row, HKEY openKey) {
+  if (!lastKey_ || lastKey_->root != row.HKEY_Root || lastKey_->subKey != row.Sub_Key) {
     // The registry's own name of the key sees through the Classes merge and every other alias;
-    // asked once per key, since one key often holds many rows.
-    std::wstring name;
-    if (const HKEY root = platform::RootNameToHKey(row.HKEY_Root)) name = engine::KeyObjectName(root, row.Sub_Key);
+    // asked once for a run of rows in one key (one key often holds many rows in a row).
+    std::wstring name = openKey ? engine::KeyObjectName(openKey) : std::wstring();
+    if (name.empty())
+      if (const HKEY root = platform::RootNameToHKey(row.HKEY_Root)) name = engine::KeyObjectName(root, row.Sub_Key);
     if (name.empty()) name = KeyPathWithoutMerge(row.HKEY_Root, row.Sub_Key);
     const auto id = keyIds_.emplace(platform::LowerText(std::move(name)), static_cast<std::uint32_t>(keyIds_.size()));
-    known = keyPaths_.emplace(std::move(keyPath), id.first->second).first;
+    lastKey_ = LastKey{row.HKEY_Root, row.Sub_Key, id.first->second};
   }
-  const std::uint32_t id = known->second;
+  const std::uint32_t id = lastKey_->id;
   std::wstring identity{static_cast<wchar_t>(id & 0xFFFF), static_cast<wchar_t>(id >> 16),
                         row.IsWholeKey() ? L'K' : L'V'};
   if (!row.IsWholeKey()) identity += platform::LowerText(row.ExactName());
   return identity;
 }
 
-bool ScanResults::AddError(engine::DetectedError row) {
-  if (!entries_.insert(EntryIdentity(row)).second) return false;
+bool ScanResults::AddError(engine::DetectedError row, HKEY openKey) {
+  if (!entries_.insert(EntryIdentity(row, openKey)).second) return false;
   int i = CategoryIndex(row.Category);
   if (i >= 0) ++counters_[i];
   rows_.push_back(std::move(row));

@@ -3,6 +3,7 @@
 // one outcome per category, and the number of visited items. The scan window shows it.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -46,8 +47,8 @@ class ScanResults {
   // Appends a row and counts it on its category, unless the row's registry entry has a row
   // already: an entry reached twice (another spelling of its key, the Classes merge, two
   // categories whose keys overlap) keeps the row of the first category that found it.
-  // True when the row was added.
-  bool AddError(engine::DetectedError row);
+  // True when the row was added. openKey, when given, is the row's key held open by the caller.
+  bool AddError(engine::DetectedError row, HKEY openKey = nullptr);
   // The walker's SearchKeyChanged: one more visited item.
   void OnItemVisited() { ++scannedItems_; }
 
@@ -69,12 +70,17 @@ class ScanResults {
 
   // The identity of a row's entry: the number of its key as the registry names it, whole key or
   // value, and the value's folded name.
-  std::wstring EntryIdentity(const engine::DetectedError& row);
+  std::wstring EntryIdentity(const engine::DetectedError& row, HKEY openKey);
 
   std::vector<engine::DetectedError> rows_;
   std::unordered_set<std::wstring> entries_;                  // identities of the rows
   std::unordered_map<std::wstring, std::uint32_t> keyIds_;    // folded key as the registry names it -> number
-  std::unordered_map<std::wstring, std::uint32_t> keyPaths_;  // folded root\sub key as reported -> number
+  // The key of the last row as reported, and its number.
+  struct LastKey {
+    std::wstring root, subKey;
+    std::uint32_t id = 0;
+  };
+  std::optional<LastKey> lastKey_;
   std::array<std::int64_t, 13> counters_{};
   std::array<CategoryStatus, 13> status_{};
   std::int64_t scannedItems_ = 0;

@@ -37,6 +37,8 @@ TEST(PString, FindCodesPositionsAndCounts) {
       {L"a.b.c", L".", 3, 1, true, 0},       // only two occurrences
       {L"a.b.c", L".", -1, 3, true, 4},      // at or after the start
       {L"a.b.c", L".", 0, 3, true, 1},
+      {L"a.b.c", L".", -2, 3, true, 4},      // the last one at or after the start
+      {L"a.b.c", L".", -2, 5, true, 0},      // none at or after it
       {L"a.b.c", L".", -5, 1, true, 0},      // an unknown negative code
       {L"ABC", L"b", -1, 1, false, 2},
       {L"ABC", L"b", -1, 1, true, 0},

@@ -32,7 +32,8 @@ const DlgRow kRows[] = {
 };
 
 std::wstring Notice() {
-  return L"\x00A9 " + App().NoticeFirstYear + L"-" + App().NoticeLastYear + L" Olvaren. All rights reserved.";
+  const Identity& id = ThisLauncher();
+  return L"\x00A9 " + id.NoticeFirstYear + L"-" + id.NoticeLastYear + L" Olvaren. All rights reserved.";
 }
 
 }  // namespace
@@ -41,12 +42,12 @@ LauncherDialog* OpenAbout(HWND owner) {
   LauncherDialog* d = LauncherDialog::Build(
       DlgSpec{5550, 4125, WS_POPUP, 0, L"", L"about_back.png", RGB(255, 255, 255), kRows}, owner);
   if (!d) return nullptr;
-  d->SetText(kAboutWeb, App().CompanyWebSite);
-  d->SetText(kAboutMail, App().CompanyEmail);
+  d->SetText(kAboutWeb, ThisLauncher().CompanyWebSite);
+  d->SetText(kAboutMail, ThisLauncher().CompanyEmail);
   d->SetText(kAboutNotice, Notice());
   d->SetText(kAboutGerman, L"Dieses Programm ist urheberrechtlich gesch\x00FCtzt.\r\n\r\n" + Notice());
-  d->SetText(kAboutVersion, platform::Lang(texts::kVersion) + L"  " + App().AppVersion);
-  d->SetText(kAboutBuild, platform::Lang(texts::kBuild) + L" " + App().AppBuild);
+  d->SetText(kAboutVersion, platform::Lang(texts::kVersion) + L"  " + ThisLauncher().AppVersion);
+  d->SetText(kAboutBuild, platform::Lang(texts::kBuild) + L" " + ThisLauncher().AppBuild);
   d->SetHandCursor(kAboutWeb);
   d->SetHandCursor(kAboutMail);
   const HWND self = d->hwnd();
@@ -54,8 +55,8 @@ LauncherDialog* OpenAbout(HWND owner) {
     LauncherDialog* d = LauncherDialog::FromHandle(self);
     if (!d) return;
     if (id == kAboutOk) return d->Unload();
-    if (id == kAboutWeb) return platform::ShellOpen(App().CompanyWebSite, L"");
-    if (id == kAboutMail) return platform::ShellOpen(L"mailto:" + App().CompanyEmail, L"");
+    if (id == kAboutWeb) return platform::ShellOpen(ThisLauncher().CompanyWebSite, L"");
+    if (id == kAboutMail) return platform::ShellOpen(L"mailto:" + ThisLauncher().CompanyEmail, L"");
   };
   return d;
 }

@@ -9,7 +9,7 @@ Identity& Mutable() {
 }
 }  // namespace
 
-const Identity& App() { return Mutable(); }
+const Identity& ThisLauncher() { return Mutable(); }
 
 void InitIdentity() {
   Identity& id = Mutable();

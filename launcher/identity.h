@@ -15,7 +15,7 @@ struct Identity {
   std::wstring ProgramTitle;     // the title of the launcher's message boxes
 };
 
-const Identity& App();
+const Identity& ThisLauncher();
 void InitIdentity();
 
 // The machine-wide key of the language choice, and the per-user store's place of the launcher.

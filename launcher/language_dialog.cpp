@@ -82,7 +82,7 @@ LauncherDialog* OpenLanguage(HWND owner) {
     const std::wstring stored = registry.GetStringValue(kMachineKey, L"Language");
     const bool used = machine || (user && stored.empty()) || _wcsicmp(stored.c_str(), name.c_str()) == 0;
     platform::Services().ShowMessage(self, used ? L"You must restarting the application" : platform::Lang(texts::kLanguageNotUsed),
-                                     App().ProgramTitle, MB_OK | (used ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
+                                     ThisLauncher().ProgramTitle, MB_OK | (used ? MB_ICONINFORMATION : MB_ICONEXCLAMATION));
     d->Unload();
   };
   return d;

@@ -14,12 +14,10 @@ constexpr COLORREF kSeparator = RGB(238, 238, 238);
 constexpr int kPageWidth = 8175, kPageHeight = 6255;
 constexpr int kRowStep = 1000, kRowHeight = 915;
 
-// One tool row of a category page.
+// One tool row of a category page; what it starts is in the tool table.
 struct ToolRow {
   const wchar_t* title;  // design caption
   const wchar_t *titleTag, *subtitleTag, *descriptionTag;
-  ToolStart area;
-  ToolStart description;  // the description link's own start where it differs (file nullptr: as area)
 };
 
 struct PageRows {
@@ -27,34 +25,32 @@ struct PageRows {
   std::vector<ToolRow> rows;
 };
 
-constexpr Sound L = Sound::Load, C = Sound::Click;
-
 const std::vector<PageRows>& Pages() {
   static const std::vector<PageRows> pages = {
       {kPageClean,
-       {{L"Disk Cleaner", L"1421", L"1422", L"1423", {L"DiskVelmora.exe", L"@", L}, {}},
-        {L"Registry Cleaner", L"1424", L"1425", L"1426", {kCleaner, kCleanerArgs, L}, {kCleaner2009, kCleanerArgs, L}},
-        {L"Internet Cleaner", L"1427", L"1428", L"1429", {L"morvik.exe", L"", L}, {}},
-        {L"Shortcut Cleaner", L"1430", L"1431", L"1432", {L"Pendrall.exe", L"", L}, {}},
-        {L"Uninstaller Manager", L"1434", L"1435", L"1436", {L"Solvmar.exe", L"", L}, {}}}},
+       {{L"Disk Cleaner", L"1421", L"1422", L"1423"},
+        {L"Registry Cleaner", L"1424", L"1425", L"1426"},
+        {L"Internet Cleaner", L"1427", L"1428", L"1429"},
+        {L"Shortcut Cleaner", L"1430", L"1431", L"1432"},
+        {L"Uninstaller Manager", L"1434", L"1435", L"1436"}}},
       {kPageSpeed,
-       {{L"StartUp Tuner", L"1404", L"", L"1407", {L"vestrik.exe", L"", L}, {}},
-        {L"Tuneup Your Services", L"1408", L"", L"1411", {L"Gandrel.exe", L"opt", L}, {}},
-        {L"Process Manager", L"1412", L"1413", L"1414", {L"Murnolt.exe", L"@", L}, {}},
-        {L"Internet - System Tuner", L"1415", L"1416", L"1417", {L"Plivanta.exe", L"", L}, {}},
-        {L"Check Disk", L"1832", L"", L"1835", {L"drova.exe", L"", C}, {}}}},
+       {{L"StartUp Tuner", L"1404", L"", L"1407"},
+        {L"Tuneup Your Services", L"1408", L"", L"1411"},
+        {L"Process Manager", L"1412", L"1413", L"1414"},
+        {L"Internet - System Tuner", L"1415", L"1416", L"1417"},
+        {L"Check Disk", L"1832", L"", L"1835"}}},
       {kPageTweak,
-       {{L"Visual Tweaking", L"1437", L"1438", L"1439", {L"Pimsel.exe", L"", L}, {}},
-        {L"Security Tweaking", L"1440", L"1441", L"1442", {L"Brekla.exe", L"", L}, {}},
-        {L"Internet explorer and network tweak", L"1443", L"", L"1444", {L"walbo.exe", L"", L}, {}},
-        {L"Disk Security", L"1445", L"1446", L"1447", {L"ostrum.exe", L"", L}, {}},
-        {L"Restrict programs", L"1452", L"1453", L"1454", {L"lunket.exe", L"", L}, {}},
-        {L"File Type Manager", L"1448", L"1449", L"1450", {L"Fennick.exe", L"", L}, {}}}},
+       {{L"Visual Tweaking", L"1437", L"1438", L"1439"},
+        {L"Security Tweaking", L"1440", L"1441", L"1442"},
+        {L"Internet explorer and network tweak", L"1443", L"", L"1444"},
+        {L"Disk Security", L"1445", L"1446", L"1447"},
+        {L"Restrict programs", L"1452", L"1453", L"1454"},
+        {L"File Type Manager", L"1448", L"1449", L"1450"}}},
       {kPagePrivacy,
-       {{L"", L"1390", L"", L"1389", {L"trizzen.exe", L"", L}, {}},
-        {L"", L"1392", L"", L"1394", {L"morvik.exe", L"", L}, {}},
-        {L"Disk Privacy", L"1398", L"", L"1400", {L"ostrum.exe", L"", L}, {}},
-        {L"Desktop Locker", L"1401", L"1402", L"1403", {kDesktopLocker, L"", L}, {}}}},
+       {{L"", L"1390", L"", L"1389"},
+        {L"", L"1392", L"", L"1394"},
+        {L"Disk Privacy", L"1398", L"", L"1400"},
+        {L"Desktop Locker", L"1401", L"1402", L"1403"}}},
   };
   return pages;
 }
@@ -63,21 +59,13 @@ const std::vector<PageRows>& Pages() {
 int RowBase(int page, int row) { return kRowsFirst + (page - kPageClean) * 100 + row * 10; }
 enum Part { kTitle = 0, kSubtitle, kDescription, kArea, kFrame, kModeOptimal, kModeAll };
 
-constexpr int kServicesRow = 1;    // on kPageSpeed
 constexpr int kRestrictRow = 4;    // on kPageTweak
 constexpr int kWinPrivacyRow = 0;  // on kPagePrivacy
-constexpr int kLockerRow = 3;      // on kPagePrivacy
 
-struct Built {
-  std::vector<Row> rows;
-  std::vector<std::pair<int, ToolStart>> tools;
-};
-
-const Built& Build() {
-  static const Built built = [] {
-    Built b;
-    auto add = [&](Row r) { b.rows.push_back(r); };
-    auto tool = [&](int id, ToolStart t) { b.tools.emplace_back(id, t); };
+const std::vector<Row>& Build() {
+  static const std::vector<Row> built = [] {
+    std::vector<Row> b;
+    auto add = [&](Row r) { b.push_back(r); };
 
     // ---- the window: header, category column, the frame's boxes
     add({kStartPage, Kind::Box, kWindow, kFrameLeft, kFrameTop, kPageWidth, kPageHeight, L"", L""});
@@ -118,16 +106,14 @@ const Built& Build() {
     const struct {
       int title, date, link, message, picture, tool;
       const wchar_t *tag, *caption;
-      ToolStart start;
     } status[] = {
         {kRowRegistry, kDateRegistry, kScanRegistry, kMsgRegistry, kStatusRegistry, kToolRegistry, L"1370",
-         L"Registry scan", {kCleaner, kCleanerArgs, L}},
-        {kRowDisk, kDateDisk, kScanDisk, kMsgDisk, kStatusDisk, kToolDisk, L"1371", L"Disk clean-up",
-         {L"DiskVelmora.exe", L"@", L}},
+         L"Registry scan"},
+        {kRowDisk, kDateDisk, kScanDisk, kMsgDisk, kStatusDisk, kToolDisk, L"1371", L"Disk clean-up"},
         {kRowServices, kDateServices, kScanServices, kMsgServices, kStatusServices, kToolServices, L"1372",
-         L"Services tune-up", {L"Gandrel.exe", L"opt", L}},
+         L"Services tune-up"},
         {kRowShortcuts, kDateShortcuts, kScanShortcuts, kMsgShortcuts, kStatusShortcuts, kToolShortcuts, L"1373",
-         L"Shortcut clean-up", {L"Pendrall.exe", L"", L}},
+         L"Shortcut clean-up"},
     };
     // A row: its tool picture, title, date with the check or cross beside it, and the link; the
     // message below.
@@ -139,7 +125,6 @@ const Built& Build() {
       add({s.picture, Kind::Picture, kStartPage, 5460, top - 60, 360, 360, L"", L"", Font::Body, kBlack, false});
       add({s.link, Kind::Link, kStartPage, 5880, top, 1455, 255, L"1368", L"Start Scan", Font::Underlined, kScanLink});
       add({s.message, Kind::Label, kStartPage, 720, top + 300, 6975, 390, L"", L"", Font::Body, RGB(255, 0, 0)});
-      tool(s.link, s.start);
       top += 700;
     }
     add({kPleaseWait, Kind::Box, kStartPage, 240, 240, 7695, 2265, L"", L""});
@@ -171,23 +156,13 @@ const Built& Build() {
                Font::Body, kModeBlue});
           add({base + kModeAll, Kind::Link, page.page, 2760, rowTop + 660, 2400, 240, L"1410", L"All Services",
                Font::Body, kModeRed});
-          tool(base + kModeOptimal, {L"Gandrel.exe", L"opt", L});
-          tool(base + kModeAll, {L"Gandrel.exe", L"full", L});
         }
         // The area link covers the whole row, under everything else of the row.
         add({base + kArea, Kind::Link, page.page, 120, rowTop, 7935, kRowHeight, L"", L"", Font::Body, kBlack, true,
              base + kFrame});
-        tool(base + kArea, row.area);
-        tool(base + kDescription, row.description.file ? row.description : row.area);
         ++r;
       }
     }
-
-    tool(kCat8, {L"Dremwick.exe", L"", C});
-    tool(kTurboLink, {L"drova.exe", L"", C});
-    tool(kTurboPicture, {L"drova.exe", L"", C});
-    tool(kHeaderLink, {L"vestrik.exe", L"", L});
-    tool(kHelp, {L"Help.chm", L"/NoSplash", L});
     return b;
   }();
   return built;
@@ -195,10 +170,10 @@ const Built& Build() {
 
 }  // namespace
 
-std::span<const Row> Layout() { return Build().rows; }
+std::span<const Row> Layout() { return Build(); }
 
 const Row* RowOf(int id) {
-  for (const Row& r : Build().rows)
+  for (const Row& r : Build())
     if (r.id == id) return &r;
   return nullptr;
 }
@@ -232,44 +207,9 @@ const wchar_t* ToolPictureOf(int id) {
   }
 }
 
-std::optional<ToolStart> ToolOf(int id) {
-  for (const auto& [control, start] : Build().tools)
-    if (control == id) return start;
-  return std::nullopt;
-}
-
 int RowControl(int page, int row, RowPart part) { return RowBase(page, row) + static_cast<int>(part); }
 
 bool CoversRow(int id) { return id >= kRowsFirst && (id - kRowsFirst) % 10 == kArea; }
-
-bool EndsLauncher(int id) {
-  const int base = RowBase(kPagePrivacy, kLockerRow);
-  return id == base + kArea || id == base + kDescription;
-}
-
-std::optional<ToolStart> HotSpotTool(int hotSpot, const std::wstring& category) {
-  static const ToolStart kNothing{nullptr, nullptr, Sound::None};
-  // Rows: category "1".."4"; columns: Image4..Image7.
-  static const ToolStart table[4][4] = {
-      {{kCleaner2009, L"@", L}, {L"DiskVelmora.exe", L"@", L}, kNothing, {L"Pashtel.exe", L"", L}},
-      {{L"Solvmar.exe", L"", L}, {L"Murnolt.exe", L"@", L}, {L"PC-Velmora Startup Manager.exe", L"", L},
-       {L"Yorbin.exe", L"", L}},
-      {{L"Falquin.exe", L"", L}, {L"Fendrask.exe", L"", L}, {L"Gorvant.exe", L"", L}, kNothing},
-      {{L"Olvaren File Shredder.exe", L"", L}, {L"PrivacyVelmora.exe", L"", L}, kNothing, kNothing},
-  };
-  const int column = hotSpot - kHotSpot4;
-  if (column < 0 || column > 3 || category.size() != 1 || category[0] < L'1' || category[0] > L'4') return std::nullopt;
-  const ToolStart& t = table[category[0] - L'1'][column];
-  if (!t.file) return std::nullopt;
-  return t;
-}
-
-int HotSpotTip(int hotSpot, const std::wstring& category) {
-  static const int tips[4][4] = {{614, 613, 0, 615}, {619, 618, 617, 620}, {624, 623, 622, 0}, {627, 626, 0, 0}};
-  const int column = hotSpot - kHotSpot4;
-  if (column < 0 || column > 3 || category.size() != 1 || category[0] < L'1' || category[0] > L'4') return 0;
-  return tips[category[0] - L'1'][column];
-}
 
 std::optional<bool> HotSpotVisible(int hotSpot, const std::wstring& category) {
   if (category.size() != 1 || category[0] < L'1' || category[0] > L'4') return std::nullopt;

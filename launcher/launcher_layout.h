@@ -1,7 +1,7 @@
 #pragma once
 // The launcher window as one table in twips: every box, label, link, button and hover frame with
-// its container, place, Tag (the language entry of its caption) and look; and what each control
-// starts. The window builds itself from these tables.
+// its container, place, Tag (the language entry of its caption) and look. The window's controls
+// are made from it; what each control starts is in the tool table (tool_start.h).
 //
 // Layout: the header with minimise and close at the top right and Settings, Help, About and Web
 // Site below them; the category column at left 240 from top 1250 with Exit at its foot; the frame
@@ -12,7 +12,6 @@
 #include <span>
 #include <string>
 
-#include "launcher/tool_start.h"
 #include "ui/fonts.h"
 
 namespace launcher {
@@ -107,21 +106,15 @@ inline constexpr int kFrameLeft = 3500, kFrameTop = 1250;
 // The picture file (in Graphics) of a start-page row's tool picture; nullptr for any other control.
 const wchar_t* ToolPictureOf(int id);
 
-// What a control starts on Click; nullopt for a control that starts nothing.
-std::optional<ToolStart> ToolOf(int id);
-// The desktop locker's rows end the launcher after a start that succeeded.
-bool EndsLauncher(int id);
-// The category hot spots (kHotSpot4..7) by the category number text; nullopt: nothing.
-std::optional<ToolStart> HotSpotTool(int hotSpot, const std::wstring& category);
-// The language entry that names the hot spot's tool for a category text (the tray menu's item of
-// that tool); 0 when it starts nothing there.
-int HotSpotTip(int hotSpot, const std::wstring& category);
 // Whether the hot spot shows for a category text; nullopt: the text changes nothing.
 std::optional<bool> HotSpotVisible(int hotSpot, const std::wstring& category);
 
 // The parts of a category page's tool row (row 0 at the top).
 enum class RowPart { Title = 0, Subtitle, Description, Area, Frame, ModeOptimal, ModeAll };
 int RowControl(int page, int row, RowPart part);
+// The category rows with more than one start.
+inline constexpr int kServicesRow = 1;  // on kPageSpeed: its two mode links
+inline constexpr int kLockerRow = 3;    // on kPagePrivacy: the desktop locker
 
 // A row's area link: it covers the whole row and lies under the row's other controls.
 bool CoversRow(int id);

@@ -1,6 +1,5 @@
 #include "launcher/launcher_window.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "controls/alpha_image_button.h"
@@ -9,6 +8,7 @@
 #include "controls/link_label.h"
 #include "controls/styler_button.h"
 #include "launcher/caption_rule.h"
+#include "launcher/control_factory.h"
 #include "launcher/dialogs.h"
 #include "launcher/identity.h"
 #include "launcher/launcher_box.h"
@@ -19,24 +19,18 @@
 #include "launcher/tool_start.h"
 #include "launcher/tray_menu_window.h"
 #include "platform/language.h"
-#include "platform/program_folder.h"
 #include "platform/services.h"
 #include "platform/sounds.h"
 #include "platform/window_utils.h"
-#include "ui/image32.h"
 #include "ui/twips.h"
 
 namespace launcher {
 
 namespace {
 
-constexpr COLORREF kChosen = RGB(173, 208, 255), kColumnBack = RGB(255, 255, 255);
-constexpr COLORREF kSmallButtonBack = RGB(224, 224, 224), kPanelBorder = RGB(188, 245, 82);
-constexpr COLORREF kHeaderBack = RGB(22, 62, 120), kLime = RGB(181, 238, 30);
+constexpr COLORREF kChosen = RGB(173, 208, 255), kHeaderBack = RGB(22, 62, 120);
 
 LauncherWindow* g_instance = nullptr;
-
-std::wstring Graphics(const wchar_t* file) { return platform::ProgramFolder() + L"\\Graphics\\" + file; }
 
 int X(int twips) { return ui::TwipsToPixelsX(twips); }
 int Y(int twips) { return ui::TwipsToPixelsY(twips); }
@@ -47,17 +41,6 @@ const struct {
   const wchar_t* file;
 } kIcons[] = {{kSettings, L"package_games_sports.png"}, {kWebSite, L"up.png"}, {kHelp, L"help_book.png"},
               {kAbout, L"emblem-info.png"}};
-
-const wchar_t* const kHotSpotPictures[] = {L"quick1.png", L"quick2.png", L"quick3.png", L"quick4.png"};
-constexpr const wchar_t* kCheckPicture = L"status_check.png";
-constexpr const wchar_t* kCrossPicture = L"status_cross.png";
-
-const wchar_t* PictureOf(int id) {
-  if (id == kTurboPicture) return L"turbo.png";
-  if (id >= kHotSpot4 && id <= kHotSpot7) return kHotSpotPictures[id - kHotSpot4];
-  if (const wchar_t* tool = ToolPictureOf(id)) return tool;
-  return kCheckPicture;  // the status pictures start as the check
-}
 
 // The start page's rows: date label, message label and status picture of each.
 constexpr COLORREF kFresh = RGB(0, 128, 0), kStaleDate = RGB(255, 128, 0), kStaleMessage = RGB(255, 0, 0);
@@ -70,15 +53,6 @@ const struct {
     {StatusRow::Services, kDateServices, kMsgServices, kStatusServices},
     {StatusRow::Shortcuts, kDateShortcuts, kMsgShortcuts, kStatusShortcuts},
 };
-
-// The pictures of the window's face; a missing file leaves its place in a plain colour.
-struct Face {
-  ui::Image32 header, body;
-};
-Face& WindowFace() {
-  static Face face;
-  return face;
-}
 
 }  // namespace
 
@@ -108,9 +82,16 @@ LauncherWindow* LauncherWindow::Load() {
   g_instance = window;
   const HWND self = window->hwnd_;
   window->tips_.Create(self);
-  WindowFace().header.LoadFile(Graphics(L"launcher_header.png"));
-  WindowFace().body.LoadFile(Graphics(L"launcher_back.png"));
-  window->CreateControls();
+  window->faceHeader_.LoadFile(GraphicsFile(L"launcher_header.png"));
+  window->faceBody_.LoadFile(GraphicsFile(L"launcher_back.png"));
+  ControlEvents events;
+  events.click = [self](int id) {
+    if (LauncherWindow* w = FromHandle(self)) w->OnClick(id);
+  };
+  events.showFrame = [self](int link, int frame, bool visible) {
+    if (LauncherWindow* w = FromHandle(self)) w->ShowFrame(link, frame, visible);
+  };
+  MakeControls(self, window->fonts_, events, window->made_);
 
   // The load sequence.
   window->FillStatusRows();
@@ -119,7 +100,7 @@ LauncherWindow* LauncherWindow::Load() {
   });
   if (window->tray_) window->tray_->SetCaptions();
   for (const auto& icon : kIcons) {
-    if (controls::StylerButton* b = window->Styler(icon.id)) b->SetIconSource(Graphics(icon.file));
+    if (controls::StylerButton* b = window->Styler(icon.id)) b->SetIconSource(GraphicsFile(icon.file));
   }
   for (const auto& icon : kIcons) {
     if (controls::StylerButton* b = window->Styler(icon.id)) b->SetIcon(true);
@@ -137,7 +118,7 @@ LauncherWindow* LauncherWindow::Load() {
     }
     EnableWindow(self, TRUE);
   }
-  controls::AniGifEarly(window->Control(kAniGif)).LoadFile(Graphics(L"lod.gif"), false);
+  controls::AniGifEarly(window->Control(kAniGif)).LoadFile(GraphicsFile(L"lod.gif"), false);
   window->ShowSystemInfo();
   window->timerRunning_ = SetTimer(self, kPleaseWaitTimer, kPleaseWaitMs, nullptr) != 0;
   return window;
@@ -145,191 +126,13 @@ LauncherWindow* LauncherWindow::Load() {
 
 // ---------------------------------------------------------------- controls
 
-HWND LauncherWindow::Control(int id) const {
-  const auto it = controls_.find(id);
-  return it == controls_.end() ? nullptr : it->second;
-}
+HWND LauncherWindow::Control(int id) const { return made_.Control(id); }
 controls::LinkLabel* LauncherWindow::Link(int id) const { return controls::LinkLabel::FromHandle(Control(id)); }
 controls::KitButton* LauncherWindow::Kit(int id) const { return controls::KitButton::FromHandle(Control(id)); }
 controls::StylerButton* LauncherWindow::Styler(int id) const {
   return controls::StylerButton::FromHandle(Control(id));
 }
-LauncherBox* LauncherWindow::Box(int id) const {
-  const auto it = boxes_.find(id);
-  return it == boxes_.end() ? nullptr : it->second;
-}
-
-HWND LauncherWindow::ParentOf(int container) const {
-  if (container == kWindow) return hwnd_;
-  const LauncherBox* box = Box(container);
-  return box ? box->hwnd() : nullptr;
-}
-
-void LauncherWindow::CreateControls() {
-  const std::wstring cursor = Graphics(L"link.cur");
-  for (const Row& row : Layout()) {
-    const HWND parent = ParentOf(row.parent);
-    if (!parent) continue;
-    const int x = X(row.left), y = Y(row.top), w = X(row.width), h = Y(row.height);
-    const DWORD shown = row.visible ? WS_VISIBLE : 0;
-    HWND made = nullptr;
-    switch (row.kind) {
-      case Kind::Box: {
-        auto box = std::make_unique<LauncherBox>(RGB(255, 255, 255));
-        if (row.id == kPleaseWait) box->SetBorder(kPanelBorder, 3);
-        LauncherBox* b = LauncherBox::Create(std::move(box), ui::Placement{parent, row.id, x, y, w, h,
-                                                                          WS_CHILD | WS_CLIPSIBLINGS | shown});
-        if (!b) break;
-        boxes_[row.id] = b;
-        made = b->hwnd();
-        if (row.id == kQuickInfo)
-          b->Click = [] { OpenAddress(App().CompanyWebSite); };
-        break;
-      }
-      case Kind::Frame:
-        if (LauncherBox* box = Box(row.parent)) box->AddFrame(row.id, RECT{x, y, x + w, y + h});
-        break;
-      case Kind::Line: {
-        auto line = std::make_unique<LauncherBox>(row.colour);
-        line->SetClickThrough();
-        if (LauncherBox* b = LauncherBox::Create(std::move(line), ui::Placement{parent, row.id, x, y, w, std::max(h, 1),
-                                                                               WS_CHILD | WS_CLIPSIBLINGS | shown}))
-          made = b->hwnd();
-        break;
-      }
-      case Kind::Label: {
-        made = CreateWindowExW(0, L"STATIC", row.caption, WS_CHILD | WS_CLIPSIBLINGS | SS_LEFT | SS_NOPREFIX | shown,
-                               x, y, w, h, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)),
-                               GetModuleHandleW(nullptr), nullptr);
-        if (!made) break;
-        SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(fonts_.Get(FontOf(row.font))), FALSE);
-        if (LauncherBox* box = Box(row.parent)) {
-          box->Labels().SetText(made, row.colour);
-          if (row.id == kPleaseWaitTitle)
-            box->Labels().SetBack(made, kLime);
-          else
-            box->Labels().SetTransparent(made);
-        }
-        break;
-      }
-      case Kind::Link: {
-        const ui::FontSpec font = FontOf(row.font);
-        controls::PropertyBag bag;
-        bag.Set(L"BackStyle", 0)
-            .Set(L"Caption", std::wstring(row.caption))
-            .Set(L"Font", font)
-            .Set(L"FontName", font.name)
-            .Set(L"FontSize", font.points)
-            .Set(L"FontBold", font.weight >= FW_BOLD)
-            .Set(L"FontUnderline", font.underline)
-            .Set(L"ForeColor", static_cast<std::int32_t>(row.colour))
-            .Set(L"OverColor", static_cast<std::int32_t>(row.colour))
-            .Set(L"MousePointer", 99)
-            .Set(L"MouseIcon", cursor);
-        controls::LinkLabel* link = controls::LinkLabel::Create(parent, row.id, x, y, w, h, &bag);
-        if (!link) break;
-        made = link->Handle();
-        SetWindowLongPtrW(made, GWL_STYLE, GetWindowLongPtrW(made, GWL_STYLE) | WS_CLIPSIBLINGS);
-        if (!row.visible) ShowWindow(made, SW_HIDE);
-        const int id = row.id, frame = row.frame;
-        const HWND self = hwnd_;
-        link->Click = [self, id] {
-          if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
-        };
-        link->MouseMove = [self, id, frame](short&, short&, float&, float&) {
-          LauncherWindow* win = FromHandle(self);
-          if (!win) return;
-          controls::LinkLabel* own = win->Link(id);
-          if (const auto colour = ModeLinkColour(id); colour && own) own->SetForeColor(*colour);
-          if (id == kHeaderLink && own) own->SetForeColor(RGB(0, 0, 255));
-          const FrameBinding binding = BindingOf(id);
-          if (frame) win->ShowFrame(id, frame, binding != FrameBinding::HideOnMoveShowOnDown);
-        };
-        link->MouseDown = [self, id, frame](short&, short&, float&, float&) {
-          LauncherWindow* win = FromHandle(self);
-          const FrameBinding binding = BindingOf(id);
-          if (win && frame && binding != FrameBinding::Hover)
-            win->ShowFrame(id, frame, binding == FrameBinding::HideOnMoveShowOnDown);
-        };
-        link->MouseLeave = [self, id, frame] {
-          LauncherWindow* win = FromHandle(self);
-          if (!win) return;
-          controls::LinkLabel* own = win->Link(id);
-          if (const auto colour = ModeLinkColour(id); colour && own) own->SetForeColor(*colour);
-          if (frame && BindingOf(id) == FrameBinding::Hover) win->ShowFrame(id, frame, false);
-        };
-        break;
-      }
-      case Kind::Kit: {
-        const bool column = row.id != kMinimise && row.id != kClose;
-        controls::KitButton* b = controls::KitButton::Create(
-            parent, row.id, x, y, w, h, row.caption, column ? controls::KitButton::kStyleFlat : controls::KitButton::kStyleGlass);
-        if (!b) break;
-        made = b->Handle();
-        // Clipped by its siblings: the column's separator lines lie over the buttons.
-        SetWindowLongPtrW(made, GWL_STYLE, GetWindowLongPtrW(made, GWL_STYLE) | WS_CLIPSIBLINGS);
-        b->SetFont(FontOf(row.font));
-        b->SetHandPointer(column);
-        b->SetCheckBoxMode(column);
-        b->SetCaptionAlign(column ? 0 : 2);
-        b->SetBackColor(column ? kColumnBack : kSmallButtonBack);
-        const int id = row.id;
-        const HWND self = hwnd_;
-        b->Click = [self, id] {
-          if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
-        };
-        break;
-      }
-      case Kind::Styler: {
-        controls::StylerButton* b = controls::StylerButton::Create(parent, row.id, x, y, w, h);
-        if (!b) break;
-        made = b->Handle();
-        const bool exit = row.id == kExit;
-        b->SetCaption(row.caption);
-        b->SetTheme(exit ? 4 : 3);
-        b->SetFont(FontOf(row.font));
-        b->SetForeColor(RGB(255, 255, 255));
-        b->SetCaptionEffect(4);
-        b->SetCaptionEffectColor(RGB(128, 128, 128));
-        b->SetCaptionDisableColor(exit ? RGB(183, 182, 186) : RGB(154, 183, 200));
-        b->SetFocusDottedRect(row.id == kAbout);
-        if (row.id == kSettings || row.id == kHelp || row.id == kAbout) b->SetRoundedValue(1);
-        if (!exit) b->SetCaptionOffsetX(12);  // clear of the icon at the left
-        const int id = row.id;
-        const HWND self = hwnd_;
-        b->Click = [self, id] {
-          if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
-        };
-        break;
-      }
-      case Kind::Gif:
-        made = controls::AniGifEarly::Create(parent, row.id, x, y, w, h, WS_CHILD | WS_CLIPSIBLINGS | shown).hWnd();
-        break;
-      case Kind::Picture: {
-        controls::AlphaImageButton* p = controls::AlphaImageButton::Create(parent, row.id, x, y, w, h);
-        if (!p) break;
-        made = p->hwnd();
-        if (!row.visible) ShowWindow(made, SW_HIDE);
-        p->LoadPicture(Graphics(PictureOf(row.id)));
-        const int id = row.id;
-        const HWND self = hwnd_;
-        // The start page's tool and status pictures start nothing and take no click.
-        if (ToolOf(id) || (id >= kHotSpot4 && id <= kHotSpot7))
-          p->Click = [self, id] {
-            if (LauncherWindow* win = FromHandle(self)) win->OnClick(id);
-          };
-        break;
-      }
-    }
-    if (made) controls_[row.id] = made;
-  }
-  // A row's area link lies under its title, subtitle and description; the please-wait panel and
-  // the cover lie over the start page's rows.
-  for (const Row& row : Layout())
-    if (CoversRow(row.id)) SetWindowPos(Control(row.id), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-  for (int id : {kCover, kPleaseWait, kLine2, kLine3, kLine4})
-    SetWindowPos(Control(id), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
+LauncherBox* LauncherWindow::Box(int id) const { return made_.Box(id); }
 
 void LauncherWindow::ApplyCaptions() {
   SetHotSpotTips();
@@ -366,13 +169,13 @@ void LauncherWindow::EvaluateRow(StatusRow row, const std::wstring& caption, con
       page->Labels().SetText(Control(c.message), fresh ? kFresh : kStaleMessage);
     }
     if (auto* picture = controls::AlphaImageButton::FromHandle(Control(c.picture))) {
-      picture->LoadPicture(Graphics(fresh ? kCheckPicture : kCrossPicture));
+      picture->LoadPicture(GraphicsFile(fresh ? kCheckPicture : kCrossPicture));
       ShowWindow(picture->hwnd(), SW_SHOW);
     }
     // Once one row is stale the overall picture is the cross.
     if (!fresh) {
       if (auto* overall = controls::AlphaImageButton::FromHandle(Control(kStatusOverall)))
-        overall->LoadPicture(Graphics(kCrossPicture));
+        overall->LoadPicture(GraphicsFile(kCrossPicture));
       overallStale_ = true;
     }
     SetWindowTextW(Control(c.message), platform::Lang(fresh ? rowSpec.freshEntry : rowSpec.staleEntry).c_str());
@@ -420,7 +223,7 @@ void LauncherWindow::OnClick(int id) {
       return;
     case kWebSite:
       platform::PlayFormLoadSound();
-      OpenAddress(App().MakerWebSite);
+      OpenAddress(ThisLauncher().MakerWebSite);
       return;
     case kSettings:
       return ShowSettings(self);
@@ -530,13 +333,12 @@ void LauncherWindow::OnPaint(HDC dc) {
   RECT rc;
   GetClientRect(hwnd_, &rc);
   const int headerHeight = Y(1050);
-  Face& face = WindowFace();
   RECT header{0, 0, rc.right, headerHeight}, body{0, headerHeight, rc.right, rc.bottom};
-  if (face.header.Empty() || !face.header.Render(dc, 0, 0, rc.right, headerHeight)) {
+  if (faceHeader_.Empty() || !faceHeader_.Render(dc, 0, 0, rc.right, headerHeight)) {
     ui::Brush b = ui::SolidBrush(kHeaderBack);
     FillRect(dc, &header, b);
   }
-  if (face.body.Empty() || !face.body.Render(dc, 0, headerHeight, rc.right, rc.bottom - headerHeight)) {
+  if (faceBody_.Empty() || !faceBody_.Render(dc, 0, headerHeight, rc.right, rc.bottom - headerHeight)) {
     ui::Brush b = ui::SolidBrush(RGB(255, 255, 255));
     FillRect(dc, &body, b);
   }

@@ -1,5 +1,5 @@
 #pragma once
-// The launcher's one main window: built from the layout table, it runs the load sequence, the
+// The launcher's one main window: its controls made from the layout table, it runs the load sequence, the
 // category switch, the please-wait steps, the hover frames, the tool starts, window drag,
 // minimise and the program's end.
 #include <windows.h>
@@ -8,9 +8,11 @@
 #include <optional>
 #include <string>
 
+#include "launcher/control_factory.h"
 #include "launcher/please_wait.h"
 #include "launcher/status_rows.h"
 #include "ui/fonts.h"
+#include "ui/image32.h"
 #include "ui/tool_tips.h"
 #include "ui/window.h"
 
@@ -70,8 +72,6 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void OnPaint(HDC dc);
 
-  void CreateControls();
-  HWND ParentOf(int container) const;
   void ChooseCategory(int button);
   void ShowFrame(int link, int frame, bool visible);
   void SetHotSpotTips();
@@ -80,8 +80,9 @@ class LauncherWindow : public ui::Window<LauncherWindow> {
   void EvaluateRow(StatusRow row, const std::wstring& caption, const std::wstring& placeholder);
   void ShowSystemInfo();
 
-  std::map<int, HWND> controls_;
-  std::map<int, LauncherBox*> boxes_;
+  MadeControls made_;
+  // The pictures of the window's face; a missing file leaves its place in a plain colour.
+  ui::Image32 faceHeader_, faceBody_;
   ui::FontCache fonts_;
   ui::ToolTips tips_;  // the hot spots name the tool they start
   TrayMenuWindow* tray_ = nullptr;

@@ -43,7 +43,7 @@ const DlgRow kSetRows[] = {
 constexpr DWORD kFixedDialog = WS_POPUP | WS_CAPTION | WS_SYSMENU;
 
 void Say(HWND owner, const std::wstring& text, UINT icon) {
-  platform::Services().ShowMessage(owner, text, App().ProgramTitle, MB_OK | icon);
+  platform::Services().ShowMessage(owner, text, ThisLauncher().ProgramTitle, MB_OK | icon);
 }
 
 // The typed text leaves no copy behind in the box or in freed memory of ours.

@@ -1,9 +1,11 @@
 #pragma once
-// Starting the suite's tools: one program or document in the launcher's folder, by file name, with
+// Starting the suite's tools, and the table of what each control of the launcher window starts:
+// one program or document in the launcher's folder, by file name, with
 // one argument text, through the shell's execute (which may show its own error box for a file
 // that is missing). The launcher neither waits nor reports.
 #include <windows.h>
 
+#include <optional>
 #include <string>
 
 namespace launcher {
@@ -22,6 +24,16 @@ inline constexpr const wchar_t* kCleaner2007 = L"Registry Velmora 2007.exe";
 inline constexpr const wchar_t* kCleaner = L"Clerovan.exe";
 inline constexpr const wchar_t* kCleanerArgs = L"/NoSplash";
 inline constexpr const wchar_t* kDesktopLocker = L"Hespel.exe";
+
+// What a control of the launcher window starts on Click; nullopt for a control that starts nothing.
+std::optional<ToolStart> ToolOf(int id);
+// The desktop locker's rows end the launcher after a start that succeeded.
+bool EndsLauncher(int id);
+// The category hot spots (kHotSpot4..7) by the category number text; nullopt: nothing.
+std::optional<ToolStart> HotSpotTool(int hotSpot, const std::wstring& category);
+// The language entry that names the hot spot's tool for a category text (the tray menu's item of
+// that tool); 0 when it starts nothing there.
+int HotSpotTip(int hotSpot, const std::wstring& category);
 
 // The program folder, "\" and the file, unchanged (at a drive root the folder ends in "\" already
 // and the path keeps both backslashes, as the shell accepts).

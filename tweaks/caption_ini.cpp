@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "platform/language.h"
+#include "tweaks/tool_state.h"
 
 namespace tweaks {
 
@@ -68,10 +69,7 @@ bool CaptionIni::DeleteKey(const std::wstring& section, const std::wstring& key)
   return WritePrivateProfileStringW(section.c_str(), key.c_str(), nullptr, file_.c_str()) != FALSE;
 }
 
-CaptionIni& Captions() {
-  static CaptionIni ini;
-  return ini;
-}
+CaptionIni& Captions() { return ThisTool().captions; }
 
 std::wstring SafeLanguageFile(const std::wstring& stored) {
   constexpr wchar_t kEnglish[] = L"English.lng";

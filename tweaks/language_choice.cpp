@@ -6,12 +6,9 @@
 #include "platform/program_folder.h"
 #include "platform/user_settings.h"
 #include "tweaks/caption_ini.h"
+#include "tweaks/tool_state.h"
 
 namespace tweaks {
-
-namespace {
-std::wstring g_langIniPath;
-}
 
 void ChooseLanguage() {
   std::wstring stored = platform::GetSetting(kSettingsApp, kSettingsSection, kLanguageSetting, L"");
@@ -29,9 +26,9 @@ void ChooseLanguage() {
   if (!exists(folder + L"\\Lang\\" + file) || !exists(CaptionFileFor(folder, file))) file = L"English.lng";
   // A missing or damaged file leaves the table as it was.
   platform::LoadLanguageFile(folder + L"\\Lang\\" + file);
-  g_langIniPath = CaptionFileFor(folder, file);
+  ThisTool().langIniPath = CaptionFileFor(folder, file);
 }
 
-const std::wstring& LangIniPath() { return g_langIniPath; }
+const std::wstring& LangIniPath() { return ThisTool().langIniPath; }
 
 }  // namespace tweaks

@@ -6,7 +6,7 @@
 #include "platform/program_title.h"
 #include "tweaks/home_window.h"
 #include "tweaks/language_choice.h"
-#include "tweaks/tweak_session.h"
+#include "tweaks/tweak_model.h"
 #include "tweaks/visual_window.h"
 #include "ui/pump.h"
 

@@ -7,19 +7,18 @@
 #include "platform/reg_key.h"
 #include "platform/reg_read.h"
 #include "platform/services.h"
+#include "tweaks/tool_state.h"
 
 namespace tweaks {
 
 namespace {
-
-bool g_lastGetSucceeded = false;
 
 // A text is read into this many characters, its terminating NUL included.
 constexpr DWORD kStringChars = 255;
 
 }  // namespace
 
-bool LastGetSucceeded() { return g_lastGetSucceeded; }
+bool LastGetSucceeded() { return ThisTool().lastGetSucceeded; }
 
 bool RegResult::IsTrue() const { return kind_ == Kind::Boolean && boolean_; }
 
@@ -41,7 +40,7 @@ void RegistryFunctions::Warn(LSTATUS code) {
 
 void RegistryFunctions::ReadEnded(LSTATUS code) {
   code_ = code;
-  g_lastGetSucceeded = code == ERROR_SUCCESS;
+  ThisTool().lastGetSucceeded = code == ERROR_SUCCESS;
   if (code == ERROR_SUCCESS)
     readStatus_ = ReadStatus::Found;
   else if (code == ERROR_FILE_NOT_FOUND)
@@ -108,7 +107,7 @@ bool RegistryFunctions::SetBinaryValue(const std::wstring& key, const std::wstri
 
 bool RegistryFunctions::BeginRead(const std::wstring& key, platform::RegKey& opened, LSTATUS* code) {
   const platform::KeyPathParts p = platform::SplitKeyPath(key);
-  g_lastGetSucceeded = true;
+  ThisTool().lastGetSucceeded = true;
   if (!p.root) {
     // Nothing was read: the row is not taken as found.
     code_ = ERROR_INVALID_PARAMETER;

@@ -213,7 +213,7 @@ void VisualWindow::Load() {
   platform::SetWindowAlpha(hwnd_, 238);
   ShowWindow(hwnd_, SW_SHOW);
   loading_ = true;
-  const OwnerTexts& owner = session_.ReadOwner();
+  const OwnerTexts& owner = model_.ReadOwner();
   SetText(kOwnerBox, owner.owner);
   SetText(kOrganisationBox, owner.organisation);
   SetText(kNoticeTitleBox, owner.noticeCaption);
@@ -271,7 +271,7 @@ std::wstring VisualWindow::Text(int id) const {
 bool VisualWindow::OwnerPanelShown() const { return panel_ && IsWindowVisible(panel_); }
 
 void VisualWindow::ShowPage(int page) {
-  session_.ReadPage(page);
+  model_.ReadPage(page);
   ShowBoxes();
   const std::wstring section = page == 2 ? L"visual2" : L"visual1";
   for (int k = 0; k < 16; ++k) SetText(kRowLabel + k, Captions().GetValue(section, std::to_wstring(k)));
@@ -283,11 +283,11 @@ void VisualWindow::ShowPage(int page) {
 void VisualWindow::ShowBoxes() {
   for (int r = 0; r < kRowsPerPage; ++r) {
     HWND box = Item(kRowBox + r);
-    SendMessageW(box, BM_SETCHECK, session_.Row(r).ticked ? BST_CHECKED : BST_UNCHECKED, 0);
-    EnableWindow(box, session_.Row(r).readable);
+    SendMessageW(box, BM_SETCHECK, model_.Row(r).ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+    EnableWindow(box, model_.Row(r).readable);
     // Greyed as well, so a row that cannot be read does not pass for an unticked one; it still
     // takes a click, which says why.
-    colours_.SetText(Item(kRowLabel + r), session_.Row(r).readable ? kGreyText : GetSysColor(COLOR_GRAYTEXT));
+    colours_.SetText(Item(kRowLabel + r), model_.Row(r).readable ? kGreyText : GetSysColor(COLOR_GRAYTEXT));
   }
 }
 
@@ -307,16 +307,16 @@ void VisualWindow::SelectRow(int row) {
   HWND label = Item(kRowLabel + row);
   SetWindowLongW(label, GWL_STYLE, GetWindowLongW(label, GWL_STYLE) | WS_BORDER);
   SetWindowPos(label, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
-  if (!session_.Row(row).readable) {
+  if (!model_.Row(row).readable) {
     SetText(kHelpLabel, platform::Lang(kUnreadableHelp));
     return;
   }
-  SetText(kHelpLabel, Captions().GetValue(session_.Page() == 2 ? L"osh_visual2" : L"osh_visual1",
+  SetText(kHelpLabel, Captions().GetValue(model_.Page() == 2 ? L"osh_visual2" : L"osh_visual1",
                                           std::to_wstring(row)));
 }
 
 void VisualWindow::ToggleRow(int row) {
-  if (session_.SetTicked(row, !session_.Row(row).ticked)) ShowBoxes();
+  if (model_.SetTicked(row, !model_.Row(row).ticked)) ShowBoxes();
   SelectRow(row);
 }
 
@@ -325,7 +325,7 @@ void VisualWindow::ChoosePageButton(int index) {
     if (pageButtons_[i]) pageButtons_[i]->SetValue(i == index);
 }
 
-bool VisualWindow::WriteOwner() { return session_.WriteOwner(Text(kOwnerBox), Text(kOrganisationBox)); }
+bool VisualWindow::WriteOwner() { return model_.WriteOwner(Text(kOwnerBox), Text(kOrganisationBox)); }
 
 void VisualWindow::OnPageButton(int index) {
   // The kit flips a pressed button back on a second click: the chosen one stays pressed.
@@ -339,7 +339,7 @@ void VisualWindow::OnPageButton(int index) {
     return;
   }
   bool written = WriteOwner();
-  written = session_.ApplyPage().empty() && written;
+  written = model_.ApplyPage().empty() && written;
   ShowWindow(panel_, SW_HIDE);
   for (int r = 0; r < kRowsPerPage; ++r) {
     ShowWindow(Item(kRowBox + r), SW_SHOW);
@@ -352,8 +352,8 @@ void VisualWindow::OnPageButton(int index) {
 void VisualWindow::OnApply() {
   bool written = WriteOwner();
   const bool notice = SendMessageW(GetDlgItem(panel_, kNoticeBox), BM_GETCHECK, 0, 0) == BST_CHECKED;
-  written = session_.WriteNotice(notice, Text(kNoticeTitleBox), Text(kNoticeMessageBox)) && written;
-  written = session_.ApplyPage().empty() && written;
+  written = model_.WriteNotice(notice, Text(kNoticeTitleBox), Text(kNoticeMessageBox)) && written;
+  written = model_.ApplyPage().empty() && written;
   ShowBoxes();
   SetFocus(Item(kFocusSink));
   if (!written) ReportWriteFailure(hwnd_);

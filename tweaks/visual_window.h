@@ -1,13 +1,13 @@
 #pragma once
 // The tweaks window "Fendrask - Visual": two pages of 14 rows, the owner and logon-notice panel,
-// the on-screen help and Apply. A view over TweakSession.
+// the on-screen help and Apply. A view over TweakModel.
 #include <windows.h>
 
 #include <array>
 #include <functional>
 #include <string>
 
-#include "tweaks/tweak_session.h"
+#include "tweaks/tweak_model.h"
 #include "ui/fonts.h"
 #include "ui/gdi.h"
 #include "ui/image32.h"
@@ -31,7 +31,7 @@ class VisualWindow : public ui::Window<VisualWindow> {
   // Runs when the window is gone (the program ends then).
   std::function<void()> Closed;
 
-  const TweakSession& Session() const { return session_; }
+  const TweakModel& Model() const { return model_; }
   bool OwnerPanelShown() const;
 
  private:
@@ -64,7 +64,7 @@ class VisualWindow : public ui::Window<VisualWindow> {
   std::wstring Text(int id) const;
   HWND Item(int id) const;
 
-  TweakSession session_;
+  TweakModel model_;
   ui::FontCache fonts_;
   ui::LabelColours colours_;
   ui::Image32 background_, header_, tabBar_, headingBar_, side_;

@@ -191,7 +191,7 @@ TEST_F(LauncherDialogs, PromptAndPasswordDialogTable) {
       SendMessageW(hwnd, WM_CLOSE, 0, 0);
     Pump();
     EXPECT_EQ(Fake().messages.empty() ? L"" : Fake().messages.back().text, c.message) << c.name;
-    if (!c.message.empty()) EXPECT_EQ(Fake().messages.back().title, App().ProgramTitle) << c.name;
+    if (!c.message.empty()) EXPECT_EQ(Fake().messages.back().title, ThisLauncher().ProgramTitle) << c.name;
     EXPECT_EQ(outcome->accepted, c.accepted) << c.name;
     EXPECT_EQ(!Fake().exitCodes.empty(), c.exited) << c.name;
     // The prompt goes after a right entry or an end; it stays after a wrong one. The dialog stays.
@@ -403,8 +403,8 @@ TEST_F(LauncherDialogs, AboutBoxTextsLinksAndEsc) {
   d->Command(kAboutWeb);
   d->Command(kAboutMail);
   ASSERT_EQ(Fake().shellCalls.size(), 2u);
-  EXPECT_EQ(Fake().shellCalls[0].file, App().CompanyWebSite);
-  EXPECT_EQ(Fake().shellCalls[1].file, L"mailto:" + App().CompanyEmail);
+  EXPECT_EQ(Fake().shellCalls[0].file, ThisLauncher().CompanyWebSite);
+  EXPECT_EQ(Fake().shellCalls[1].file, L"mailto:" + ThisLauncher().CompanyEmail);
   EXPECT_EQ(Fake().shellCalls[1].show, SW_SHOWNORMAL);
   SendMessageW(d->hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);  // Esc
   Pump();

@@ -315,8 +315,8 @@ TEST_F(LauncherWindowTest, EachControlStartsItsToolWithItsSound) {
   Click(launcher::kWebSite);
   Click(launcher::kQuickInfo);
   ASSERT_EQ(Fake().shellCalls.size(), 2u);
-  EXPECT_EQ(Fake().shellCalls[0].file, launcher::App().MakerWebSite);
-  EXPECT_EQ(Fake().shellCalls[1].file, launcher::App().CompanyWebSite);
+  EXPECT_EQ(Fake().shellCalls[0].file, launcher::ThisLauncher().MakerWebSite);
+  EXPECT_EQ(Fake().shellCalls[1].file, launcher::ThisLauncher().CompanyWebSite);
   EXPECT_EQ(Fake().sounds.size(), 1u);
 
   // The desktop locker ends the launcher, but only after a start that succeeded.

@@ -242,7 +242,7 @@ TEST_F(VisualWindowTest, ExactlyOnePageButtonStaysPressed) {
     ClickPage(steps[i].click);
     EXPECT_EQ(Pressed(), steps[i].pressed);
     EXPECT_EQ(window_->OwnerPanelShown(), steps[i].panel);
-    EXPECT_EQ(window_->Session().Page(), steps[i].page);
+    EXPECT_EQ(window_->Model().Page(), steps[i].page);
   }
 }
 

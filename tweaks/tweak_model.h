@@ -28,7 +28,7 @@ struct OwnerTexts {
 inline constexpr wchar_t kOwnerKey[] = L"Software\\Microsoft\\Windows NT\\CurrentVersion";
 inline constexpr wchar_t kNoticeKey[] = L"Software\\Microsoft\\Windows NT\\CurrentVersion\\Winlogon";
 
-class TweakSession {
+class TweakModel {
  public:
   int Page() const { return page_; }
   const RowState& Row(int row) const { return rows_[row]; }

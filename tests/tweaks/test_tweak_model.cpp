@@ -8,7 +8,7 @@
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
 #include "tweaks/caption_ini.h"
-#include "tweaks/tweak_session.h"
+#include "tweaks/tweak_model.h"
 #include "tweaks/tweak_table.h"
 
 using testsupport::Fake;
@@ -67,7 +67,7 @@ void Seed(int page, int row, const Stored& s) {
 }
 
 // The three roots of the table point at empty keys below the scratch key.
-class TweakSessionTest : public testing::Test {
+class TweakModelTest : public testing::Test {
  protected:
   testsupport::ScratchKey scratch;
   std::unique_ptr<testsupport::PredefOverride> machine{
@@ -89,7 +89,7 @@ Stored Dw(const std::wstring& t) { return {REG_DWORD, t}; }
 
 }  // namespace
 
-TEST_F(TweakSessionTest, StoredValuesGiveBoxesAndOnlyMissingOnesAreWritten) {
+TEST_F(TweakModelTest, StoredValuesGiveBoxesAndOnlyMissingOnesAreWritten) {
   struct Case {
     int page, row;
     Stored seeded;
@@ -114,16 +114,16 @@ TEST_F(TweakSessionTest, StoredValuesGiveBoxesAndOnlyMissingOnesAreWritten) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "page " << c.page << " row " << c.row);
     if (c.seeded.type != REG_NONE) Seed(c.page, c.row, c.seeded);
-    TweakSession session;
-    session.ReadPage(c.page);
-    EXPECT_EQ(session.Row(c.row).ticked, c.ticked);
-    EXPECT_EQ(session.Row(c.row).readable, c.readable);
+    TweakModel model;
+    model.ReadPage(c.page);
+    EXPECT_EQ(model.Row(c.row).ticked, c.ticked);
+    EXPECT_EQ(model.Row(c.row).readable, c.readable);
     EXPECT_EQ(ReadRow(c.page, c.row), c.after);
-    EXPECT_TRUE(session.ApplyPage().empty());
+    EXPECT_TRUE(model.ApplyPage().empty());
     EXPECT_EQ(ReadRow(c.page, c.row), c.after);
     // A second read finds the same state.
-    session.ReadPage(c.page);
-    EXPECT_EQ(session.Row(c.row).ticked, c.ticked);
+    model.ReadPage(c.page);
+    EXPECT_EQ(model.Row(c.row).ticked, c.ticked);
     EXPECT_EQ(ReadRow(c.page, c.row), c.after);
     // Leave the next case a fresh value.
     std::wstring sub;
@@ -133,41 +133,41 @@ TEST_F(TweakSessionTest, StoredValuesGiveBoxesAndOnlyMissingOnesAreWritten) {
   }
 }
 
-TEST_F(TweakSessionTest, ToggledRowsAreWrittenAndUnreadableOnesNeverAre) {
+TEST_F(TweakModelTest, ToggledRowsAreWrittenAndUnreadableOnesNeverAre) {
   Seed(1, 5, Sz(L"200"));
   Seed(1, 4, Sz(std::wstring(300, L'4')));
   Seed(2, 3, Sz(L"yes"));
   Seed(2, 5, Dw(L"149"));
-  TweakSession session;
-  session.ReadPage(1);
+  TweakModel model;
+  model.ReadPage(1);
   const Stored page1Untouched = ReadRow(1, 0);
-  EXPECT_TRUE(session.SetTicked(5, true));
-  EXPECT_FALSE(session.SetTicked(4, true)) << "a row that cannot be read takes no click";
-  EXPECT_FALSE(session.Row(4).ticked);
-  EXPECT_TRUE(session.ApplyPage().empty());
+  EXPECT_TRUE(model.SetTicked(5, true));
+  EXPECT_FALSE(model.SetTicked(4, true)) << "a row that cannot be read takes no click";
+  EXPECT_FALSE(model.Row(4).ticked);
+  EXPECT_TRUE(model.ApplyPage().empty());
   EXPECT_EQ(ReadRow(1, 5), Sz(L"0"));
   EXPECT_EQ(ReadRow(1, 4), Sz(std::wstring(300, L'4')));
   EXPECT_EQ(ReadRow(1, 0), page1Untouched);
 
   // Ticked back and forth before Apply: nothing to write.
-  session.SetTicked(5, false);
-  session.SetTicked(5, true);
+  model.SetTicked(5, false);
+  model.SetTicked(5, true);
   Seed(1, 5, Sz(L"0 "));  // changed behind the tool's back: the tool writes only its own changes
-  EXPECT_TRUE(session.ApplyPage().empty());
+  EXPECT_TRUE(model.ApplyPage().empty());
   EXPECT_EQ(ReadRow(1, 5), Sz(L"0 "));
 
-  session.ReadPage(2);
-  session.SetTicked(3, true);
-  session.SetTicked(5, true);
-  EXPECT_TRUE(session.ApplyPage().empty());
+  model.ReadPage(2);
+  model.SetTicked(3, true);
+  model.SetTicked(5, true);
+  EXPECT_TRUE(model.ApplyPage().empty());
   EXPECT_EQ(ReadRow(2, 3), Sz(L"Yes"));
   EXPECT_EQ(ReadRow(2, 5), Dw(L"95"));
-  session.SetTicked(5, false);
-  session.ApplyPage();
+  model.SetTicked(5, false);
+  model.ApplyPage();
   EXPECT_EQ(ReadRow(2, 5), Dw(L"91"));
 }
 
-TEST_F(TweakSessionTest, AFailedWriteIsReportedAndTheBoxGoesBack) {
+TEST_F(TweakModelTest, AFailedWriteIsReportedAndTheBoxGoesBack) {
   // Below a volatile key no lasting key can be made, so every write of the user's rows fails.
   user.reset();
   HKEY made = nullptr;
@@ -176,16 +176,16 @@ TEST_F(TweakSessionTest, AFailedWriteIsReportedAndTheBoxGoesBack) {
             ERROR_SUCCESS);
   platform::RegKey volatileRoot(made);
   ASSERT_EQ(RegOverridePredefKey(HKEY_CURRENT_USER, volatileRoot.get()), ERROR_SUCCESS);
-  TweakSession session;
-  session.ReadPage(1);
-  const RowState before = session.Row(0);
-  session.SetTicked(0, !before.ticked);
-  const std::vector<int> failed = session.ApplyPage();
+  TweakModel model;
+  model.ReadPage(1);
+  const RowState before = model.Row(0);
+  model.SetTicked(0, !before.ticked);
+  const std::vector<int> failed = model.ApplyPage();
   RegOverridePredefKey(HKEY_CURRENT_USER, nullptr);
   if (failed.empty()) GTEST_SKIP() << "this registry makes lasting keys below volatile ones";
   EXPECT_EQ(failed.front(), 0);
-  EXPECT_EQ(session.Row(0).ticked, before.ticked);
-  EXPECT_TRUE(session.Row(0).readable);
+  EXPECT_EQ(model.Row(0).ticked, before.ticked);
+  EXPECT_TRUE(model.Row(0).readable);
   Fake().Reset();
   ReportWriteFailure(nullptr);
   ASSERT_EQ(Fake().messages.size(), 1u);
@@ -193,25 +193,25 @@ TEST_F(TweakSessionTest, AFailedWriteIsReportedAndTheBoxGoesBack) {
   EXPECT_EQ(Fake().messages[0].type, static_cast<UINT>(MB_OK | MB_ICONEXCLAMATION));
 }
 
-TEST_F(TweakSessionTest, OwnerAndNoticeAreWrittenOnlyWhenChangedAndStayText) {
+TEST_F(TweakModelTest, OwnerAndNoticeAreWrittenOnlyWhenChangedAndStayText) {
   platform::RegKey owner;
   ASSERT_EQ(owner.Create(HKEY_LOCAL_MACHINE, kOwnerKey, KEY_ALL_ACCESS), ERROR_SUCCESS);
   const DWORD odd = 7;  // a type the tool does not show: left alone while untouched
   RegSetValueExW(owner.get(), L"RegisteredOrganization", 0, REG_DWORD, reinterpret_cast<const BYTE*>(&odd), 4);
-  TweakSession session;
-  const OwnerTexts read = session.ReadOwner();
+  TweakModel model;
+  const OwnerTexts read = model.ReadOwner();
   EXPECT_EQ(read.owner, L"");
   EXPECT_EQ(read.organisation, L"7");
 
-  EXPECT_TRUE(session.WriteOwner(L"1", L"7"));
+  EXPECT_TRUE(model.WriteOwner(L"1", L"7"));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kOwnerKey, L"RegisteredOwner"), Sz(L"1"));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kOwnerKey, L"RegisteredOrganization"), Dw(L"7"));
 
-  EXPECT_TRUE(session.WriteNotice(true, L"Notice", L"Be kind"));
+  EXPECT_TRUE(model.WriteNotice(true, L"Notice", L"Be kind"));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kNoticeKey, L"LegalNoticeCaption"), Sz(L"Notice"));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kNoticeKey, L"LegalNoticeText"), Sz(L"Be kind"));
   // Unticked: both emptied, whatever the boxes hold.
-  EXPECT_TRUE(session.WriteNotice(false, L"Notice", L"Be kind"));
+  EXPECT_TRUE(model.WriteNotice(false, L"Notice", L"Be kind"));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kNoticeKey, L"LegalNoticeCaption"), Sz(L""));
   EXPECT_EQ(Read(HKEY_LOCAL_MACHINE, kNoticeKey, L"LegalNoticeText"), Sz(L""));
 }

@@ -1,4 +1,4 @@
-#include "tweaks/tweak_session.h"
+#include "tweaks/tweak_model.h"
 
 #include <cwchar>
 
@@ -16,13 +16,13 @@ std::wstring OrEnglish(const std::wstring& text, const wchar_t* english) { retur
 
 }  // namespace
 
-bool TweakSession::WriteRow(const TweakRow& row, const std::wstring& text) {
+bool TweakModel::WriteRow(const TweakRow& row, const std::wstring& text) {
   if (row.kind == ValueKind::String) return registry_.SetStringValue(row.key, row.name, text);
   return registry_.SetDWordValue(row.key, row.name,
                                  static_cast<std::int32_t>(std::wcstoul(text.c_str(), nullptr, 10)));
 }
 
-void TweakSession::ReadPage(int page) {
+void TweakModel::ReadPage(int page) {
   page_ = page == 2 ? 2 : 1;
   for (int r = 0; r < kRowsPerPage; ++r) {
     const TweakRow& row = *FindTweak(page_, r);
@@ -46,13 +46,13 @@ void TweakSession::ReadPage(int page) {
   }
 }
 
-bool TweakSession::SetTicked(int row, bool ticked) {
+bool TweakModel::SetTicked(int row, bool ticked) {
   if (row < 0 || row >= kRowsPerPage || !rows_[row].readable) return false;
   rows_[row].ticked = ticked;
   return true;
 }
 
-std::vector<int> TweakSession::ApplyPage() {
+std::vector<int> TweakModel::ApplyPage() {
   std::vector<int> failed;
   for (int r = 0; r < kRowsPerPage; ++r) {
     RowState& state = rows_[r];
@@ -67,7 +67,7 @@ std::vector<int> TweakSession::ApplyPage() {
   return failed;
 }
 
-const OwnerTexts& TweakSession::ReadOwner() {
+const OwnerTexts& TweakModel::ReadOwner() {
   owner_.owner = ReadRegValue(HKEY_LOCAL_MACHINE, kOwnerKey, L"RegisteredOwner");
   owner_.organisation = ReadRegValue(HKEY_LOCAL_MACHINE, kOwnerKey, L"RegisteredOrganization");
   owner_.noticeCaption = ReadRegValue(HKEY_LOCAL_MACHINE, kNoticeKey, L"LegalNoticeCaption");
@@ -75,7 +75,7 @@ const OwnerTexts& TweakSession::ReadOwner() {
   return owner_;
 }
 
-bool TweakSession::WriteText(const wchar_t* subKey, const wchar_t* name, const std::wstring& text,
+bool TweakModel::WriteText(const wchar_t* subKey, const wchar_t* name, const std::wstring& text,
                              std::wstring& stored) {
   if (text == stored) return true;
   if (!WriteRegValue(HKEY_LOCAL_MACHINE, subKey, name, text)) return false;
@@ -83,13 +83,13 @@ bool TweakSession::WriteText(const wchar_t* subKey, const wchar_t* name, const s
   return true;
 }
 
-bool TweakSession::WriteOwner(const std::wstring& owner, const std::wstring& organisation) {
+bool TweakModel::WriteOwner(const std::wstring& owner, const std::wstring& organisation) {
   const bool a = WriteText(kOwnerKey, L"RegisteredOwner", owner, owner_.owner);
   const bool b = WriteText(kOwnerKey, L"RegisteredOrganization", organisation, owner_.organisation);
   return a && b;
 }
 
-bool TweakSession::WriteNotice(bool show, const std::wstring& caption, const std::wstring& text) {
+bool TweakModel::WriteNotice(bool show, const std::wstring& caption, const std::wstring& text) {
   const bool a = WriteText(kNoticeKey, L"LegalNoticeCaption", show ? caption : L"", owner_.noticeCaption);
   const bool b = WriteText(kNoticeKey, L"LegalNoticeText", show ? text : L"", owner_.noticeText);
   return a && b;

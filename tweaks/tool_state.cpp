@@ -1,0 +1,10 @@
+#include "tweaks/tool_state.h"
+
+namespace tweaks {
+
+ToolState& ThisTool() {
+  static ToolState state;
+  return state;
+}
+
+}  // namespace tweaks

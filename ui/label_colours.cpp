@@ -1,6 +1,33 @@
 #include "ui/label_colours.h"
 
+#include <commctrl.h>
+
 namespace ui {
+namespace {
+
+// A transparent label erases with what its parent paints under it, and a new text redraws it
+// whole: the static control paints a new text at once over the old one, which a null brush
+// never wipes, so both texts would stay on the screen.
+LRESULT CALLBACK TransparentLabelProc(HWND label, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR) {
+  switch (msg) {
+    case WM_ERASEBKGND:
+      PaintParentUnder(label, reinterpret_cast<HDC>(wp));
+      return 1;
+    case WM_SETTEXT: {
+      const LRESULT result = DefSubclassProc(label, msg, wp, lp);
+      if (IsWindowVisible(label)) RedrawWindow(label, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+      return result;
+    }
+    case WM_NCDESTROY:
+      RemoveWindowSubclass(label, TransparentLabelProc, id);
+      break;
+    default:
+      break;
+  }
+  return DefSubclassProc(label, msg, wp, lp);
+}
+
+}  // namespace
 
 void LabelColours::SetText(HWND label, COLORREF colour) {
   if (!label) return;
@@ -18,7 +45,9 @@ void LabelColours::SetBack(HWND label, COLORREF colour) {
 }
 
 void LabelColours::SetTransparent(HWND label) {
-  if (label) backs_[label] = Back{true, 0};
+  if (!label) return;
+  backs_[label] = Back{true, 0};
+  SetWindowSubclass(label, TransparentLabelProc, 0, 0);
 }
 
 void LabelColours::SetParentBack(HWND parent, COLORREF colour) { parentBacks_[parent] = colour; }

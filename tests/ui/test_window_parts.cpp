@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "ui/label_colours.h"
 #include "ui/tool_tips.h"
 #include "ui/twips.h"
+#include "ui/window.h"
 
 namespace {
 
@@ -84,6 +86,59 @@ TEST(LabelColours, AnswersEachLabelWithItsOwnTheParentsOrTheDefaultColours) {
   EXPECT_EQ(colours.Answer(dc, own), colours.Answer(dc, own)) << "one brush per colour, kept";
   EXPECT_EQ(colours.Answer(dc, clear), static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)));
   DestroyWindow(parent);
+}
+
+namespace {
+
+// A painted parent whose labels take their colours from one table.
+class LabelHost : public ui::Window<LabelHost> {
+ public:
+  static ui::WindowClass Class() { return ui::WindowClass{L"KitLabelHost"}; }
+  ui::LabelColours colours{RGB(255, 255, 255), RGB(0, 0, 0)};
+
+ private:
+  friend class ui::Window<LabelHost>;
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_CTLCOLORSTATIC) return reinterpret_cast<LRESULT>(colours.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
+    return Default(msg, wp, lp);
+  }
+  void OnPaint(HDC dc) {
+    RECT rc;
+    GetClientRect(hwnd_, &rc);
+    ui::Brush green = ui::SolidBrush(RGB(0, 128, 0));
+    FillRect(dc, &rc, green);
+  }
+};
+
+void Pump() {
+  MSG msg;
+  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+}
+
+}  // namespace
+
+TEST(LabelColours, ATransparentLabelsNewTextReplacesTheOldOne) {
+  LabelHost* host = LabelHost::Create(std::make_unique<LabelHost>(),
+                                      ui::Placement{nullptr, 0, 1000, 900, 200, 40, WS_POPUP | WS_VISIBLE});
+  ASSERT_NE(host, nullptr);
+  HWND label = CreateWindowExW(0, L"STATIC", L"WWWWWWWWWWWWWWWW", WS_CHILD | WS_VISIBLE, 0, 0, 200, 40, host->hwnd(),
+                               nullptr, nullptr, nullptr);
+  host->colours.SetTransparent(label);
+  UpdateWindow(host->hwnd());
+  Pump();
+  const auto textPixels = [label](int fromX) {
+    ui::WindowDC dc(label);
+    int count = 0;
+    for (int y = 0; y < 40; ++y)
+      for (int x = fromX; x < 200; ++x)
+        if (GetPixel(dc, x, y) != RGB(0, 128, 0)) ++count;
+    return count;
+  };
+  ASSERT_GT(textPixels(40), 0) << "the long text shows past its first letters";
+  SetWindowTextW(label, L".");
+  Pump();
+  EXPECT_EQ(textPixels(40), 0) << "nothing of the old text is left beside the new one";
+  DestroyWindow(host->hwnd());
 }
 
 TEST(ToolTips, OneTipPerControlAndAnEmptyTextRemovesIt) {

@@ -67,7 +67,7 @@ class IgnoreForm : public ui::Window<IgnoreForm> {
   void BuildMenu();
   void LoadIgnoreFLang();
   void ShowIgnoreList();
-  // The list's rows follow the editor's.
+  // The list's rows follow the model's.
   void FillIgnoreLV();
   void UpdateAddEnabled();
   LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw);

@@ -37,7 +37,8 @@ TEST(IgnoreListModel, AddTakesOnlyTextsTheFileGivesBack) {
       {L"a'/@\\'b", false},  {L"'/@\\'", false},        {L"a'/@\\b", true},  // not the whole separator
       {L"line\r\nbreak", false}, {L"tab\tinside", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(IgnoreListModel::CanAdd(c.text), c.takes) << testing::PrintToString(std::wstring(c.text));
+  for (const Case& c : cases)
+    EXPECT_EQ(IgnoreListModel::CanAdd(c.text), c.takes) << testing::PrintToString(std::wstring(c.text));
 
   IgnoreListModel editor;
   EXPECT_TRUE(editor.Add(IgnoreKind::ValueData, L"  C:\\x.exe "));

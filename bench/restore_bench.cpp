@@ -18,8 +18,8 @@
 #include "engine/scan_risk_levels.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
-#include "restore/res_list_form.h"
-#include "restore/restore_session.h"
+#include "restore/restore_manager_form.h"
+#include "restore/restore_manager_model.h"
 #include "ui/pump.h"
 
 using bench::Now;
@@ -149,7 +149,7 @@ int wmain() {
   // (i) The model alone, then the window until its rows show.
   double model = 1e9, window = 1e9, kbPerRow = 0;
   for (int run = 0; run < 2; ++run) {
-    restore::RestoreSession session;
+    restore::RestoreManagerModel session;
     const auto t0 = Now();
     if (!session.Load(folder, L"bench.reg")) {
       std::fwprintf(stderr, L"cannot read the backup\n");

@@ -8,7 +8,7 @@
 #include "cleaner_shell/schedule/scheduler.h"
 #include "cleaner_shell/tray/tray_menu.h"
 #include "restore/ignore_form.h"
-#include "restore/restore_form.h"
+#include "restore/backup_list_form.h"
 
 namespace cleaner {
 

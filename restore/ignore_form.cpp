@@ -102,7 +102,7 @@ IgnoreForm* IgnoreForm::Open(HWND owner) {
   IgnoreForm* form = Create(std::unique_ptr<IgnoreForm>(new IgnoreForm()), at);
   if (!form) return nullptr;
   g_open = form;
-  SetFormIcon(form->hwnd_, L"IgnoreList.ico");
+  form->icons_ = SetFormIcon(form->hwnd_, L"IgnoreList.ico");
   form->LoadIgnoreFLang();
   form->ShowIgnoreList();
   ShowWindow(form->hwnd_, SW_SHOWNORMAL);
@@ -247,7 +247,7 @@ engine::IgnoreKind IgnoreForm::ChosenKind() const {
 }
 
 void IgnoreForm::UpdateAddEnabled() {
-  const bool enable = IgnoreEditor::CanAdd(TextOf(Control(kTxtString)));
+  const bool enable = IgnoreListModel::CanAdd(TextOf(Control(kTxtString)));
   EnableWindow(Control(kCmdAdd), enable);  // the button takes the window's state as its own
   if (file_) EnableMenuItem(file_, kMnuAdd, MF_BYCOMMAND | (enable ? MF_ENABLED : MF_GRAYED));
 }

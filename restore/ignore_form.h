@@ -7,7 +7,8 @@
 
 #include <memory>
 
-#include "restore/ignore_editor.h"
+#include "restore/form_parts.h"
+#include "restore/ignore_list_model.h"
 #include "ui/fonts.h"
 #include "ui/label_colours.h"
 #include "ui/window.h"
@@ -46,7 +47,7 @@ class IgnoreForm : public ui::Window<IgnoreForm> {
 
   HWND Control(int id) const;
   HMENU FileMenu() const { return file_; }
-  const IgnoreEditor& Editor() const { return editor_; }
+  const IgnoreListModel& Editor() const { return editor_; }
   engine::IgnoreKind ChosenKind() const;
 
   void AddIgnoreItem();
@@ -66,14 +67,15 @@ class IgnoreForm : public ui::Window<IgnoreForm> {
   void BuildMenu();
   void LoadIgnoreFLang();
   void ShowIgnoreList();
-  // The list's rows follow the editor's.
+  // The list's rows follow the model's.
   void FillIgnoreLV();
   void UpdateAddEnabled();
   LRESULT OnCustomDraw(NMLVCUSTOMDRAW* draw);
   void OnCommand(int id, WORD code);
 
-  IgnoreEditor editor_;
+  IgnoreListModel editor_;
   ui::FontCache fonts_;
+  FormIcons icons_;
   ui::LabelColours colours_;
   HMENU file_ = nullptr;
   bool unloading_ = false;

@@ -17,7 +17,7 @@ constexpr int kLabelTop = 435, kLabelHeight = 255;
 
 }  // namespace
 
-ProcessingForm::ProcessingForm(ProcessingProgress::Random random)
+ProcessingForm::ProcessingForm(ProcessingModel::Random random)
     : progress_(std::move(random)), colours_(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 255, 255)) {}
 
 ui::WindowClass ProcessingForm::Class() {
@@ -26,7 +26,7 @@ ui::WindowClass ProcessingForm::Class() {
   return cls;
 }
 
-ProcessingForm* ProcessingForm::Open(ProcessingProgress::Random random) {
+ProcessingForm* ProcessingForm::Open(ProcessingModel::Random random) {
   ui::Placement at;
   at.width = ui::TwipsToPixelsX(kWidth);
   at.height = ui::TwipsToPixelsY(kHeight);

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "controls/xp_progress_bar.h"
-#include "restore/processing_progress.h"
+#include "restore/processing_model.h"
 #include "ui/fonts.h"
 #include "ui/label_colours.h"
 #include "ui/window.h"
@@ -26,7 +26,7 @@ class ProcessingForm : public ui::Window<ProcessingForm> {
 
   // Loads and shows the window centred on the screen, its timer running; random (empty: the
   // program's own) draws the steps.
-  static ProcessingForm* Open(ProcessingProgress::Random random = {});
+  static ProcessingForm* Open(ProcessingModel::Random random = {});
 
   HWND Control(int id) const { return GetDlgItem(hwnd_, id); }
   int Value() const { return progress_.Value(); }
@@ -37,14 +37,14 @@ class ProcessingForm : public ui::Window<ProcessingForm> {
  private:
   friend class ui::Window<ProcessingForm>;
   friend struct std::default_delete<ProcessingForm>;
-  explicit ProcessingForm(ProcessingProgress::Random random);
+  explicit ProcessingForm(ProcessingModel::Random random);
   static ui::WindowClass Class();
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void CreateControls();
   void LoadProgBarFLang();
   void Finish();
 
-  ProcessingProgress progress_;
+  ProcessingModel progress_;
   controls::XPProgressBar bar_;
   ui::FontCache fonts_;
   ui::LabelColours colours_;

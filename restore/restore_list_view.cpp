@@ -16,8 +16,8 @@ constexpr int kOldColumns[] = {texts::kColumnRoot, texts::kColumnSubKey, texts::
 }  // namespace
 
 int RestoreListView::ColumnCount() const {
-  if (!session_) return 0;
-  switch (session_->Format()) {
+  if (!model_) return 0;
+  switch (model_->Format()) {
     case BackupFormat::Current: return static_cast<int>(std::size(kCurrentColumns));
     case BackupFormat::Old: return static_cast<int>(std::size(kOldColumns));
     default: return 0;
@@ -44,7 +44,7 @@ void RestoreListView::MakeColumns() {
 }
 
 void RestoreListView::SetColumnCaptions() {
-  const bool old = session_ && session_->Format() == BackupFormat::Old;
+  const bool old = model_ && model_->Format() == BackupFormat::Old;
   for (int c = 0; c < columns_; ++c) {
     std::wstring caption = platform::Lang(old ? kOldColumns[c] : kCurrentColumns[c]);
     LVCOLUMNW col{};
@@ -56,20 +56,20 @@ void RestoreListView::SetColumnCaptions() {
 }
 
 std::size_t RestoreListView::RowCount() const {
-  return session_ ? static_cast<std::size_t>(session_->RowCount()) : 0;
+  return model_ ? static_cast<std::size_t>(model_->RowCount()) : 0;
 }
 
 const std::wstring& RestoreListView::CellText(std::size_t index, int column) {
   const auto i = static_cast<std::int32_t>(index);
-  const BackupRow& r = session_->Row(i);
+  const BackupRow& r = model_->Row(i);
   if (column == 0) {
     // A row as read shows its own field: no copy of it per call.
-    if (session_->Mark(i) == RowMark::None) return session_->Format() == BackupFormat::Old ? r.root : r.risk;
-    text_ = session_->FirstColumn(i);
+    if (model_->Mark(i) == RowMark::None) return model_->Format() == BackupFormat::Old ? r.root : r.risk;
+    text_ = model_->FirstColumn(i);
     return text_;
   }
   // The older format has no risk column: its columns start at the root name.
-  const int field = session_->Format() == BackupFormat::Old ? column + 1 : column;
+  const int field = model_->Format() == BackupFormat::Old ? column + 1 : column;
   switch (field) {
     case 1: return r.root;
     case 2: return r.subKey;
@@ -81,9 +81,9 @@ const std::wstring& RestoreListView::CellText(std::size_t index, int column) {
 }
 
 int RestoreListView::RowIcon(std::size_t row) const {
-  if (session_->Format() != BackupFormat::Current) return I_IMAGENONE;
+  if (model_->Format() != BackupFormat::Current) return I_IMAGENONE;
   // Exact and case-sensitive: a risk text of another language shows no icon.
-  const std::wstring& risk = session_->Row(static_cast<std::int32_t>(row)).risk;
+  const std::wstring& risk = model_->Row(static_cast<std::int32_t>(row)).risk;
   const engine::RiskTexts& levels = engine::RiskLevels();
   if (!levels.Low.empty() && risk == levels.Low) return 0;
   if (!levels.Medium.empty() && risk == levels.Medium) return 1;
@@ -91,16 +91,16 @@ int RestoreListView::RowIcon(std::size_t row) const {
   return I_IMAGENONE;
 }
 
-bool RestoreListView::RowChecked(std::size_t row) const { return session_->Checked(static_cast<std::int32_t>(row)); }
+bool RestoreListView::RowChecked(std::size_t row) const { return model_->Checked(static_cast<std::int32_t>(row)); }
 
 bool RestoreListView::ToggleRow(std::size_t row) {
-  if (session_->Running()) return false;
-  session_->Toggle(static_cast<std::int32_t>(row));
+  if (model_->Running()) return false;
+  model_->Toggle(static_cast<std::int32_t>(row));
   return true;
 }
 
 COLORREF RestoreListView::RowTextColour(std::size_t row) const {
-  const RowMark mark = session_->Mark(static_cast<std::int32_t>(row));
+  const RowMark mark = model_->Mark(static_cast<std::int32_t>(row));
   return mark == RowMark::None ? CLR_DEFAULT : MarkColour(mark);
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The Restore Manager's list: the kit's check list over the restore session's rows, their checks
+// The Restore Manager's list: the kit's check list over the Restore Manager model's rows, their checks
 // and marks. Six columns in the six-field format (risk or mark with the risk icon, root, key,
 // value name, data, description), four in the older one (root, key, value name, data).
 #include <windows.h>
@@ -8,7 +8,7 @@
 #include <cstddef>
 #include <string>
 
-#include "restore/restore_session.h"
+#include "restore/restore_manager_model.h"
 #include "ui/check_list_view.h"
 
 namespace restore {
@@ -24,11 +24,11 @@ class RestoreListView : private ui::CheckListModel {
   }
   HWND hWnd() const { return list_.hWnd(); }
 
-  void Attach(RestoreSession* session) { session_ = session; }
-  // The columns of the session's format, captions from the language table.
+  void Attach(RestoreManagerModel* model) { model_ = model; }
+  // The columns of the model's format, captions from the language table.
   void MakeColumns();
   void SetColumnCaptions();
-  // The items follow the session's rows (count, checks, marks); the last row scrolled into view.
+  // The items follow the model's rows (count, checks, marks); the last row scrolled into view.
   void Sync(bool scrollToEnd) { list_.Sync(scrollToEnd); }
   // Each column as wide as its widest text, the header's included.
   void FitColumns() { list_.FitColumns(columns_, {12, 16}); }
@@ -36,7 +36,7 @@ class RestoreListView : private ui::CheckListModel {
   void ToggleAt(int row) { list_.ToggleAt(row); }
 
   // The notifications a virtual list sends its parent; true when handled.
-  bool Notify(NMHDR* hdr, LRESULT* result) { return session_ && list_.Notify(hdr, result); }
+  bool Notify(NMHDR* hdr, LRESULT* result) { return model_ && list_.Notify(hdr, result); }
 
  private:
   int ColumnCount() const;
@@ -49,7 +49,7 @@ class RestoreListView : private ui::CheckListModel {
   COLORREF RowTextColour(std::size_t row) const override;
 
   ui::CheckListView list_;
-  RestoreSession* session_ = nullptr;
+  RestoreManagerModel* model_ = nullptr;
   int columns_ = 0;
   std::wstring text_;
 };

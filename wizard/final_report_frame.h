@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "wizard/fix_session.h"
+#include "wizard/fix_list_model.h"
 #include "wizard/scan_window_parts.h"
 
 namespace wizard {

@@ -28,29 +28,29 @@ void FixListView::Sort(int column) {
 
 const std::wstring& FixListView::CellText(std::size_t row, int column) {
   if (column == 0) {
-    if (const int entry = OutcomeTextEntry(session_->Outcome(row))) {
+    if (const int entry = OutcomeTextEntry(model_->Outcome(row))) {
       text_ = platform::Lang(entry);
       return text_;
     }
   }
-  return Field(*session_->Row(row), column);
+  return Field(*model_->Row(row), column);
 }
 
-int FixListView::RowIcon(std::size_t row) const { return SeverityIndex(session_->Row(row)->Risk_Level) - 1; }
+int FixListView::RowIcon(std::size_t row) const { return SeverityIndex(model_->Row(row)->Risk_Level) - 1; }
 
 bool FixListView::ToggleRow(std::size_t row) {
-  session_->Toggle(row);
+  model_->Toggle(row);
   return true;
 }
 
 COLORREF FixListView::RowTextColour(std::size_t row) const {
-  const RowOutcome outcome = session_->Outcome(row);
+  const RowOutcome outcome = model_->Outcome(row);
   return outcome == RowOutcome::None ? CLR_DEFAULT : OutcomeColour(outcome);
 }
 
 int FixListView::CompareRows(std::size_t a, std::size_t b, int column) {
-  const engine::DetectedError& x = *session_->Row(a);
-  const engine::DetectedError& y = *session_->Row(b);
+  const engine::DetectedError& x = *model_->Row(a);
+  const engine::DetectedError& y = *model_->Row(b);
   if (column == 0) return SeverityIndex(x.Risk_Level) - SeverityIndex(y.Risk_Level);
   return CompareStringW(LOCALE_USER_DEFAULT, NORM_IGNORECASE, Field(x, column).c_str(), -1, Field(y, column).c_str(),
                         -1) - CSTR_EQUAL;

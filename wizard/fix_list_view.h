@@ -1,5 +1,5 @@
 #pragma once
-// The fix page's list: the kit's check list over the fix session (the scan results' rows with
+// The fix page's list: the kit's check list over the fix list's model (the scan results' rows with
 // their checks and outcomes). Six columns: risk (or the row's outcome), root, key, value, data,
 // description; a column click sorts.
 #include <windows.h>
@@ -9,7 +9,7 @@
 #include <string>
 
 #include "ui/check_list_view.h"
-#include "wizard/fix_session.h"
+#include "wizard/fix_list_model.h"
 
 namespace wizard {
 
@@ -23,7 +23,7 @@ class FixListView : private ui::CheckListModel {
   HWND Create(HWND parent, int id, HIMAGELIST images) { return list_.Create(parent, id, images, 0, 0); }
   HWND hWnd() const { return list_.hWnd(); }
 
-  void Attach(FixSession* session) { session_ = session; }
+  void Attach(FixListModel* model) { model_ = model; }
   // New rows join at the end, as found; what is on screen stays where it is.
   void Sync() { list_.Sync(); }
   // No items and no order (the rows were emptied).
@@ -49,16 +49,16 @@ class FixListView : private ui::CheckListModel {
 
  private:
   // ui::CheckListModel
-  std::size_t RowCount() const override { return session_ ? session_->RowCount() : 0; }
+  std::size_t RowCount() const override { return model_ ? model_->RowCount() : 0; }
   const std::wstring& CellText(std::size_t row, int column) override;
   int RowIcon(std::size_t row) const override;
-  bool RowChecked(std::size_t row) const override { return session_->Checked(row); }
+  bool RowChecked(std::size_t row) const override { return model_->Checked(row); }
   bool ToggleRow(std::size_t row) override;
   COLORREF RowTextColour(std::size_t row) const override;
   int CompareRows(std::size_t a, std::size_t b, int column) override;
 
   ui::CheckListView list_;
-  FixSession* session_ = nullptr;
+  FixListModel* model_ = nullptr;
   std::wstring text_;
 };
 

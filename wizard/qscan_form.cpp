@@ -88,7 +88,7 @@ void QScanForm::LoadScanCounter() {
 }
 
 QScanForm::QScanForm()
-    : close_([this] { FinishUnload(); }, [this] { return lists_.Session().Repairing(); }) {
+    : close_([this] { FinishUnload(); }, [this] { return lists_.Model().Repairing(); }) {
   lists_.ErrorsSelectable = [this] { return Visible(QCtl::NextCB); };
 }
 
@@ -178,9 +178,9 @@ void QScanForm::ShowCtl(QCtl id, bool visible) {
 void QScanForm::TurnPage(PageStep step) {
   PageFacts facts;
   facts.hasRows = !lists_.Rows().empty();
-  facts.repaired = lists_.Session().Repaired();
+  facts.repaired = lists_.Model().Repaired();
   facts.playGameHidden = engine::App().HidePlayGame;
-  if (step == PageStep::FinalReport) facts.repairsFailed = lists_.Session().Report().failed > 0;
+  if (step == PageStep::FinalReport) facts.repairsFailed = lists_.Model().Report().failed > 0;
   for (const auto& [id, show] : PageChanges(step, facts)) ShowCtl(id, show);
 }
 
@@ -419,7 +419,7 @@ void QScanForm::ShowFixPage() {
 }
 
 void QScanForm::FixErrorsClick() {
-  FixSession& session = lists_.Session();
+  FixListModel& session = lists_.Model();
   if (!session.CanRepair()) return;  // the rows of one scan are repaired once
   if (engine::IsBusy()) return;      // another scan, backup or restore runs
   if (!session.AnyChecked()) {
@@ -439,7 +439,7 @@ void QScanForm::FixErrorsClick() {
 }
 
 void QScanForm::RepairErrors(bool automatic) {
-  FixSession& session = lists_.Session();
+  FixListModel& session = lists_.Model();
   if (!session.BeginRepair()) return;
   engine::BusyScope busy(engine::BusyWork::Repair);
   SetText(QCtl::lblCurrentKey, L"");
@@ -470,7 +470,7 @@ void QScanForm::FinishClick() { ShowFinalReport(); }
 void QScanForm::ShowFinalReport() {
   showReportShape_ = showScanStatus_ = false;
   // The numbers first: the report never shows, even for a moment, without them.
-  report_.ShowNumbers(lists_.Session().Report(), Text(QCtl::ScannedItemsValL));
+  report_.ShowNumbers(lists_.Model().Report(), Text(QCtl::ScannedItemsValL));
   TurnPage(PageStep::FinalReport);
   InvalidateRect(hwnd_, nullptr, TRUE);
 }

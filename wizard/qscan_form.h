@@ -113,7 +113,7 @@ class QScanForm : public ui::Window<QScanForm>, public ScanView {
   // Close box or Home: while a scan runs this stops it, and the window goes once it has unwound.
   void RequestUnload();
 
-  // ---- The two lists over the shown results' rows, with the fix session's checks and outcomes ----
+  // ---- The two lists over the shown results' rows, with the fix list model's checks and outcomes ----
   ResultLists& Lists() { return lists_; }
   const ResultLists& Lists() const { return lists_; }
 

@@ -17,7 +17,7 @@ std::pair<HWND, HWND> ResultLists::Create(HWND window, const ui::Image32 (&risks
   fixImages_ = ui::RiskImageList(risks);
   HWND errors = errorList_.Create(window, static_cast<int>(QCtl::lvwRegErrors), errorImages_);
   HWND fix = fixList_.Create(window, static_cast<int>(QCtl::FixLV), fixImages_);
-  fixList_.Attach(&session_);
+  fixList_.Attach(&model_);
   return {errors, fix};
 }
 
@@ -41,7 +41,7 @@ bool ResultLists::ShowRowsOf(const std::vector<engine::DetectedError>* rows) {
   if (rows == rows_) return false;
   rows_ = rows;
   errorList_.Attach(rows);
-  session_.Attach(rows);
+  model_.Attach(rows);
   Clear();
   return true;
 }
@@ -49,7 +49,7 @@ bool ResultLists::ShowRowsOf(const std::vector<engine::DetectedError>* rows) {
 void ResultLists::Clear() {
   errorList_.Clear();
   fixList_.Clear();
-  session_.Reset();
+  model_.Reset();
 }
 
 bool ResultLists::Follow(const ScanResults& results, bool complete) {
@@ -74,7 +74,7 @@ void ResultLists::ShowFixList() {
 }
 
 void ResultLists::SetRowChecked(std::size_t row, bool checked) {
-  session_.SetChecked(row, checked);
+  model_.SetChecked(row, checked);
   fixList_.Refresh();
 }
 
@@ -116,7 +116,7 @@ void ResultLists::SetSelectedChecked(bool checked) {
 }
 
 void ResultLists::SetAllChecked(bool checked) {
-  session_.SetAllChecked(checked);
+  model_.SetAllChecked(checked);
   fixList_.Refresh();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The scan window's two lists over the run's rows, read in place: the error list while the scan
-// runs, and the fix list with the fix session's checks and outcomes; their notifications, their
+// runs, and the fix list with the fix list model's checks and outcomes; their notifications, their
 // menus and what the menus do.
 #include <windows.h>
 #include <commctrl.h>
@@ -15,7 +15,7 @@
 #include "ui/image32.h"
 #include "wizard/error_list_view.h"
 #include "wizard/fix_list_view.h"
-#include "wizard/fix_session.h"
+#include "wizard/fix_list_model.h"
 #include "wizard/qscan_controls.h"
 #include "wizard/result_menus.h"
 #include "wizard/scan_results.h"
@@ -30,25 +30,25 @@ class ResultLists : public ResultListActions {
   // The fix list's column titles in the loaded language.
   void SetColumnTitles();
 
-  // The rows the lists and the session read from now on; true when they are other rows than
+  // The rows the lists and the model read from now on; true when they are other rows than
   // before (the lists then start empty).
   bool ShowRowsOf(const std::vector<engine::DetectedError>* rows);
   // The lists catch up with the results' rows; true as ShowRowsOf.
   bool Follow(const ScanResults& results, bool complete);
-  // Both lists empty, the session reset.
+  // Both lists empty, the model reset.
   void Clear();
   // The fix list follows the rows and fits its columns as it comes into view.
   void ShowFixList();
   void FitFixColumns() { fixList_.FitColumns(); }
-  // The fix list shows the session's checks and outcomes anew.
+  // The fix list shows the model's checks and outcomes anew.
   void RefreshFixList() { fixList_.Refresh(); }
 
   const std::vector<engine::DetectedError>& Rows() const;
-  FixSession& Session() { return session_; }
-  const FixSession& Session() const { return session_; }
-  bool RowChecked(std::size_t row) const { return session_.Checked(row); }
+  FixListModel& Model() { return model_; }
+  const FixListModel& Model() const { return model_; }
+  bool RowChecked(std::size_t row) const { return model_.Checked(row); }
   void SetRowChecked(std::size_t row, bool checked);
-  RowOutcome Outcome(std::size_t row) const { return session_.Outcome(row); }
+  RowOutcome Outcome(std::size_t row) const { return model_.Outcome(row); }
   // The row shown at a position of FixLV (sorting moves rows).
   std::size_t FixRowAt(int position) const { return fixList_.RowAt(position); }
   void SortFixLV(int column) { fixList_.Sort(column); }
@@ -71,7 +71,7 @@ class ResultLists : public ResultListActions {
 
   HWND window_ = nullptr;
   const std::vector<engine::DetectedError>* rows_ = nullptr;
-  FixSession session_;
+  FixListModel model_;
   ErrorListView errorList_;
   ULONGLONG errorListShownAt_ = 0;  // when its item count last changed
   FixListView fixList_;

@@ -12,7 +12,7 @@
 #include "engine/backup_restore.h"
 #include "engine/scan_detected_error.h"
 #include "platform/reg_key.h"
-#include "restore/restore_session.h"
+#include "restore/restore_manager_model.h"
 
 namespace e2e {
 
@@ -144,7 +144,7 @@ inline bool SameEntry(const Entry& a, const Entry& b) {
 inline bool RestoreAllFrom(const std::wstring& rvreg, size_t* entries, std::string* failure) {
   *entries = 0;
   const size_t slash = rvreg.rfind(L'\\');
-  restore::RestoreSession session;
+  restore::RestoreManagerModel session;
   if (slash == std::wstring::npos ||
       !session.Load(rvreg.substr(0, slash), restore::PairBasePath(rvreg.substr(slash + 1)) + L".reg")) {
     *failure = "backup not readable: " + Utf8(rvreg);

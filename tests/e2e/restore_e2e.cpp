@@ -14,8 +14,8 @@
 #include "cleaner_shell/main/main_form.h"
 #include "e2e/e2e_entries.h"
 #include "e2e/e2e_program.h"
-#include "restore/res_list_form.h"
-#include "restore/restore_form.h"
+#include "restore/restore_manager_form.h"
+#include "restore/backup_list_form.h"
 #include "support/program_process.h"
 #include "wizard/wizard_fixture_files.h"
 

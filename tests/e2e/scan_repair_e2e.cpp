@@ -71,7 +71,7 @@ TEST(ScanRepairEndToEnd, ScanCheckRepairAllThenRestoreFromTheBackup) {
   form->NextClick();
   form->Lists().SetAllChecked(true);
   form->FixErrorsClick();
-  ASSERT_TRUE(form->Lists().Session().Repaired());
+  ASSERT_TRUE(form->Lists().Model().Repaired());
 
   for (const Entry& e : kBroken) EXPECT_FALSE(Read(e).present) << "broken entry left: " << Show(e);
   for (const Entry& e : kValid) EXPECT_TRUE(Read(e) == valid[e]) << "valid entry changed: " << Show(e);

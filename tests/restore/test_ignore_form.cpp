@@ -20,14 +20,14 @@
 #include "support/text_fit.h"
 
 using engine::IgnoreKind;
-using restore::IgnoreEditor;
+using restore::IgnoreListModel;
 using restore::IgnoreForm;
 using testsupport::Fake;
 namespace lt = restore::listtexts;
 
 namespace {
 
-TEST(IgnoreEditorModel, AddTakesOnlyTextsTheFileGivesBack) {
+TEST(IgnoreListModel, AddTakesOnlyTextsTheFileGivesBack) {
   struct Case {
     const wchar_t* text;
     bool takes;
@@ -37,9 +37,10 @@ TEST(IgnoreEditorModel, AddTakesOnlyTextsTheFileGivesBack) {
       {L"a'/@\\'b", false},  {L"'/@\\'", false},        {L"a'/@\\b", true},  // not the whole separator
       {L"line\r\nbreak", false}, {L"tab\tinside", true},
   };
-  for (const Case& c : cases) EXPECT_EQ(IgnoreEditor::CanAdd(c.text), c.takes) << testing::PrintToString(std::wstring(c.text));
+  for (const Case& c : cases)
+    EXPECT_EQ(IgnoreListModel::CanAdd(c.text), c.takes) << testing::PrintToString(std::wstring(c.text));
 
-  IgnoreEditor editor;
+  IgnoreListModel editor;
   EXPECT_TRUE(editor.Add(IgnoreKind::ValueData, L"  C:\\x.exe "));
   EXPECT_FALSE(editor.Add(IgnoreKind::SubKey, L"a'/@\\'b"));
   EXPECT_TRUE(editor.Add(IgnoreKind::SubKey, L"k"));

@@ -17,7 +17,7 @@
 #include "ui/twips.h"
 
 using restore::ProcessingForm;
-using restore::ProcessingProgress;
+using restore::ProcessingModel;
 using testsupport::Fake;
 
 namespace {
@@ -26,7 +26,7 @@ namespace {
 struct Script {
   std::shared_ptr<std::deque<double>> numbers = std::make_shared<std::deque<double>>();
   std::shared_ptr<int> draws = std::make_shared<int>(0);
-  ProcessingProgress::Random Source() const {
+  ProcessingModel::Random Source() const {
     return [numbers = numbers, draws = draws] {
       ++*draws;
       if (numbers->empty()) return 0.0;
@@ -52,7 +52,7 @@ TEST(ProcessingSteps, ValuesAndIntervalsFromTheDraws) {
       {{0.25, 0.0, 0.0, 0.001}, 20, 1},  // 1.75 up to 2; 0.53 ms up to 1
   };
   Script script;
-  ProcessingProgress progress(script.Source());
+  ProcessingModel progress(script.Source());
   for (const Case& c : ticks) {
     script.numbers->assign(c.draws.begin(), c.draws.end());
     const restore::ProcessingStep step = progress.Tick();
@@ -65,7 +65,7 @@ TEST(ProcessingSteps, ValuesAndIntervalsFromTheDraws) {
 
 TEST(ProcessingSteps, FullAboveOneHundredAtOnceAndAtOneHundredOnTheNextTick) {
   Script over;
-  ProcessingProgress above(over.Source());
+  ProcessingModel above(over.Source());
   for (int k = 0; k < 8; ++k) over.numbers->insert(over.numbers->end(), {1.0, 1.0, 0.5, 0.5});  // +12 each
   for (int k = 0; k < 8; ++k) EXPECT_FALSE(above.Tick().full) << k;
   ASSERT_EQ(above.Value(), 96);
@@ -77,7 +77,7 @@ TEST(ProcessingSteps, FullAboveOneHundredAtOnceAndAtOneHundredOnTheNextTick) {
   EXPECT_EQ(*over.draws, 2) << "no interval drawn once full";
 
   Script exact;
-  ProcessingProgress hundred(exact.Source());
+  ProcessingModel hundred(exact.Source());
   for (int k = 0; k < 10; ++k) exact.numbers->insert(exact.numbers->end(), {1.0, 3 / 5.12545, 0.5, 0.5});  // +10 each
   for (int k = 0; k < 10; ++k) EXPECT_FALSE(hundred.Tick().full) << k;
   EXPECT_EQ(hundred.Value(), 100);

@@ -286,7 +286,7 @@ TEST_F(QScanFormTest, MenusCheckUncheckAndOpenTheRegistryEditorAtTheRowsKey) {
   MenuForm::Run(kCheckAllMC, form_->Lists());
   for (std::size_t r = 0; r < 3; ++r) EXPECT_TRUE(form_->Lists().RowChecked(r));
   MenuForm::Run(kUnCheckKeyMC, form_->Lists());  // nothing selected: nothing changes
-  EXPECT_TRUE(form_->Lists().Session().AnyChecked());
+  EXPECT_TRUE(form_->Lists().Model().AnyChecked());
   HWND fix = form_->Ctl(QCtl::FixLV);
   ListView_SetItemState(fix, 1, LVIS_SELECTED, LVIS_SELECTED);
   MenuForm::Run(kUnCheckKeyMC, form_->Lists());
@@ -294,7 +294,7 @@ TEST_F(QScanFormTest, MenusCheckUncheckAndOpenTheRegistryEditorAtTheRowsKey) {
   EXPECT_TRUE(form_->Lists().RowChecked(0));
   MenuForm::Run(kRegEditKeyMC, form_->Lists());
   MenuForm::Run(kUnCheckAllMC, form_->Lists());
-  EXPECT_FALSE(form_->Lists().Session().AnyChecked());
+  EXPECT_FALSE(form_->Lists().Model().AnyChecked());
   ASSERT_EQ(opened_.size(), 2u);
   EXPECT_EQ(opened_[0], L"HKEY_CURRENT_USER\\Software\\C");
   EXPECT_EQ(opened_[1], L"HKEY_CURRENT_USER\\Software\\B");
@@ -542,7 +542,7 @@ TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {
   form_->NextClick();
   form_->Lists().SetRowChecked(0, true);
   form_->FixErrorsClick();
-  ASSERT_EQ(form_->Lists().Session().Fixed(), 1);
+  ASSERT_EQ(form_->Lists().Model().Fixed(), 1);
   const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
 
   form_->ResetScanPage();

@@ -57,7 +57,7 @@ struct BackupDeleteSummary {
   std::int32_t kept = 0;  // checked rows whose ".reg" file could not be deleted
 };
 
-class BackupList {
+class BackupListModel {
  public:
   // Callbacks of a restore: a row whose state changed (it is in progress, or done with), a backup
   // that could not be opened, and a chance to let the message loop run, often, during the work.

@@ -15,9 +15,9 @@
 #include "engine/scan_risk_levels.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
-#include "restore/backup_list.h"
+#include "restore/backup_list_model.h"
 #include "restore/backup_list_texts.h"
-#include "restore/restore_form.h"
+#include "restore/backup_list_form.h"
 #include "restore_fixture.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
@@ -25,7 +25,7 @@
 #include "support/text_fit.h"
 #include "ui/twips.h"
 
-using restore::BackupList;
+using restore::BackupListModel;
 using restore::BackupState;
 using restore::RestoreForm;
 using restoretest::BackupFolder;
@@ -154,7 +154,7 @@ TEST_F(RestoreFormTest, ListsRegFilesByNameWithDatesAndSizes) {
       {L"nodate.reg", L"", L""},
       {L"x.REG", L"", L"700 Byte"},
   };
-  const BackupList& model = form_->Model();
+  const BackupListModel& model = form_->Model();
   ASSERT_EQ(model.RowCount(), 7);
   ASSERT_EQ(ListView_GetItemCount(List()), 7);
   EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(List())), 3);
@@ -265,7 +265,7 @@ TEST_F(RestoreFormTest, RestoresCheckedBackupsAndTellsWhichFailed) {
   };
   for (int i = 0; i < 4; ++i) {
     const restore::BackupRowData& row = form_->Model().Row(i);
-    const restore::BackupLook look = BackupList::LookOf(row);
+    const restore::BackupLook look = BackupListModel::LookOf(row);
     EXPECT_EQ(row.state, looks[i].state) << i;
     EXPECT_EQ(look.colour, looks[i].colour) << i;
     EXPECT_EQ(look.bold, looks[i].bold) << i;
@@ -282,7 +282,7 @@ TEST_F(RestoreFormTest, RestoresCheckedBackupsAndTellsWhichFailed) {
   EXPECT_EQ(Fake().messages[0].text, platform::Lang(lt::kBackupsRestored));
   EXPECT_EQ(Fake().messages[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONINFORMATION));
   EXPECT_EQ(form_->Model().Row(0).state, BackupState::NotRestored);
-  EXPECT_TRUE(BackupList::LookOf(form_->Model().Row(0)).bold) << "red keeps the weight it had";
+  EXPECT_TRUE(BackupListModel::LookOf(form_->Model().Row(0)).bold) << "red keeps the weight it had";
 
   // Nothing checked: 125, nothing else.
   Fake().messages.clear();

@@ -1,4 +1,4 @@
-#include "restore/restore_session.h"
+#include "restore/restore_manager_model.h"
 
 #include "engine/app_globals.h"
 #include "engine/backup_restore.h"
@@ -11,7 +11,7 @@ namespace restore {
 
 namespace {
 
-// Marks the session running for a scope; the busy guard keeps other work from starting.
+// Marks the model running for a scope; the busy guard keeps other work from starting.
 class RunScope {
  public:
   explicit RunScope(bool& running) : running_(running), busy_(engine::BusyWork::Restore) { running_ = true; }
@@ -50,7 +50,7 @@ COLORREF MarkColour(RowMark mark) {
   return RGB(0, 0, 0);
 }
 
-bool RestoreSession::Load(const std::wstring& folder, const std::wstring& regFileName, const ReadStep& step) {
+bool RestoreManagerModel::Load(const std::wstring& folder, const std::wstring& regFileName, const ReadStep& step) {
   if (running_) return false;
   Clear();
   RunScope run(running_);
@@ -70,7 +70,7 @@ bool RestoreSession::Load(const std::wstring& folder, const std::wstring& regFil
   return true;
 }
 
-void RestoreSession::Clear() {
+void RestoreManagerModel::Clear() {
   rows_.clear();
   format_ = BackupFormat::None;
   dataPath_.clear();
@@ -78,7 +78,7 @@ void RestoreSession::Clear() {
   counters_ = RestoreCounters{};
 }
 
-std::wstring RestoreSession::FirstColumn(std::int32_t i) const {
+std::wstring RestoreManagerModel::FirstColumn(std::int32_t i) const {
   const Item& item = rows_[static_cast<size_t>(i)];
   switch (item.mark) {
     case RowMark::DeleteIgnored: return kDeleteIgnoredText;
@@ -89,26 +89,26 @@ std::wstring RestoreSession::FirstColumn(std::int32_t i) const {
   }
 }
 
-void RestoreSession::SetChecked(std::int32_t i, bool checked) {
+void RestoreManagerModel::SetChecked(std::int32_t i, bool checked) {
   if (i >= 0 && i < RowCount()) rows_[static_cast<size_t>(i)].checked = checked;
 }
 
-void RestoreSession::CheckAll() {
+void RestoreManagerModel::CheckAll() {
   for (Item& item : rows_) item.checked = true;
 }
 
-void RestoreSession::UncheckAll() {
+void RestoreManagerModel::UncheckAll() {
   for (Item& item : rows_) item.checked = false;
 }
 
-bool RestoreSession::AnyChecked() const {
+bool RestoreManagerModel::AnyChecked() const {
   for (const Item& item : rows_)
     if (item.checked) return true;
   return false;
 }
 
 template <class Act>
-ActionCounts RestoreSession::VisitRows(const Step& step, Act act) {
+ActionCounts RestoreManagerModel::VisitRows(const Step& step, Act act) {
   ActionCounts counts;
   if (rows_.empty() || running_) return counts;
   RunScope run(running_);
@@ -128,7 +128,7 @@ ActionCounts RestoreSession::VisitRows(const Step& step, Act act) {
   return counts;
 }
 
-ActionCounts RestoreSession::RestoreChecked(const Step& step) {
+ActionCounts RestoreManagerModel::RestoreChecked(const Step& step) {
   return VisitRows(step, [this](std::int32_t i) {
     Item& item = rows_[static_cast<size_t>(i)];
     const BackupRow& row = item.entry;
@@ -157,7 +157,7 @@ ActionCounts RestoreSession::RestoreChecked(const Step& step) {
   });
 }
 
-ActionCounts RestoreSession::DeleteChecked(const Step& step) {
+ActionCounts RestoreManagerModel::DeleteChecked(const Step& step) {
   return VisitRows(step, [this](std::int32_t i) {
     Item& item = rows_[static_cast<size_t>(i)];
     const BackupRow& row = item.entry;
@@ -176,7 +176,7 @@ ActionCounts RestoreSession::DeleteChecked(const Step& step) {
   });
 }
 
-bool RestoreSession::CanRewritePair() const {
+bool RestoreManagerModel::CanRewritePair() const {
   if (format_ != BackupFormat::Current || dataPath_.empty()) return false;
   for (const Item& item : rows_)
     // A row the new pair could not give back as read would be lost or altered.
@@ -184,7 +184,7 @@ bool RestoreSession::CanRewritePair() const {
   return true;
 }
 
-bool RestoreSession::RewritePair() {
+bool RestoreManagerModel::RewritePair() {
   if (!CanRewritePair() || running_) return false;
   RunScope run(running_);
   const std::wstring base = PairBasePath(dataPath_);
@@ -203,7 +203,7 @@ bool RestoreSession::RewritePair() {
   return SwapInPair(staged, base);
 }
 
-std::wstring RestoreSession::KeyPath(std::int32_t i) const {
+std::wstring RestoreManagerModel::KeyPath(std::int32_t i) const {
   const BackupRow& row = Row(i);
   return row.root + L"\\" + row.subKey;
 }

@@ -13,12 +13,12 @@ struct ProcessingStep {
   bool full = false;       // the bar is full: the dialog closes
 };
 
-class ProcessingProgress {
+class ProcessingModel {
  public:
   // Draws uniformly from [0, 1).
   using Random = std::function<double()>;
   // An empty source takes the program's own generator.
-  explicit ProcessingProgress(Random random = {});
+  explicit ProcessingModel(Random random = {});
 
   // One tick. A full bar stays full. Otherwise the value becomes the whole number nearest to
   // r1 * 7 + value + r2 * 5.12545; above 100 it is 100 and the bar is full at once. Then the next

@@ -11,7 +11,7 @@ namespace restore {
 // The language entry that shows a kind in the list.
 int IgnoreKindEntry(engine::IgnoreKind kind);
 
-class IgnoreEditor {
+class IgnoreListModel {
  public:
   // The rows of the lists: sub keys, then value names, then value data, each in list order, texts
   // without surrounding blanks.

@@ -6,7 +6,7 @@
 #include "engine/scan_risk_levels.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
-#include "restore/res_list_form.h"
+#include "restore/restore_manager_form.h"
 #include "restore/restore_texts.h"
 #include "restore_fixture.h"
 #include "support/fake_services.h"
@@ -89,7 +89,7 @@ TEST_F(ResListFormTest, ReadsOnceAndShowsTheFirstLinks) {
   // The caller reads first; the deferred start must not read again.
   ASSERT_TRUE(form_->ShowRestore());
   testsupport::PumpFor(300);
-  EXPECT_EQ(form_->Session().RowCount(), 3);
+  EXPECT_EQ(form_->Model().RowCount(), 3);
   EXPECT_EQ(ListView_GetItemCount(form_->Control(restore::kRestoreLV)), 3);
   EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(form_->Control(restore::kRestoreLV))), 6);
   EXPECT_TRUE(Shown(restore::kCheckAllLCB) && Shown(restore::kUnCheckAllLCB) && Shown(restore::kRestoreLCB));
@@ -126,7 +126,7 @@ TEST_F(ResListFormTest, GuardsOfTheCommands) {
   engine::App().SelectedBackupFile = L"empty.reg";
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(form_->ShowRestore());
-  ASSERT_EQ(form_->Session().RowCount(), 0);
+  ASSERT_EQ(form_->Model().RowCount(), 0);
   struct Guard {
     int command, entry;
   } guards[] = {{restore::kRestoreLCB, texts::kNothingToRestore}, {restore::kRestoreMC, texts::kNothingToRestore}};
@@ -156,7 +156,7 @@ TEST_F(ResListFormTest, GuardsOfTheCommands) {
     form_->OnCommand(command);
     EXPECT_EQ(LastMessage(), platform::Lang(texts::kNothingChecked)) << command;
   }
-  EXPECT_EQ(form_->Session().Counters().ignored, 0);
+  EXPECT_EQ(form_->Model().Counters().ignored, 0);
   EXPECT_FALSE(key_.ValueExists(L"", L"a"));
 }
 
@@ -166,7 +166,7 @@ TEST_F(ResListFormTest, RestoreThenReport) {
   ShowWindow(window_, SW_SHOWNOACTIVATE);
   ASSERT_TRUE(form_->ShowRestore());
   form_->OnCommand(restore::kCheckAllLCB);
-  form_->Session().SetChecked(2, false);
+  form_->Model().SetChecked(2, false);
   form_->OnCommand(restore::kRestoreLCB);
   EXPECT_EQ(LastMessage(), platform::Lang(texts::kActionDone));
   EXPECT_EQ(LastIcon(), static_cast<UINT>(MB_ICONINFORMATION));
@@ -233,7 +233,7 @@ TEST_F(ResListFormTest, FailedRowsAreToldWithAWarning) {
   form_->OnCommand(restore::kRestoreMC);
   EXPECT_EQ(LastMessage(), platform::Lang(texts::kSomeNotRestored) + L" 1");
   EXPECT_EQ(LastIcon(), static_cast<UINT>(MB_ICONWARNING));
-  EXPECT_EQ(form_->Session().FirstColumn(0), platform::Lang(texts::kNotRestored));
+  EXPECT_EQ(form_->Model().FirstColumn(0), platform::Lang(texts::kNotRestored));
 }
 
 TEST_F(ResListFormTest, HiddenModeSequence) {
@@ -267,12 +267,12 @@ TEST_F(ResListFormTest, HiddenModeSequence) {
   down.wVKey = VK_SPACE;
   ListView_SetItemState(form_->Control(restore::kRestoreLV), 0, LVIS_SELECTED, LVIS_SELECTED);
   SendMessageW(window_, WM_NOTIFY, down.hdr.idFrom, reinterpret_cast<LPARAM>(&down));
-  EXPECT_TRUE(form_->Session().Checked(0));
+  EXPECT_TRUE(form_->Model().Checked(0));
 
   // Delete & Update: deleted, rewritten with the marks.
   form_->OnCommand(restore::kDelUpdateMC);
   EXPECT_EQ(LastMessage(), platform::Lang(texts::kActionDone));
-  restore::RestoreSession reread;
+  restore::RestoreManagerModel reread;
   ASSERT_TRUE(reread.Load(folder_.Path(), L"pair.reg"));
   EXPECT_EQ(reread.Row(0).risk, L"Deleted");  // gone already counts as deleted
   EXPECT_EQ(reread.Row(1).risk, L"Ignored");
@@ -308,7 +308,7 @@ TEST_F(ResListFormTest, LooksInBothLanguages) {
     EXPECT_LT(r[1].right, r[2].left);
     // A checked and an unchecked box, and a selected row, in the picture.
     form_->OnCommand(restore::kUnCheckAllLCB);
-    form_->Session().SetChecked(0, true);
+    form_->Model().SetChecked(0, true);
     ListView_SetItemState(form_->Control(restore::kRestoreLV), 1, LVIS_SELECTED, LVIS_SELECTED);
     testsupport::HoldForScreenshot(window_);
     // The report's captions end before their numbers.

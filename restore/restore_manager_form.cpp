@@ -1,4 +1,4 @@
-#include "restore/res_list_form.h"
+#include "restore/restore_manager_form.h"
 
 #include <commctrl.h>
 
@@ -55,7 +55,7 @@ ui::FontSpec LinkFont() {
 }  // namespace
 
 ResListForm::ResListForm()
-    : close_([this] { PostUnload(); }, [this] { return session_.Running(); }) {}
+    : close_([this] { PostUnload(); }, [this] { return model_.Running(); }) {}
 
 ResListForm::~ResListForm() = default;
 
@@ -97,7 +97,7 @@ void ResListForm::CreateControls() {
   for (int k = 0; k < 3; ++k) riskPictures_[k].LoadFile(graphics + risk[k], 16, 16);
   riskImages_ = ui::RiskImageList(riskPictures_);
 
-  list_.Attach(&session_);
+  list_.Attach(&model_);
   list_.Create(hwnd_, kRestoreLV, riskImages_);
   // The list's fixed background picture, tiled under its rows.
   ui::Image32 back;
@@ -278,7 +278,7 @@ void ResListForm::SetCommandsEnabled(bool enabled) {
 
 bool ResListForm::ShowRestore() {
   KillTimer(hwnd_, kShowRestTimer);
-  if (readStarted_) return session_.Format() != BackupFormat::None;
+  if (readStarted_) return model_.Format() != BackupFormat::None;
   readStarted_ = true;
   const engine::AppGlobals& g = engine::App();
   bool read = false;
@@ -287,7 +287,7 @@ bool ResListForm::ShowRestore() {
     SetCommandsEnabled(false);
     ui::YieldPump pump(kWorkSliceMs);
     std::int32_t shownCount = 0;
-    read = session_.Load(g.RegBackupsPath, g.SelectedBackupFile, [&](const BackupFile& sofar) {
+    read = model_.Load(g.RegBackupsPath, g.SelectedBackupFile, [&](const BackupFile& sofar) {
       if (shownCount == 0 && sofar.keysCount > 0) ShowReadProgress(shownCount = sofar.keysCount);
       const std::int32_t rows = static_cast<std::int32_t>(sofar.rows.size());
       if (barShown_) AdvanceBar(rows);
@@ -300,7 +300,7 @@ bool ResListForm::ShowRestore() {
     Unload();
     return false;
   }
-  if (barShown_) bar_.SetValue(std::min(session_.RowCount(), bar_.Max()));
+  if (barShown_) bar_.SetValue(std::min(model_.RowCount(), bar_.Max()));
   list_.MakeColumns();
   list_.Sync(IsWindowVisible(hwnd_) != FALSE);
   list_.FitColumns();
@@ -339,7 +339,7 @@ void ResListForm::RevealHiddenCommands() {
     InsertMenuW(options_, after + 1, MF_BYPOSITION | MF_STRING, kDeleteMC, L"&Delete Checked Items");
     InsertMenuW(options_, after + 2, MF_BYPOSITION | MF_STRING, kDelUpdateMC, L"&Delete && Update");
     // The rewrite needs the six-field format and every row's typed data sound.
-    if (!session_.CanRewritePair()) EnableMenuItem(options_, kDelUpdateMC, MF_BYCOMMAND | MF_GRAYED);
+    if (!model_.CanRewritePair()) EnableMenuItem(options_, kDelUpdateMC, MF_BYCOMMAND | MF_GRAYED);
   }
   for (const LinkRow& row : kLinks) ShowLink(row.id, true);
   Layout();
@@ -399,7 +399,7 @@ LRESULT ResListForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY:
       KillTimer(hwnd_, kShowRestTimer);
-      session_.Clear();  // the next load starts clean
+      model_.Clear();  // the next load starts clean
       return 0;
     default:
       return Default(msg, wp, lp);

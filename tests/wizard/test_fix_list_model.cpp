@@ -8,14 +8,14 @@
 
 #include "platform/language.h"
 #include "platform/program_folder.h"
-#include "wizard/fix_session.h"
+#include "wizard/fix_list_model.h"
 #include "wizard/hit_classifier.h"
 
 using namespace wizard;
 
 namespace {
 
-class FixSessionTest : public testing::Test {
+class FixListModelTest : public testing::Test {
  protected:
   void SetUp() override {
     platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
@@ -35,26 +35,26 @@ class FixSessionTest : public testing::Test {
   }
 
   std::vector<engine::DetectedError> rows_;
-  FixSession session_;
+  FixListModel session_;
 };
 
-TEST_F(FixSessionTest, ChecksByRowByRiskAndForAllRows) {
+TEST_F(FixListModelTest, ChecksByRowByRiskAndForAllRows) {
   struct Case {
     const char* name;
-    std::function<void(FixSession&)> act;
+    std::function<void(FixListModel&)> act;
     const char* checks;
   };
   const Case cases[] = {
-      {"nothing checked at first", [](FixSession&) {}, "0000"},
-      {"one row", [](FixSession& s) { s.SetChecked(2, true); }, "0010"},
-      {"checked then unchecked", [](FixSession& s) { s.SetChecked(2, true), s.SetChecked(2, false); }, "0000"},
-      {"toggled", [](FixSession& s) { s.Toggle(3); }, "0001"},
-      {"a row past the end is ignored", [](FixSession& s) { s.SetChecked(4, true); }, "0000"},
-      {"all", [](FixSession& s) { s.SetAllChecked(true); }, "1111"},
-      {"all, then none", [](FixSession& s) { s.SetAllChecked(true), s.SetAllChecked(false); }, "0000"},
+      {"nothing checked at first", [](FixListModel&) {}, "0000"},
+      {"one row", [](FixListModel& s) { s.SetChecked(2, true); }, "0010"},
+      {"checked then unchecked", [](FixListModel& s) { s.SetChecked(2, true), s.SetChecked(2, false); }, "0000"},
+      {"toggled", [](FixListModel& s) { s.Toggle(3); }, "0001"},
+      {"a row past the end is ignored", [](FixListModel& s) { s.SetChecked(4, true); }, "0000"},
+      {"all", [](FixListModel& s) { s.SetAllChecked(true); }, "1111"},
+      {"all, then none", [](FixListModel& s) { s.SetAllChecked(true), s.SetAllChecked(false); }, "0000"},
       {"by risk keeps the other rows' checks",
-       [](FixSession& s) { s.SetChecked(0, true), s.SetCheckedByRisk(Risk::Low, true); }, "1101"},
-      {"unchecked by risk", [](FixSession& s) { s.SetAllChecked(true), s.SetCheckedByRisk(Risk::Low, false); },
+       [](FixListModel& s) { s.SetChecked(0, true), s.SetCheckedByRisk(Risk::Low, true); }, "1101"},
+      {"unchecked by risk", [](FixListModel& s) { s.SetAllChecked(true), s.SetCheckedByRisk(Risk::Low, false); },
        "1010"},
   };
   for (const Case& c : cases) {
@@ -74,7 +74,7 @@ TEST_F(FixSessionTest, ChecksByRowByRiskAndForAllRows) {
   EXPECT_EQ(session_.CheckedRows(), (std::vector<bool>{true, true, true, true, false}));
 }
 
-TEST_F(FixSessionTest, RepairsOnceAndCountsWhatTheRepairDid) {
+TEST_F(FixListModelTest, RepairsOnceAndCountsWhatTheRepairDid) {
   session_.SetChecked(0, true);
   session_.SetChecked(1, true);
   session_.SetChecked(2, true);

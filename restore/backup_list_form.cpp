@@ -1,4 +1,4 @@
-#include "restore/restore_form.h"
+#include "restore/backup_list_form.h"
 
 #include "engine/app_globals.h"
 #include "engine/busy_guard.h"
@@ -7,7 +7,7 @@
 #include "platform/window_utils.h"
 #include "restore/backup_list_texts.h"
 #include "restore/form_parts.h"
-#include "restore/res_list_form.h"
+#include "restore/restore_manager_form.h"
 #include "ui/modal.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
@@ -24,18 +24,36 @@ constexpr int kBarHeight = 260, kBarShorter = 30;       // twips
 RestoreForm* g_open = nullptr;
 
 // The Restore Manager opens once the list is gone: a thread timer, run by whichever message
-// loop comes next, waits for that.
-HWND g_managerOwner = nullptr;
-UINT_PTR g_managerTimer = 0;
+// loop comes next, waits for that. The list is gone by then, so the hand-over outlives it; one
+// list at a time makes it one per program.
+class ManagerHandOver {
+ public:
+  static ManagerHandOver& Program() {
+    static ManagerHandOver one;
+    return one;
+  }
 
-void CALLBACK OpenManagerLater(HWND, UINT, UINT_PTR, DWORD) {
-  if (RestoreForm::Instance()) return;  // not gone yet: the next tick
-  KillTimer(nullptr, g_managerTimer);
-  g_managerTimer = 0;
-  HWND owner = IsWindow(g_managerOwner) ? g_managerOwner : nullptr;
-  g_managerOwner = nullptr;
-  RestoreForm::OpenManager()(owner);
-}
+  // The manager opens over owner once no list is open; a later ask before then changes the owner.
+  void Ask(HWND owner) {
+    owner_ = owner;
+    if (!timer_) timer_ = SetTimer(nullptr, 0, 1, Tick);
+  }
+
+ private:
+  static void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) { Program().OpenWhenListGone(); }
+
+  void OpenWhenListGone() {
+    if (RestoreForm::Instance()) return;  // not gone yet: the next tick
+    KillTimer(nullptr, timer_);
+    timer_ = 0;
+    HWND owner = IsWindow(owner_) ? owner_ : nullptr;
+    owner_ = nullptr;
+    RestoreForm::OpenManager()(owner);
+  }
+
+  HWND owner_ = nullptr;
+  UINT_PTR timer_ = 0;
+};
 
 ui::FontSpec ListFont(bool bold) {
   ui::FontSpec f;
@@ -81,7 +99,7 @@ RestoreForm* RestoreForm::Open(HWND owner, HWND managerOwner) {
   RestoreForm* form = Create(std::unique_ptr<RestoreForm>(new RestoreForm()), at);
   if (!form) return nullptr;
   g_open = form;
-  SetFormIcon(form->hwnd_, L"BackupList.ico");
+  form->icons_ = SetFormIcon(form->hwnd_, L"BackupList.ico");
   form->managerOwner_ = managerOwner;
   form->LoadRFLang();
   form->LoadBKFiles();
@@ -257,7 +275,7 @@ bool RestoreForm::RestoreFiles() {
   ShowWindow(bar_.hWnd(), SW_SHOW);
   PutRFPos();
   ui::YieldPump pump;
-  BackupList::RestoreHooks hooks;
+  BackupListModel::RestoreHooks hooks;
   hooks.rowChanged = [&](std::int32_t row) {
     bar_.SetValue(row + 1);
     if (model_.Row(row).state == BackupState::InProgress) SelectRow(row);
@@ -308,8 +326,7 @@ void RestoreForm::EditRestoreMan() {
   const int row = SelectedRow();
   if (row < 0 || row >= model_.RowCount() || model_.Row(row).file.empty()) return;
   engine::App().SelectedBackupFile = model_.Row(row).file;
-  g_managerOwner = managerOwner_;
-  if (!g_managerTimer) g_managerTimer = SetTimer(nullptr, 0, 1, OpenManagerLater);
+  ManagerHandOver::Program().Ask(managerOwner_);
   Unload();
 }
 
@@ -362,7 +379,7 @@ LRESULT RestoreForm::OnCustomDraw(NMLVCUSTOMDRAW* draw) {
     case CDDS_ITEMPREPAINT: {
       const auto row = static_cast<std::int32_t>(draw->nmcd.dwItemSpec);
       if (row < 0 || row >= model_.RowCount()) return CDRF_DODEFAULT;
-      const BackupLook look = BackupList::LookOf(model_.Row(row));
+      const BackupLook look = BackupListModel::LookOf(model_.Row(row));
       if (look.colour != CLR_DEFAULT) {
         draw->clrText = look.colour;
         // A selected row keeps its colour on a pale highlight.

@@ -10,7 +10,8 @@
 #include <memory>
 
 #include "controls/xp_progress_bar.h"
-#include "restore/backup_list.h"
+#include "restore/backup_list_model.h"
+#include "restore/form_parts.h"
 #include "ui/deferred_close.h"
 #include "ui/fonts.h"
 #include "ui/window.h"
@@ -50,7 +51,7 @@ class RestoreForm : public ui::Window<RestoreForm> {
 
   HWND Control(int id) const { return GetDlgItem(hwnd_, id); }
   HMENU FileMenu() const { return file_; }
-  const BackupList& Model() const { return model_; }
+  const BackupListModel& Model() const { return model_; }
   bool BarShown() const { return barShown_; }
 
   // Public operations.
@@ -92,9 +93,10 @@ class RestoreForm : public ui::Window<RestoreForm> {
   void DeleteCommand();
   int Message(int entry, UINT flags, const std::wstring& extra = std::wstring());
 
-  BackupList model_;
+  BackupListModel model_;
   controls::XPProgressBar bar_;
   ui::FontCache fonts_;
+  FormIcons icons_;
   HMENU file_ = nullptr;
   HWND managerOwner_ = nullptr;
   ui::DeferredClose close_;

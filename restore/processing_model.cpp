@@ -1,4 +1,4 @@
-#include "restore/processing_progress.h"
+#include "restore/processing_model.h"
 
 #include <cmath>
 #include <memory>
@@ -8,16 +8,16 @@ namespace restore {
 
 namespace {
 
-ProcessingProgress::Random OwnGenerator() {
+ProcessingModel::Random OwnGenerator() {
   auto engine = std::make_shared<std::mt19937>(static_cast<unsigned>(GetTickCount64()));
   return [engine] { return std::uniform_real_distribution<double>(0.0, 1.0)(*engine); };
 }
 
 }  // namespace
 
-ProcessingProgress::ProcessingProgress(Random random) : random_(random ? std::move(random) : OwnGenerator()) {}
+ProcessingModel::ProcessingModel(Random random) : random_(random ? std::move(random) : OwnGenerator()) {}
 
-ProcessingStep ProcessingProgress::Tick() {
+ProcessingStep ProcessingModel::Tick() {
   ProcessingStep step;
   if (value_ >= 100) {
     step.value = value_;

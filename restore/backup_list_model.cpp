@@ -1,4 +1,4 @@
-#include "restore/backup_list.h"
+#include "restore/backup_list_model.h"
 
 #include <algorithm>
 
@@ -8,7 +8,7 @@
 #include "platform/language.h"
 #include "restore/backup_list_texts.h"
 #include "restore/backup_reader.h"
-#include "restore/restore_session.h"
+#include "restore/restore_manager_model.h"
 
 namespace restore {
 
@@ -62,7 +62,7 @@ std::wstring BackupDateText(const std::wstring& fileName) {
   return ReplaceAll(ReplaceAll(date, L'-', L'/'), L',', L':');
 }
 
-bool BackupList::Load(const std::wstring& folder) {
+bool BackupListModel::Load(const std::wstring& folder) {
   folder_ = folder;
   rows_.clear();
   if (!FolderExists(folder)) CreateDirectoryW(folder.c_str(), nullptr);
@@ -81,11 +81,11 @@ bool BackupList::Load(const std::wstring& folder) {
   return listed_;
 }
 
-std::wstring BackupList::RowText(std::int32_t i) const {
+std::wstring BackupListModel::RowText(std::int32_t i) const {
   return platform::Lang(listtexts::kBackupRow) + L" #" + std::to_wstring(Row(i).number);
 }
 
-BackupLook BackupList::LookOf(const BackupRowData& row) {
+BackupLook BackupListModel::LookOf(const BackupRowData& row) {
   switch (row.state) {
     case BackupState::Listed: return {CLR_DEFAULT, row.bold};
     case BackupState::InProgress:
@@ -98,23 +98,23 @@ BackupLook BackupList::LookOf(const BackupRowData& row) {
   return {CLR_DEFAULT, false};
 }
 
-void BackupList::SetChecked(std::int32_t i, bool checked) {
+void BackupListModel::SetChecked(std::int32_t i, bool checked) {
   if (i >= 0 && i < RowCount()) rows_[static_cast<size_t>(i)].checked = checked;
 }
 
-void BackupList::CheckAll() {
+void BackupListModel::CheckAll() {
   for (BackupRowData& row : rows_) row.checked = true;
 }
 
-void BackupList::UncheckAll() {
+void BackupListModel::UncheckAll() {
   for (BackupRowData& row : rows_) row.checked = false;
 }
 
-bool BackupList::AnyChecked() const {
+bool BackupListModel::AnyChecked() const {
   return std::any_of(rows_.begin(), rows_.end(), [](const BackupRowData& row) { return row.checked; });
 }
 
-BackupRestoreSummary BackupList::RestoreChecked(const RestoreHooks& hooks) {
+BackupRestoreSummary BackupListModel::RestoreChecked(const RestoreHooks& hooks) {
   BackupRestoreSummary summary;
   if (running_ || rows_.empty()) return summary;
   struct Running {
@@ -140,7 +140,7 @@ BackupRestoreSummary BackupList::RestoreChecked(const RestoreHooks& hooks) {
       row.bold = true;
       row.failedEntries = 0;
       changed();
-      RestoreSession session;
+      RestoreManagerModel session;
       if (!session.Load(folder_, row.file, [&](const BackupFile&) { yield(); })) {
         row.state = BackupState::Unreadable;
         ++summary.unreadable;
@@ -165,7 +165,7 @@ BackupRestoreSummary BackupList::RestoreChecked(const RestoreHooks& hooks) {
   return summary;
 }
 
-BackupDeleteSummary BackupList::DeleteChecked() {
+BackupDeleteSummary BackupListModel::DeleteChecked() {
   BackupDeleteSummary summary;
   if (running_) return summary;
   if (!FolderExists(folder_)) {

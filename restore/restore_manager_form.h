@@ -1,6 +1,6 @@
 #pragma once
-// The Restore Manager window: the rows of one backup in a checkable list over the restore
-// session, five command links on a strip along the bottom, a menu, and the final report. Shown
+// The Restore Manager window: the rows of one backup in a checkable list over its
+// model, five command links on a strip along the bottom, a menu, and the final report. Shown
 // modally over the main window, or loaded unshown and driven by its public operations. It reads
 // its backup once per load, 200 ms after loading unless a caller reads first.
 #include <windows.h>
@@ -9,9 +9,9 @@
 #include <string>
 
 #include "controls/xp_progress_bar.h"
-#include "restore/res_list_report.h"
+#include "restore/restore_manager_report.h"
 #include "restore/restore_list_view.h"
-#include "restore/restore_session.h"
+#include "restore/restore_manager_model.h"
 #include "ui/deferred_close.h"
 #include "ui/fonts.h"
 #include "ui/gdi.h"
@@ -60,7 +60,7 @@ class ResListForm : public ui::Window<ResListForm> {
   static void ShowModalOver(HWND owner);
 
   HWND Control(int id) const;
-  RestoreSession& Session() { return session_; }
+  RestoreManagerModel& Model() { return model_; }
   const RestoreListView& List() const { return list_; }
   HMENU OptionsMenu() const { return options_; }
   bool HiddenMode() const { return hiddenStep1_ && hiddenStep2_ && revealed_; }
@@ -109,7 +109,7 @@ class ResListForm : public ui::Window<ResListForm> {
   void UncheckAll();
   int Message(int entry, UINT flags, const std::wstring& extra = std::wstring());
 
-  RestoreSession session_;
+  RestoreManagerModel model_;
   RestoreListView list_;
   controls::XPProgressBar bar_;
   ReportFrame* report_ = nullptr;

@@ -8,7 +8,7 @@
 #include "engine/registry_editor_jump.h"
 #include "platform/language.h"
 #include "platform/services.h"
-#include "restore/res_list_form.h"
+#include "restore/restore_manager_form.h"
 #include "restore/restore_texts.h"
 #include "ui/pump.h"
 
@@ -21,24 +21,24 @@ int ResListForm::Message(int entry, UINT flags, const std::wstring& extra) {
 }
 
 void ResListForm::CheckAll() {
-  session_.CheckAll();
+  model_.CheckAll();
   list_.Sync(false);
 }
 
 void ResListForm::UncheckAll() {
-  session_.UncheckAll();
+  model_.UncheckAll();
   list_.Sync(false);
 }
 
 void ResListForm::CheckSelected(bool checked) {
   const int row = list_.SelectedRow();
-  if (row < 0 || row >= session_.RowCount()) return;
-  session_.SetChecked(row, checked);
+  if (row < 0 || row >= model_.RowCount()) return;
+  model_.SetChecked(row, checked);
   list_.Sync(false);
 }
 
 ActionCounts ResListForm::RestoreChecked() {
-  if (session_.RowCount() == 0) return ActionCounts{};
+  if (model_.RowCount() == 0) return ActionCounts{};
   ActionCounts counts;
   {
     ui::DeferredClose::Work work(close_);
@@ -47,9 +47,9 @@ ActionCounts ResListForm::RestoreChecked() {
     bar_.SetMin(0);
     bar_.SetValue(0);
     barShownValue_ = 0;
-    bar_.SetMax(barMax_ = session_.RowCount());
+    bar_.SetMax(barMax_ = model_.RowCount());
     ui::YieldPump pump;
-    counts = session_.RestoreChecked([&](std::int32_t done, std::int32_t) {
+    counts = model_.RestoreChecked([&](std::int32_t done, std::int32_t) {
       AdvanceBar(done);
       pump.Tick();
     });
@@ -64,11 +64,11 @@ ActionCounts ResListForm::RestoreChecked() {
 }
 
 void ResListForm::RestoreCommand() {
-  if (session_.RowCount() == 0) {
+  if (model_.RowCount() == 0) {
     Message(texts::kNothingToRestore, MB_OK | MB_ICONERROR);
     return;
   }
-  if (!session_.AnyChecked()) {
+  if (!model_.AnyChecked()) {
     Message(texts::kNothingChecked, MB_OK | MB_ICONERROR);
     return;
   }
@@ -81,23 +81,23 @@ void ResListForm::RestoreCommand() {
 }
 
 void ResListForm::DeleteCommand(bool update) {
-  if (session_.RowCount() == 0) {
+  if (model_.RowCount() == 0) {
     Message(texts::kNothingToDelete, MB_OK | MB_ICONERROR);
     return;
   }
-  if (!session_.AnyChecked()) {
+  if (!model_.AnyChecked()) {
     Message(texts::kNothingChecked, MB_OK | MB_ICONERROR);
     return;
   }
-  if (update && !session_.CanRewritePair()) return;
+  if (update && !model_.CanRewritePair()) return;
   ActionCounts counts;
   bool rewritten = true;
   {
     ui::DeferredClose::Work work(close_);
     SetCommandsEnabled(false);
     ui::YieldPump pump;
-    counts = session_.DeleteChecked([&](std::int32_t, std::int32_t) { pump.Tick(); });
-    if (update) rewritten = session_.RewritePair();
+    counts = model_.DeleteChecked([&](std::int32_t, std::int32_t) { pump.Tick(); });
+    if (update) rewritten = model_.RewritePair();
     SetCommandsEnabled(true);
   }
   list_.Sync(false);
@@ -117,7 +117,7 @@ void ResListForm::DeleteCommand(bool update) {
 void ResListForm::ShowFinalReport() {
   if (!report_) return;
   report_->Clear();
-  report_->SetNumbers(session_.Counters());
+  report_->SetNumbers(model_.Counters());
   ShowWindow(list_.hWnd(), SW_HIDE);
   ShowWindow(report_->hwnd(), SW_SHOW);
   ShowLink(kFinishLCB, false);
@@ -125,15 +125,15 @@ void ResListForm::ShowFinalReport() {
 }
 
 void ResListForm::JumpToRegEdit() {
-  if (session_.RowCount() == 0) return;
+  if (model_.RowCount() == 0) return;
   const int row = list_.SelectedRow();
-  if (row >= 0 && row < session_.RowCount()) engine::OpenRegEditAtKey(session_.KeyPath(row), L"");
+  if (row >= 0 && row < model_.RowCount()) engine::OpenRegEditAtKey(model_.KeyPath(row), L"");
   if (HWND editor = FindWindowW(nullptr, L"Registry Editor")) SetForegroundWindow(editor);
 }
 
 void ResListForm::OnCommand(int id) {
   // While a reading or an action runs, the commands wait (they are disabled as well).
-  if (session_.Running()) return;
+  if (model_.Running()) return;
   switch (id) {
     case kRestoreLCB:
     case kRestoreMC: RestoreCommand(); break;

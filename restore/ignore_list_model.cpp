@@ -1,4 +1,4 @@
-#include "restore/ignore_editor.h"
+#include "restore/ignore_list_model.h"
 
 #include <algorithm>
 
@@ -16,7 +16,7 @@ int IgnoreKindEntry(engine::IgnoreKind kind) {
   return 0;
 }
 
-void IgnoreEditor::Fill(const engine::IgnoreLists& lists) {
+void IgnoreListModel::Fill(const engine::IgnoreLists& lists) {
   rows_.clear();
   auto add = [&](engine::IgnoreKind kind, const std::vector<std::wstring>& texts) {
     for (const std::wstring& text : texts) rows_.push_back({kind, platform::TrimBlanks(text)});
@@ -26,18 +26,18 @@ void IgnoreEditor::Fill(const engine::IgnoreLists& lists) {
   add(engine::IgnoreKind::ValueData, lists.ValueData);
 }
 
-bool IgnoreEditor::CanAdd(const std::wstring& text) {
+bool IgnoreListModel::CanAdd(const std::wstring& text) {
   if (platform::TrimBlanks(text).empty()) return false;
   return text.find(engine::kIgnoreSeparator) == std::wstring::npos && text.find_first_of(L"\r\n") == std::wstring::npos;
 }
 
-bool IgnoreEditor::Add(engine::IgnoreKind kind, const std::wstring& text) {
+bool IgnoreListModel::Add(engine::IgnoreKind kind, const std::wstring& text) {
   if (!CanAdd(text)) return false;
   rows_.push_back({kind, platform::TrimBlanks(text)});
   return true;
 }
 
-void IgnoreEditor::Remove(std::vector<int> rows) {
+void IgnoreListModel::Remove(std::vector<int> rows) {
   std::sort(rows.begin(), rows.end());
   rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
   // From the last to the first, so each place still names the row it named.
@@ -45,6 +45,6 @@ void IgnoreEditor::Remove(std::vector<int> rows) {
     if (*it >= 0 && *it < static_cast<int>(rows_.size())) rows_.erase(rows_.begin() + *it);
 }
 
-bool IgnoreEditor::Apply() const { return engine::SaveIgnoreList(rows_); }
+bool IgnoreListModel::Apply() const { return engine::SaveIgnoreList(rows_); }
 
 }  // namespace restore

@@ -4,13 +4,13 @@
 
 #include "engine/backup_writer.h"
 #include "engine/busy_guard.h"
-#include "restore/restore_session.h"
+#include "restore/restore_manager_model.h"
 #include "restore_fixture.h"
 #include "support/scratch_key.h"
 
 using restore::ActionCounts;
 using restore::BackupFormat;
-using restore::RestoreSession;
+using restore::RestoreManagerModel;
 using restore::RowMark;
 using restoretest::BackupFolder;
 using testsupport::ScratchKey;
@@ -86,13 +86,13 @@ void ExpectSampleTreeBack(const ScratchKey& key) {
 
 }  // namespace
 
-TEST(RestoreSession, RestoresEveryTypeExactly) {
+TEST(RestoreManagerModel, RestoresEveryTypeExactly) {
   ScratchKey key;
   BackupFolder folder;
   const std::wstring file = BackUpAndDelete(key, folder);
   ASSERT_FALSE(key.KeyExists(L"Values"));
 
-  RestoreSession session;
+  RestoreManagerModel session;
   int steps = 0;
   ASSERT_TRUE(session.Load(folder.Path(), file, [&](const restore::BackupFile&) { ++steps; }));
   EXPECT_GT(steps, session.RowCount());  // the header lines too
@@ -116,7 +116,7 @@ TEST(RestoreSession, RestoresEveryTypeExactly) {
   ExpectSampleTreeBack(key);
 }
 
-TEST(RestoreSession, OutcomesMarksAndCounters) {
+TEST(RestoreManagerModel, OutcomesMarksAndCounters) {
   ScratchKey key;
   BackupFolder folder;
   const std::wstring sub = key.SubKey();
@@ -129,7 +129,7 @@ TEST(RestoreSession, OutcomesMarksAndCounters) {
                                         L"HKEY_NOWHERE" + S + L"k" + S + L"v" + S + L"text" + S + L"Low" + S + L"Fonts\r\n" +
                                         kHKCU + S + sub + L"\\D" + S + L"v" + S + L"text\r\n",
                                         L"//KeysCount = 5"));
-  RestoreSession session;
+  RestoreManagerModel session;
   EXPECT_EQ(session.RestoreChecked().done, 0);  // nothing loaded: nothing at all
   ASSERT_TRUE(session.Load(folder.Path(), L"b.reg"));
   EXPECT_FALSE(session.AnyChecked());
@@ -171,14 +171,14 @@ TEST(RestoreSession, OutcomesMarksAndCounters) {
   EXPECT_EQ(session.RowCount(), 0);
 }
 
-TEST(RestoreSession, OlderFormatRestoredRowsLeaveTheList) {
+TEST(RestoreManagerModel, OlderFormatRestoredRowsLeaveTheList) {
   ScratchKey key;
   BackupFolder folder;
   const std::wstring O = L"*_P@T_*";
   folder.Write(L"old.rvreg", kHKCU + L"\\" + key.SubKey() + L"\\A" + O + L"v" + O + L"1\r\n" + kHKCU + L"\\" +
                                  key.SubKey() + L"\\B" + O + L"v" + O + L"2\r\n" + L"HKEY_NOWHERE\\k" + O + L"v" + O +
                                  L"3\r\n" + kHKCU + L"\\" + key.SubKey() + L"\\D" + O + L"v" + O + L"4\r\n");
-  RestoreSession session;
+  RestoreManagerModel session;
   ASSERT_TRUE(session.Load(folder.Path(), L"old.reg"));
   ASSERT_EQ(session.Format(), BackupFormat::Old);
   EXPECT_EQ(session.FirstColumn(0), kHKCU);
@@ -206,7 +206,7 @@ TEST(RestoreSession, OlderFormatRestoredRowsLeaveTheList) {
   EXPECT_EQ(session.FirstColumn(3), L"Deleted");
 }
 
-TEST(RestoreSession, DeleteFollowsEachRowsOwnKind) {
+TEST(RestoreManagerModel, DeleteFollowsEachRowsOwnKind) {
   ScratchKey key;
   BackupFolder folder;
   key.SetString(L"Ext\\OpenWithList", L"a", L"x");
@@ -220,7 +220,7 @@ TEST(RestoreSession, DeleteFollowsEachRowsOwnKind) {
                                         kHKCU + S + sub + L"\\Vals" + S + L"drop" + S + L"x" + S + L"Low" + S + L"Fonts\r\n" +
                                         kHKCU + S + sub + L"\\Vals" + S + L"gone" + S + L"x" + S + L"Low" + S + L"Fonts\r\n" +
                                         kHKCU + S + sub + L"\\Vals" + S + L"keep" + S + L"x" + S + L"Low" + S + L"Fonts\r\n"));
-  RestoreSession session;
+  RestoreManagerModel session;
   ASSERT_TRUE(session.Load(folder.Path(), L"d.reg"));
   session.CheckAll();
   session.SetChecked(3, false);
@@ -237,11 +237,11 @@ TEST(RestoreSession, DeleteFollowsEachRowsOwnKind) {
   EXPECT_EQ(session.RowCount(), 4);
 }
 
-TEST(RestoreSession, RewriteKeepsTypesAndReplacesThePairWhole) {
+TEST(RestoreManagerModel, RewriteKeepsTypesAndReplacesThePairWhole) {
   ScratchKey key;
   BackupFolder folder;
   const std::wstring file = BackUpAndDelete(key, folder);
-  RestoreSession session;
+  RestoreManagerModel session;
   ASSERT_TRUE(session.Load(folder.Path(), file));
   ASSERT_TRUE(session.CanRewritePair());
   session.CheckAll();
@@ -256,7 +256,7 @@ TEST(RestoreSession, RewriteKeepsTypesAndReplacesThePairWhole) {
 
   // The rewritten pair: the delete's marks as risk texts, the typed data unchanged, so a restore
   // from it still gives every value back exactly.
-  RestoreSession again;
+  RestoreManagerModel again;
   ASSERT_TRUE(again.Load(folder.Path(), file));
   ASSERT_EQ(again.RowCount(), 9);
   EXPECT_EQ(again.Row(0).risk, L"Deleted");
@@ -275,12 +275,12 @@ TEST(RestoreSession, RewriteKeepsTypesAndReplacesThePairWhole) {
   EXPECT_NE(text.find(L"=dword:12345678"), std::wstring::npos);
 }
 
-TEST(RestoreSession, UnwritableRewriteKeepsTheOldPair) {
+TEST(RestoreManagerModel, UnwritableRewriteKeepsTheOldPair) {
   ScratchKey key;
   BackupFolder folder;
   const std::wstring file = BackUpAndDelete(key, folder);
   const std::string reg = folder.Bytes(L"pair.reg"), own = folder.Bytes(L"pair.rvreg");
-  RestoreSession session;
+  RestoreManagerModel session;
   ASSERT_TRUE(session.Load(folder.Path(), file));
   session.CheckAll();
   session.DeleteChecked();

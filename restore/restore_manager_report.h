@@ -3,7 +3,7 @@
 // of picture, caption and number (total, not checked, failed, restored, not restored).
 #include <windows.h>
 
-#include "restore/restore_session.h"
+#include "restore/restore_manager_model.h"
 #include "ui/fonts.h"
 #include "ui/image32.h"
 #include "ui/label_colours.h"

@@ -1,55 +1,55 @@
-#include "wizard/fix_session.h"
+#include "wizard/fix_list_model.h"
 
 #include <algorithm>
 
 namespace wizard {
 
-void FixSession::Attach(const std::vector<engine::DetectedError>* rows) { rows_ = rows; }
+void FixListModel::Attach(const std::vector<engine::DetectedError>* rows) { rows_ = rows; }
 
-void FixSession::Reset() {
+void FixListModel::Reset() {
   checks_.clear();
   outcomes_.clear();
   repaired_ = repairing_ = false;
   fixed_ = ignored_ = failed_ = 0;
 }
 
-const engine::DetectedError* FixSession::Row(std::size_t row) const {
+const engine::DetectedError* FixListModel::Row(std::size_t row) const {
   return rows_ && row < rows_->size() ? &(*rows_)[row] : nullptr;
 }
 
-void FixSession::SetChecked(std::size_t row, bool checked) {
+void FixListModel::SetChecked(std::size_t row, bool checked) {
   if (row >= RowCount()) return;
   if (checks_.size() < RowCount()) checks_.resize(RowCount(), 0);
   checks_[row] = checked ? 1 : 0;
 }
 
-void FixSession::SetAllChecked(bool checked) { checks_.assign(RowCount(), checked ? 1 : 0); }
+void FixListModel::SetAllChecked(bool checked) { checks_.assign(RowCount(), checked ? 1 : 0); }
 
-void FixSession::SetCheckedByRisk(Risk risk, bool checked) {
+void FixListModel::SetCheckedByRisk(Risk risk, bool checked) {
   const int severity = static_cast<int>(risk) + 1;
   for (std::size_t row = 0; row < RowCount(); ++row)
     if (SeverityIndex((*rows_)[row].Risk_Level) == severity) SetChecked(row, checked);
 }
 
-bool FixSession::AnyChecked() const {
+bool FixListModel::AnyChecked() const {
   const std::size_t n = std::min(checks_.size(), RowCount());
   return std::any_of(checks_.begin(), checks_.begin() + static_cast<std::ptrdiff_t>(n),
                      [](std::uint8_t c) { return c != 0; });
 }
 
-std::vector<bool> FixSession::CheckedRows() const {
+std::vector<bool> FixListModel::CheckedRows() const {
   std::vector<bool> checked(RowCount());
   for (std::size_t row = 0; row < checked.size(); ++row) checked[row] = Checked(row);
   return checked;
 }
 
-bool FixSession::BeginRepair() {
+bool FixListModel::BeginRepair() {
   if (!CanRepair()) return false;
   repairing_ = true;
   return true;
 }
 
-void FixSession::EndRepair(const RepairReport& report) {
+void FixListModel::EndRepair(const RepairReport& report) {
   repairing_ = false;
   if (!report.backupWritten) return;
   repaired_ = true;
@@ -61,7 +61,7 @@ void FixSession::EndRepair(const RepairReport& report) {
   failed_ += report.failed;
 }
 
-FixReportNumbers FixSession::Report() const {
+FixReportNumbers FixListModel::Report() const {
   FixReportNumbers n;
   n.total = static_cast<std::int64_t>(RowCount());
   n.fixed = fixed_;

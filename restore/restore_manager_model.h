@@ -43,7 +43,7 @@ int MarkTextEntry(RowMark mark);
 // A mark's text colour (green done, red a failed restore, blue ignored or not deleted).
 COLORREF MarkColour(RowMark mark);
 
-class RestoreSession {
+class RestoreManagerModel {
  public:
   // Called after each row an action visits, with the rows visited and the rows to visit.
   using Step = std::function<void(std::int32_t done, std::int32_t total)>;

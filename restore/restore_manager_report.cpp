@@ -1,4 +1,4 @@
-#include "restore/res_list_report.h"
+#include "restore/restore_manager_report.h"
 
 #include <string>
 

@@ -16,9 +16,9 @@ struct FixReportNumbers {
   std::int64_t total = 0, fixed = 0, ignored = 0, failed = 0, notFixed = 0;
 };
 
-class FixSession {
+class FixListModel {
  public:
-  // rows: the scan results' rows, read in place; the session follows their growth.
+  // rows: the scan results' rows, read in place; the model follows their growth.
   void Attach(const std::vector<engine::DetectedError>* rows);
   // A new scan: no checks, no outcomes, not repaired, counts 0.
   void Reset();
@@ -44,7 +44,7 @@ class FixSession {
   // Starts a repair when CanRepair; false otherwise.
   bool BeginRepair();
   // The repair's result: with its backup written, the outcomes and counts are taken and the
-  // session is repaired; without, nothing changed and a later repair may try again.
+  // model is repaired; without, nothing changed and a later repair may try again.
   void EndRepair(const RepairReport& report);
   bool Repaired() const { return repaired_; }
   bool Repairing() const { return repairing_; }

@@ -1,7 +1,7 @@
 #include "restore/restore_form.h"
 
 #include "engine/app_globals.h"
-#include "engine/busy_guard.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window_utils.h"
@@ -326,7 +326,7 @@ void RestoreForm::OnCommand(int id) {
   // While a restore runs here the commands wait (they are disabled); while other work runs in the
   // program, so do the ones that change the registry or the backups.
   if (model_.Running()) return;
-  if ((id == kRestoreRF || id == kRestoreManRF || id == kDeleteRF) && engine::IsBusy()) return;
+  if ((id == kRestoreRF || id == kRestoreManRF || id == kDeleteRF) && platform::IsBusy()) return;
   switch (id) {
     case kCheckItemRF: CheckSelected(true); break;
     case kUnCheckItemRF: CheckSelected(false); break;

@@ -3,7 +3,7 @@
 #include "engine/app_globals.h"
 #include "engine/backup_restore.h"
 #include "engine/backup_writer.h"
-#include "engine/busy_guard.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "restore/restore_texts.h"
 
@@ -14,14 +14,14 @@ namespace {
 // Marks the session running for a scope; the busy guard keeps other work from starting.
 class RunScope {
  public:
-  explicit RunScope(bool& running) : running_(running), busy_(engine::BusyWork::Restore) { running_ = true; }
+  explicit RunScope(bool& running) : running_(running), busy_(platform::BusyWork::Restore) { running_ = true; }
   ~RunScope() { running_ = false; }
   RunScope(const RunScope&) = delete;
   RunScope& operator=(const RunScope&) = delete;
 
  private:
   bool& running_;
-  engine::BusyScope busy_;
+  platform::BusyScope busy_;
 };
 
 const wchar_t* const kPairExtensions[] = {L".reg", L".rvreg"};

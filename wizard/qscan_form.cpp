@@ -4,13 +4,13 @@
 #include <windowsx.h>
 
 #include "engine/app_globals.h"
-#include "engine/busy_guard.h"
 #include "engine/scan_state.h"
-#include "engine/shell_services.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window_utils.h"
 #include "wizard/scan_categories.h"
+#include "wizard/shell_services.h"
 #include "wizard/wizard_texts.h"
 
 namespace wizard {
@@ -46,7 +46,7 @@ QScanForm* QScanForm::Load() {
   form->lists_.ShowRowsOf(&form->run_->Results().Rows());
   form->StopScan = [form] { form->run_->Stop(); };
   form->RestartScan = [form] {
-    engine::BusyScope busy(engine::BusyWork::Scan);
+    platform::BusyScope busy(platform::BusyWork::Scan);
     form->BeginScanWork();
     form->run_->Restart();
     form->EndScanWork();
@@ -204,7 +204,7 @@ void QScanForm::CountEvent(wizard::CountEvent event) {
 void QScanForm::ShowProgress(std::int32_t percent) {
   engine::Scan().ScanPercent = percent;
   SetCaption(ErrorsCaption(engine::App().AppName, countShown_, percent));
-  engine::Shell().SetScanProgressTip();
+  Shell().SetScanProgressTip();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -370,13 +370,13 @@ void QScanForm::StopClick() {
 }
 
 void QScanForm::RestartClick() {
-  if (ScanWorkRunning() || engine::IsBusy()) return;  // one scan, repair, backup or restore at a time
+  if (ScanWorkRunning() || platform::IsBusy()) return;  // one scan, repair, backup or restore at a time
   if (RestartScan) RestartScan();
 }
 
 void QScanForm::HomeClick() { RequestUnload(); }
 
-void QScanForm::PlayGameClick() { engine::Shell().ShowGameWindow(); }
+void QScanForm::PlayGameClick() { Shell().ShowGameWindow(); }
 
 void QScanForm::CompactMode() { compactPanel_.Shrink(); }
 
@@ -398,7 +398,7 @@ void QScanForm::FinishUnload() {
   engine::Scan().ScanPercent = 0;
   engine::Scan().ScanMode = engine::kScanNone;
   Destroy();
-  engine::Shell().ShowMainWindow(true);
+  Shell().ShowMainWindow(true);
 }
 
 void QScanForm::Destroy() {
@@ -421,7 +421,7 @@ void QScanForm::ShowFixPage() {
 void QScanForm::FixErrorsClick() {
   FixSession& session = lists_.Session();
   if (!session.CanRepair()) return;  // the rows of one scan are repaired once
-  if (engine::IsBusy()) return;      // another scan, backup or restore runs
+  if (platform::IsBusy()) return;      // another scan, backup or restore runs
   if (!session.AnyChecked()) {
     platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kNothingChecked), engine::App().AppTitle, MB_OK | MB_ICONERROR);
     return;
@@ -441,7 +441,7 @@ void QScanForm::FixErrorsClick() {
 void QScanForm::RepairErrors(bool automatic) {
   FixSession& session = lists_.Session();
   if (!session.BeginRepair()) return;
-  engine::BusyScope busy(engine::BusyWork::Repair);
+  platform::BusyScope busy(platform::BusyWork::Repair);
   SetText(QCtl::lblCurrentKey, L"");
   const engine::AppGlobals& app = engine::App();
   const std::wstring base = BackupBaseName(app.RegBackupsPath, platform::Services().LocalTime());

@@ -8,7 +8,6 @@
 #include "cleaner_shell/tray/tray.h"
 #include "engine/app_globals.h"
 #include "engine/scan_state.h"
-#include "engine/shell_services.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/sounds.h"
@@ -17,6 +16,7 @@
 #include "ui/gdi.h"
 #include "ui/modal.h"
 #include "ui/twips.h"
+#include "wizard/shell_services.h"
 
 namespace cleaner {
 
@@ -282,7 +282,7 @@ void TrayMenu::OnTipTick() {
   if (tick.show) {
     const std::wstring& entry = platform::Lang(tick.entry);
     captions_[1] = ScanItemCaptionOnTick(entry, scan.ScanPercent);
-    ModifyTrayTip(engine::Shell().MainWindowIcon(), ScanProgressTip(entry, scan.ScanPercent), TrayWindow());
+    ModifyTrayTip(wizard::Shell().MainWindowIcon(), ScanProgressTip(entry, scan.ScanPercent), TrayWindow());
     InvalidateRect(hwnd_, nullptr, FALSE);
   }
   if (tick.stop) {

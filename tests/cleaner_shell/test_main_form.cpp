@@ -12,11 +12,11 @@
 #include "cleaner_shell/start/start_application.h"
 #include "cleaner_shell/tray/tray.h"
 #include "engine/backup_writer.h"
-#include "engine/busy_guard.h"
 #include "engine/engine_notices.h"
 #include "engine/scan_risk_levels.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "support/fake_services.h"
@@ -34,7 +34,7 @@ struct RecordingScanWindow : cleaner::ScanWindowHost {
     scans.push_back(hidden);
     modeDuringScan = engine::Scan().ScanMode;
     mainVisibleDuringScan = IsWindowVisible(MainForm::Instance()->Handle()) != FALSE;
-    busyDuringScan = engine::IsBusy();
+    busyDuringScan = platform::IsBusy();
     if (during) during();
     engine::Scan().ScanMode = engine::kScanNone;  // as the scan window does at the end of its run
   }
@@ -214,7 +214,7 @@ TEST_F(MainFormTest, ScanRegistryStartsOneQuickScanWithTheMainWindowHidden) {
   EXPECT_EQ(scan.modeDuringScan, engine::kScanQuick);
   EXPECT_FALSE(scan.mainVisibleDuringScan);
   EXPECT_TRUE(scan.busyDuringScan);
-  EXPECT_FALSE(engine::IsBusy());
+  EXPECT_FALSE(platform::IsBusy());
 
   // While a scan runs, Scan Registry only brings the scan window back.
   engine::Scan().ScanMode = engine::kScanQuick;
@@ -246,7 +246,7 @@ TEST_F(MainFormTest, ScanRestoreAndEditAreRefusedWhileAScanRuns) {
 
   engine::Scan().ScanMode = engine::kScanNone;
   {
-    engine::BusyScope restoring(engine::BusyWork::Restore);
+    platform::BusyScope restoring(platform::BusyWork::Restore);
     form->OnCommand(cleaner::kStartScanCB);
     form->OnCommand(cleaner::kRestorePicCB);
     EXPECT_TRUE(scan.scans.empty());
@@ -278,7 +278,7 @@ TEST_F(MainFormTest, HelpAndAdvancedToolsGoThroughTheShell) {
 TEST_F(MainFormTest, CloseWaitsForARunningRepairThenEndsTheProgram) {
   HWND hwnd = form->Handle();
   {
-    engine::BusyScope repair(engine::BusyWork::Repair);
+    platform::BusyScope repair(platform::BusyWork::Repair);
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     ui::DoEvents();
     EXPECT_TRUE(IsWindow(hwnd));
@@ -296,11 +296,11 @@ TEST_F(MainFormTest, CloseWaitsForARunningRepairThenEndsTheProgram) {
 TEST_F(MainFormTest, ExitWaitsForARunningRepair) {
   cleaner::Settings().MainEndClose = true;
   {
-    engine::BusyScope repair(engine::BusyWork::Repair);
+    platform::BusyScope repair(platform::BusyWork::Repair);
     form->OnCommand(cleaner::kBtnCloseForm);
     EXPECT_TRUE(Fake().exitCodes.empty());
     {
-      engine::BusyScope backup(engine::BusyWork::Backup);  // nested work: still waiting
+      platform::BusyScope backup(platform::BusyWork::Backup);  // nested work: still waiting
     }
     EXPECT_TRUE(Fake().exitCodes.empty());
   }

@@ -11,8 +11,8 @@
 
 #include "engine/app_globals.h"
 #include "engine/backup_writer.h"
-#include "engine/busy_guard.h"
 #include "engine/scan_risk_levels.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "restore/backup_list.h"
@@ -199,7 +199,7 @@ class ProbeServices : public testsupport::FakeServices {
       GetClientRect(form->hwnd(), &client);
       room.push_back(client.bottom - (list.bottom - list.top));
       barShown.push_back(IsWindowVisible(form->Control(restore::kRestoreProgBar)) != FALSE);
-      busy.push_back(engine::IsBusy());
+      busy.push_back(platform::IsBusy());
     }
     return FakeServices::ShowMessage(owner, text, title, type);
   }
@@ -241,7 +241,7 @@ TEST_F(RestoreFormTest, RestoresCheckedBackupsAndTellsWhichFailed) {
   GetWindowRect(List(), &list);
   GetClientRect(form_->hwnd(), &client);
   EXPECT_EQ(list.bottom - list.top, client.bottom);
-  EXPECT_FALSE(engine::IsBusy());
+  EXPECT_FALSE(platform::IsBusy());
   EXPECT_FALSE(Grayed(restore::kRestoreRF));
 
   // The good backup's entries came back, type and all.

@@ -1,21 +1,21 @@
-#include "engine/app_exit.h"
+#include "cleaner_shell/app_exit.h"
 
 #include "engine/engine_state.h"
-#include "engine/shell_services.h"
 #include "platform/services.h"
 #include "platform/sounds.h"
+#include "wizard/shell_services.h"
 
-namespace engine {
+namespace cleaner {
 
 void StopAllScans() {
-  ResetState();
+  engine::ResetState();
   platform::Sounds().ClearForExit();
 }
 
 void ExitApplication() {
   StopAllScans();
-  Shell().RemoveTrayIcon();
+  wizard::Shell().RemoveTrayIcon();
   platform::Services().ExitProcess(0);
 }
 
-}  // namespace engine
+}  // namespace cleaner

@@ -2,18 +2,18 @@
 
 #include <cstring>
 
-#include "engine/app_exit.h"
+#include "cleaner_shell/app_exit.h"
 #include "engine/engine_state.h"
-#include "engine/shell_services.h"
 #include "platform/sounds.h"
 #include "support/fake_services.h"
+#include "wizard/shell_services.h"
 
 using engine::App;
 using engine::Statics;
 using testsupport::Fake;
 
 namespace {
-struct TrayRecorder : engine::ShellServices {
+struct TrayRecorder : wizard::ShellServices {
   int removed = 0;
   void RemoveTrayIcon() override { ++removed; }
 };
@@ -33,12 +33,12 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   engine::SystemPaths().WindowsDir = L"C:\\windows";
   engine::SystemPaths().WindowsDrive = L"C:";
   TrayRecorder tray;
-  engine::SetShellServices(&tray);
+  wizard::SetShellServices(&tray);
 
-  engine::ExitApplication();
+  cleaner::ExitApplication();
   const engine::ScanCounters zero{};
 
-  engine::SetShellServices(nullptr);
+  wizard::SetShellServices(nullptr);
   EXPECT_EQ(tray.removed, 1);
   ASSERT_EQ(Fake().exitCodes.size(), 1u);
   EXPECT_EQ(std::memcmp(&engine::Counters(), &zero, sizeof zero), 0);

@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "bench_clock.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_ignore_list.h"
 #include "engine/scan_key_counter.h"

@@ -3,12 +3,14 @@
 #include "engine/engine_state.h"
 #include "platform/services.h"
 #include "platform/sounds.h"
+#include "restore/backup_selection.h"
 #include "wizard/shell_services.h"
 
 namespace cleaner {
 
 void StopAllScans() {
   engine::ResetState();
+  restore::ResetSelection();
   platform::Sounds().ClearForExit();
 }
 

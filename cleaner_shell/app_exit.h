@@ -3,7 +3,8 @@
 namespace cleaner {
 
 // Puts the engine's state back to its start (engine::ResetState: folders, product texts,
-// statistics, ignore lists, counters ...) and clears the sound paths.
+// statistics, ignore lists, counters ...), drops the Restore Manager's selection and clears the
+// sound paths.
 // Writes nothing to the registry.
 void StopAllScans();
 // StopAllScans, RemoveTrayIcon, then ends the process at once (through the exit seam).

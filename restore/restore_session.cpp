@@ -1,10 +1,10 @@
 #include "restore/restore_session.h"
 
-#include "engine/app_globals.h"
 #include "engine/backup_restore.h"
 #include "engine/backup_writer.h"
 #include "platform/busy_guard.h"
 #include "platform/language.h"
+#include "restore/backup_selection.h"
 #include "restore/restore_texts.h"
 
 namespace restore {
@@ -55,7 +55,7 @@ bool RestoreSession::Load(const std::wstring& folder, const std::wstring& regFil
   Clear();
   RunScope run(running_);
   dataPath_ = OwnFormatPath(folder, regFileName);
-  engine::App().BackupKeysCount = 0;
+  Selection().BackupKeysCount = 0;
   std::optional<BackupFile> file = ReadBackupFile(dataPath_, step);
   if (!file) {
     dataPath_.clear();
@@ -63,7 +63,7 @@ bool RestoreSession::Load(const std::wstring& folder, const std::wstring& regFil
   }
   format_ = file->format;
   keysCount_ = file->keysCount;
-  engine::App().BackupKeysCount = keysCount_;
+  Selection().BackupKeysCount = keysCount_;
   rows_.reserve(file->rows.size());
   for (BackupRow& row : file->rows) rows_.push_back(Item{std::move(row)});
   counters_ = RestoreCounters{RowCount(), 0, 0, 0};

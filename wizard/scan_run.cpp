@@ -3,7 +3,8 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_path_rules.h"
 #include "engine/scan_risk_levels.h"
@@ -203,7 +204,7 @@ void ScanRun::Finish() {
   view_.HideBars();
   platform::PlayScanDoneSound();
   if (engine::Scan().StopScanRequest) return;
-  const engine::AppGlobals& app = engine::App();
+  const engine::AutoModeSwitches& app = engine::Switches();
   const bool ticked = view_.AutoRepairTicked();
   // The schedule's repair and shutdown belong to the scans the scheduler started.
   const bool schRepair = app.SChAutoRepair && engine::Scan().ScheduledScan;

@@ -10,7 +10,7 @@
 #include "cleaner_shell/start/command_line.h"
 #include "cleaner_shell/start/main_settings.h"
 #include "cleaner_shell/start/shell_globals.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
 #include "platform/advanced_registry.h"
@@ -98,7 +98,7 @@ MainForm* MainForm::Load() {
   form = Instance();
   if (form) {
     platform::SetWindowAlpha(form->hwnd_, 250);
-    SetWindowTextW(form->hwnd_, (engine::App().CompanyName + L" " + engine::App().AppName).c_str());
+    SetWindowTextW(form->hwnd_, (engine::Product().CompanyName + L" " + engine::Product().AppName).c_str());
   }
   return form;
 }
@@ -205,7 +205,7 @@ void MainForm::OnCommand(int id) {
       MainWindow();
       break;
     case kBarURLLCB:
-      platform::ShellOpen(engine::App().CompanyWebSite, L"");
+      platform::ShellOpen(engine::Product().CompanyWebSite, L"");
       break;
     default:  // Custom Scan, the speed-up button, Check for updates, full and custom scan: nothing
       break;

@@ -6,7 +6,7 @@
 #include "cleaner_shell/scan/scan_window_host.h"
 #include "cleaner_shell/start/shell_globals.h"
 #include "cleaner_shell/tray/tray.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "engine/scan_state.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
@@ -324,7 +324,7 @@ void TrayMenu::OnPaint(HDC dc) {
     ui::SelectScope titleFont(mem, fonts_.Get(bold));
     SetTextColor(mem, RGB(255, 255, 255));
     RECT title{12, 0, client.right - 8, 34};
-    const std::wstring text = engine::App().AppName;
+    const std::wstring text = engine::Product().AppName;
     DrawTextW(mem, text.c_str(), -1, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
   for (int i = 0; i < kMenuItems; ++i) {

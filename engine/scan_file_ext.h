@@ -27,7 +27,7 @@ class RegVelmora_FileExtCM {
  public:
   // yield: handed control between keys and values (the caller's pump); nullptr runs through.
   explicit RegVelmora_FileExtCM(FileExtEvents* owner = nullptr, platform::WorkYield* yield = nullptr)
-      : owner_(owner ? owner : &silent_), pump_(yield ? yield : &noYield_) {}
+      : owner_(owner ? owner : &silent_), yield_(yield ? yield : &noYield_) {}
   RegVelmora_FileExtCM(const RegVelmora_FileExtCM&) = delete;
   RegVelmora_FileExtCM& operator=(const RegVelmora_FileExtCM&) = delete;
 
@@ -53,7 +53,7 @@ class RegVelmora_FileExtCM {
   std::int16_t stopCode_ = 0;
   platform::RegEnumBuffers buffers_;
   platform::NoYield noYield_;
-  platform::WorkYield* pump_;
+  platform::WorkYield* yield_;
 };
 
 }  // namespace engine

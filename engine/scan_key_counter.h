@@ -29,7 +29,7 @@ class RegKeysCountCM {
  public:
   // yield: handed control between keys and values (the caller's pump); nullptr runs through.
   explicit RegKeysCountCM(KeyCounterEvents* owner = nullptr, platform::WorkYield* yield = nullptr)
-      : owner_(owner ? owner : &silent_), pump_(yield ? yield : &noYield_) {}
+      : owner_(owner ? owner : &silent_), yield_(yield ? yield : &noYield_) {}
   RegKeysCountCM(const RegKeysCountCM&) = delete;
   RegKeysCountCM& operator=(const RegKeysCountCM&) = delete;
 
@@ -72,7 +72,7 @@ class RegKeysCountCM {
   bool stop_ = false;
   platform::RegEnumBuffers buffers_;
   platform::NoYield noYield_;
-  platform::WorkYield* pump_;
+  platform::WorkYield* yield_;
 };
 
 }  // namespace engine

@@ -63,7 +63,7 @@ class RegVelmora_ScanEngCM {
  public:
   // yield: handed control between keys and values (the caller's pump); nullptr runs through.
   explicit RegVelmora_ScanEngCM(ScanEngEvents* owner = nullptr, platform::WorkYield* yield = nullptr)
-      : owner_(owner ? owner : &silent_), pump_(yield ? yield : &noYield_) {}
+      : owner_(owner ? owner : &silent_), yield_(yield ? yield : &noYield_) {}
   RegVelmora_ScanEngCM(const RegVelmora_ScanEngCM&) = delete;
   RegVelmora_ScanEngCM& operator=(const RegVelmora_ScanEngCM&) = delete;
 
@@ -106,7 +106,7 @@ class RegVelmora_ScanEngCM {
   double totalKeys_ = 0, totalValues_ = 0, totalKV_ = 0;
   platform::RegEnumBuffers buffers_;
   platform::NoYield noYield_;
-  platform::WorkYield* pump_;
+  platform::WorkYield* yield_;
 };
 
 }  // namespace engine

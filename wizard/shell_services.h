@@ -1,6 +1,7 @@
 #pragma once
 // What the scan window needs of the cleaner's shell (tray icon, main window, program exit).
-// The shell installs its implementation at start-up; until then every call does nothing.
+// The shell installs its implementation at start-up; until then every call does nothing, but
+// the exit still ends the process.
 #include <windows.h>
 
 #include <string>

@@ -13,11 +13,13 @@
 #include <vector>
 
 #include "bench_clock.h"
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
 #include "engine/backup_writer.h"
+#include "engine/product_info.h"
 #include "engine/scan_risk_levels.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
+#include "restore/backup_selection.h"
 #include "restore/restore_manager_form.h"
 #include "restore/restore_manager_model.h"
 #include "ui/pump.h"
@@ -142,8 +144,8 @@ int wmain() {
     std::fwprintf(stderr, L"cannot write the backup\n");
     return 1;
   }
-  engine::App().RegBackupsPath = folder;
-  engine::App().SelectedBackupFile = L"bench.reg";
+  engine::Paths().RegBackupsPath = folder;
+  restore::Selection().SelectedBackupFile = L"bench.reg";
   std::wprintf(L"backup of %zu typed entries written\n", entries.size());
 
   // (i) The model alone, then the window until its rows show.

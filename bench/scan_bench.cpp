@@ -30,7 +30,7 @@
 #include <vector>
 
 #include "bench_clock.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_ignore_list.h"
 #include "engine/scan_key_counter.h"
@@ -334,6 +334,8 @@ class PartsSink : public engine::ScanEngEvents, public engine::FileExtEvents, pu
   void ResetCategoryBar(std::int32_t) override {}
   void FillBars() override {}
   engine::FileExtEvents* FileExtOwner() override { return this; }
+  platform::WorkYield* ScanYield() override { return &pump; }
+  ui::YieldPump pump;  // the scan's own yields
 
  private:
   bool classify_;
@@ -342,7 +344,7 @@ class PartsSink : public engine::ScanEngEvents, public engine::FileExtEvents, pu
 // Every category as the scan runs it, with the scan's path facts, without results or display.
 double RunCategories(bool classify, double& rows) {
   PartsSink sink(classify);
-  engine::RegVelmora_ScanEngCM walker(&sink);
+  engine::RegVelmora_ScanEngCM walker(&sink, &sink.pump);
   engine::Scan().StopScanRequest = false;
   const LARGE_INTEGER t0 = Now();
   {
@@ -401,7 +403,8 @@ int wmain() {
     m0 = PrivateKb();
     b = MinOfTwo([&](int) {
       hits = {};
-      engine::RegVelmora_ScanEngCM walker(&hits);
+      ui::YieldPump pump;
+      engine::RegVelmora_ScanEngCM walker(&hits, &pump);
       walker.RootKey(HKEY_CURRENT_USER);
       walker.SubKey(kTree);
       walker.SearchFlags(engine::kSearchValueNames | engine::kSearchValueData);
@@ -417,7 +420,8 @@ int wmain() {
   // (c) the pre-counter: keys and their values
   double c = 0;
   if (Wants(L"c")) {
-    engine::RegKeysCountCM counter;
+    ui::YieldPump pump;
+    engine::RegKeysCountCM counter(nullptr, &pump);
     double all = 0;
     m0 = PrivateKb();
     c = MinOfTwo([&](int) {

@@ -1,18 +1,19 @@
 #include "cleaner_shell/shell_services_impl.h"
 
+#include "cleaner_shell/app_exit.h"
 #include "cleaner_shell/common/shell_util.h"
 #include "cleaner_shell/dialogs/game_form.h"
 #include "cleaner_shell/main/main_form.h"
 #include "cleaner_shell/tray/tray.h"
 #include "engine/engine_notices.h"
-#include "engine/shell_services.h"
 #include "platform/services.h"
+#include "wizard/shell_services.h"
 
 namespace cleaner {
 
 namespace {
 
-class CleanerShell : public engine::ShellServices {
+class CleanerShell : public wizard::ShellServices {
  public:
   void RemoveTrayIcon() override { cleaner::RemoveTrayIcon(); }
   void SetScanProgressTip() override { cleaner::SetScanProgressTip(); }
@@ -34,6 +35,7 @@ class CleanerShell : public engine::ShellServices {
     if (MainForm* main = MainForm::Instance()) main->ResetCounter();
   }
   void ShowGameWindow() override { GameForm::Open(); }
+  void ExitApplication() override { cleaner::ExitApplication(); }
 };
 
 class CleanerNotices : public engine::EngineNotices {
@@ -48,7 +50,7 @@ class CleanerNotices : public engine::EngineNotices {
 void InstallShellServices() {
   static CleanerShell shell;
   static CleanerNotices notices;
-  engine::SetShellServices(&shell);
+  wizard::SetShellServices(&shell);
   engine::SetNotices(&notices);
 }
 

@@ -3,7 +3,7 @@
 // the engine's error boxes).
 namespace cleaner {
 
-// Installs the shell's implementations as engine::Shell() and engine::Notices().
+// Installs the shell's implementations as wizard::Shell() and engine::Notices().
 void InstallShellServices();
 
 }  // namespace cleaner

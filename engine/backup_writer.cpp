@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
 #include "engine/engine_notices.h"
+#include "engine/product_info.h"
 #include "engine/scan_state.h"
 #include "engine/text_entries.h"
 #include "platform/advanced_registry.h"
@@ -171,7 +172,7 @@ std::wstring BackupTime(const SYSTEMTIME& t) {
 }
 
 std::vector<std::wstring> OwnFormatHeader(size_t entryCount) {
-  const AppGlobals& g = App();
+  const ProductInfo& g = Product();
   const SYSTEMTIME now = platform::Services().LocalTime();
   return {
       kOwnFormatHeaderLine,
@@ -189,7 +190,7 @@ std::vector<std::wstring> OwnFormatHeader(size_t entryCount) {
       L";Application Version             : " + g.AppVersion,
       L";Application Build               : " + g.AppBuild + kBuildCode,
       L";Application Scan Engine Version : " + g.ScanEngineVersion,
-      L";Current Application Language    : " + g.LangFileName,
+      L";Current Application Language    : " + Paths().LangFileName,
       L";Application Path                : " + platform::ProgramFolder(),
       kRuleLine,
       L";Windows Name             : " + platform::GetWinName(),

@@ -9,7 +9,9 @@ EngineState& State() {
 
 void ResetState() { State() = EngineState{}; }
 
-AppGlobals& App() { return State().app; }
+ProductInfo& Product() { return State().product; }
+AppPaths& Paths() { return State().paths; }
+AutoModeSwitches& Switches() { return State().switches; }
 ScanState& Scan() { return State().scan; }
 ScanStatics& Statics() { return State().statics; }
 CustomScanFlags& CustomScan() { return State().customScan; }

@@ -1,7 +1,9 @@
 #pragma once
 // What the engine reads, under one roof: the process's named structs and the one reset that puts
-// them all back to their start. The accessors (App(), Scan(), Counters() ...) name the parts.
-#include "engine/app_globals.h"
+// them all back to their start. The accessors (Product(), Scan(), Counters() ...) name the parts.
+#include "engine/app_paths.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_custom_flags.h"
 #include "engine/scan_ignore_list.h"
@@ -13,7 +15,9 @@
 namespace engine {
 
 struct EngineState {
-  AppGlobals app;              // App()
+  ProductInfo product;         // Product()
+  AppPaths paths;              // Paths()
+  AutoModeSwitches switches;   // Switches()
   ScanState scan;              // Scan()
   ScanStatics statics;         // Statics()
   CustomScanFlags customScan;  // CustomScan()

@@ -40,7 +40,7 @@ void RegVelmora_FileExtCM::ScanFileExts() {
       const std::wstring listPath = extPath + kListKey;
       if (IsOpenWithListEmpty(extensions.get(), name + kListKey, listPath))
         owner_->SearchFound(std::wstring(), std::wstring(), listPath, root);
-      pump_.Tick();
+      yield_->Tick();
     }
   } catch (const std::bad_alloc&) {
     Fail(kStopOutOfMemory);
@@ -71,7 +71,7 @@ bool RegVelmora_FileExtCM::IsOpenWithListEmpty(HKEY extensions, const std::wstri
       // Any named value keeps the key, one the ignore list names too: the repair deletes such a
       // key whole, and with it the value the user told the scan to keep.
       if (buffers_.Name()[0] != L'\0') return false;
-      pump_.Tick();
+      yield_->Tick();
     }
   } catch (const std::bad_alloc&) {
     Fail(kStopOutOfMemory);

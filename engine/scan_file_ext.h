@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/reg_enum.h"
-#include "ui/pump.h"
+#include "platform/work_yield.h"
 
 namespace engine {
 
@@ -25,7 +25,9 @@ class FileExtEvents {
 
 class RegVelmora_FileExtCM {
  public:
-  explicit RegVelmora_FileExtCM(FileExtEvents* owner = nullptr) : owner_(owner ? owner : &silent_) {}
+  // yield: handed control between keys and values (the caller's pump); nullptr runs through.
+  explicit RegVelmora_FileExtCM(FileExtEvents* owner = nullptr, platform::WorkYield* yield = nullptr)
+      : owner_(owner ? owner : &silent_), yield_(yield ? yield : &noYield_) {}
   RegVelmora_FileExtCM(const RegVelmora_FileExtCM&) = delete;
   RegVelmora_FileExtCM& operator=(const RegVelmora_FileExtCM&) = delete;
 
@@ -50,7 +52,8 @@ class RegVelmora_FileExtCM {
   std::wstring subKey_;
   std::int16_t stopCode_ = 0;
   platform::RegEnumBuffers buffers_;
-  ui::YieldPump pump_;
+  platform::NoYield noYield_;
+  platform::WorkYield* yield_;
 };
 
 }  // namespace engine

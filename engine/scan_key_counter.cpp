@@ -79,7 +79,7 @@ double RegKeysCountCM::CountTree(HKEY key, const std::wstring& rootName, const s
           count += CountTree(child.get(), rootName, subPath, withValues);
         }
       }
-      pump_.Tick();
+      yield_->Tick();
     }
   } catch (...) {
     if (withValues) throw;
@@ -99,7 +99,7 @@ double RegKeysCountCM::CountEntries(HKEY key, bool values) {
       break;
     }
     ++count;
-    pump_.Tick();
+    yield_->Tick();
   }
   return count;
 }
@@ -113,7 +113,7 @@ double RegKeysCountCM::CountNestedValues(HKEY key) {
       count += CountEntries(child.get(), true);
       count += CountNestedValues(child.get());
     }
-    pump_.Tick();
+    yield_->Tick();
   }
   return count;
 }

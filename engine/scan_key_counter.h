@@ -8,7 +8,7 @@
 
 #include "engine/scan_counters.h"
 #include "platform/reg_enum.h"
-#include "ui/pump.h"
+#include "platform/work_yield.h"
 
 namespace engine {
 
@@ -27,7 +27,9 @@ double AreaCount(std::int32_t category);
 
 class RegKeysCountCM {
  public:
-  explicit RegKeysCountCM(KeyCounterEvents* owner = nullptr) : owner_(owner ? owner : &silent_) {}
+  // yield: handed control between keys and values (the caller's pump); nullptr runs through.
+  explicit RegKeysCountCM(KeyCounterEvents* owner = nullptr, platform::WorkYield* yield = nullptr)
+      : owner_(owner ? owner : &silent_), yield_(yield ? yield : &noYield_) {}
   RegKeysCountCM(const RegKeysCountCM&) = delete;
   RegKeysCountCM& operator=(const RegKeysCountCM&) = delete;
 
@@ -69,7 +71,8 @@ class RegKeysCountCM {
   KeyCounterEvents* owner_;
   bool stop_ = false;
   platform::RegEnumBuffers buffers_;
-  ui::YieldPump pump_;
+  platform::NoYield noYield_;
+  platform::WorkYield* yield_;
 };
 
 }  // namespace engine

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "platform/advanced_registry.h"
 #include "platform/scan_date.h"
 #include "platform/settings_text.h"

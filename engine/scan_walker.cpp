@@ -86,7 +86,7 @@ void RegVelmora_ScanEngCM::WalkLevel(HKEY key, const std::wstring& rootName, con
 
       const std::wstring fullPath = rootName + L'\\' + subPath;
       if (IsExcludedInDeepScan(rootName, subPath) || IsIgnoredSubKey(fullPath)) {
-        pump_.Tick();
+        yield_->Tick();
         continue;
       }
       if (!Stopped()) owner_->SearchKeyChanged(std::wstring(), fullPath);
@@ -99,7 +99,7 @@ void RegVelmora_ScanEngCM::WalkLevel(HKEY key, const std::wstring& rootName, con
       if (Stopped()) return Terminated();
       if (child) WalkLevel(child.get(), rootName, subPath, false);
       if (Stopped()) return Terminated();
-      pump_.Tick();
+      yield_->Tick();
     }
   } catch (const std::bad_alloc&) {
     Fail(kStopOutOfMemory);
@@ -147,7 +147,7 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
             !IsIgnoredValueData(text) && MatchText(text))
           owner_->SearchFoundValue(kFoundValueData, text, name, keyPath, rootName, raw);
       }
-      pump_.Tick();
+      yield_->Tick();
     }
   } catch (const std::bad_alloc&) {
     Fail(kStopOutOfMemory);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/reg_enum.h"
-#include "ui/pump.h"
+#include "platform/work_yield.h"
 
 namespace engine {
 
@@ -61,7 +61,9 @@ class ScanEngEvents {
 
 class RegVelmora_ScanEngCM {
  public:
-  explicit RegVelmora_ScanEngCM(ScanEngEvents* owner = nullptr) : owner_(owner ? owner : &silent_) {}
+  // yield: handed control between keys and values (the caller's pump); nullptr runs through.
+  explicit RegVelmora_ScanEngCM(ScanEngEvents* owner = nullptr, platform::WorkYield* yield = nullptr)
+      : owner_(owner ? owner : &silent_), yield_(yield ? yield : &noYield_) {}
   RegVelmora_ScanEngCM(const RegVelmora_ScanEngCM&) = delete;
   RegVelmora_ScanEngCM& operator=(const RegVelmora_ScanEngCM&) = delete;
 
@@ -103,7 +105,8 @@ class RegVelmora_ScanEngCM {
   std::int16_t stopCode_ = 0;
   double totalKeys_ = 0, totalValues_ = 0, totalKV_ = 0;
   platform::RegEnumBuffers buffers_;
-  ui::YieldPump pump_;
+  platform::NoYield noYield_;
+  platform::WorkYield* yield_;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "restore/backup_list_form.h"
 
-#include "engine/app_globals.h"
-#include "engine/busy_guard.h"
+#include "engine/app_paths.h"
+#include "engine/product_info.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window_utils.h"
 #include "restore/backup_list_texts.h"
+#include "restore/backup_selection.h"
 #include "restore/form_parts.h"
 #include "restore/restore_manager_form.h"
 #include "ui/modal.h"
@@ -174,7 +176,7 @@ void RestoreForm::SetCommandsEnabled(bool enabled) {
 }
 
 void RestoreForm::LoadBKFiles() {
-  if (!model_.Load(engine::App().RegBackupsPath)) {
+  if (!model_.Load(engine::Paths().RegBackupsPath)) {
     // No columns, no rows, and nothing but Close to choose.
     DisableMenuItems();
     return;
@@ -255,7 +257,7 @@ void RestoreForm::PutRFPos() {
 int RestoreForm::Message(int entry, UINT flags, const std::wstring& extra) {
   std::wstring text = platform::Lang(entry);
   if (!extra.empty()) text += L" " + extra;
-  return platform::Services().ShowMessage(hwnd_, text, engine::App().AppTitle, flags);
+  return platform::Services().ShowMessage(hwnd_, text, engine::Product().AppTitle, flags);
 }
 
 void RestoreForm::CheckSelected(bool checked) {
@@ -315,7 +317,7 @@ void RestoreForm::DeleteCommand() {
     return;
   }
   const std::wstring question = platform::Lang(lt::kDeleteWarning) + L"\r\n" + platform::Lang(lt::kDeleteQuestion);
-  if (platform::Services().ShowMessage(hwnd_, question, engine::App().AppTitle, MB_YESNO) != IDYES) return;
+  if (platform::Services().ShowMessage(hwnd_, question, engine::Product().AppTitle, MB_YESNO) != IDYES) return;
   const BackupDeleteSummary summary = model_.DeleteChecked();
   SyncList();
   if (summary.kept > 0) Message(lt::kBackupsNotDeleted, MB_OK | MB_ICONWARNING, std::to_wstring(summary.kept));
@@ -325,7 +327,7 @@ void RestoreForm::EditRestoreMan() {
   if (model_.RowCount() == 0) return;
   const int row = SelectedRow();
   if (row < 0 || row >= model_.RowCount() || model_.Row(row).file.empty()) return;
-  engine::App().SelectedBackupFile = model_.Row(row).file;
+  Selection().SelectedBackupFile = model_.Row(row).file;
   ManagerHandOver::Program().Ask(managerOwner_);
   Unload();
 }
@@ -343,7 +345,7 @@ void RestoreForm::OnCommand(int id) {
   // While a restore runs here the commands wait (they are disabled); while other work runs in the
   // program, so do the ones that change the registry or the backups.
   if (model_.Running()) return;
-  if ((id == kRestoreRF || id == kRestoreManRF || id == kDeleteRF) && engine::IsBusy()) return;
+  if ((id == kRestoreRF || id == kRestoreManRF || id == kDeleteRF) && platform::IsBusy()) return;
   switch (id) {
     case kCheckItemRF: CheckSelected(true); break;
     case kUnCheckItemRF: CheckSelected(false); break;

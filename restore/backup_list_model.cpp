@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/busy_guard.h"
+#include "platform/busy_guard.h"
 #include "platform/file_size_text.h"
 #include "platform/handles.h"
 #include "platform/language.h"
@@ -122,7 +122,7 @@ BackupRestoreSummary BackupListModel::RestoreChecked(const RestoreHooks& hooks) 
     explicit Running(bool& f) : flag(f) { flag = true; }
     ~Running() { flag = false; }
   } running(running_);
-  engine::BusyScope busy(engine::BusyWork::Restore);
+  platform::BusyScope busy(platform::BusyWork::Restore);
   if (!FolderExists(folder_)) CreateDirectoryW(folder_.c_str(), nullptr);
   auto yield = [&] {
     if (hooks.yield) hooks.yield();

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "controls/styler_button.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window_utils.h"
@@ -277,7 +277,7 @@ void IgnoreForm::SaveIgnoreList() {
   if (editor_.Apply()) return;
   // The lists took the rows all the same; the file kept what it held.
   const std::wstring text = platform::Lang(lt::kIgnoreNotSaved) + L"\n\n" + engine::IgnoreListPath();
-  platform::Services().ShowMessage(hwnd_, text, engine::App().AppTitle, MB_OK | MB_ICONWARNING);
+  platform::Services().ShowMessage(hwnd_, text, engine::Product().AppTitle, MB_OK | MB_ICONWARNING);
 }
 
 void IgnoreForm::Unload() {

@@ -4,7 +4,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "engine/registry_editor_jump.h"
 #include "platform/language.h"
 #include "platform/services.h"
@@ -17,7 +17,7 @@ namespace restore {
 int ResListForm::Message(int entry, UINT flags, const std::wstring& extra) {
   std::wstring text = platform::Lang(entry);
   if (!extra.empty()) text += L" " + extra;
-  return platform::Services().ShowMessage(hwnd_, text, engine::App().AppTitle, flags);
+  return platform::Services().ShowMessage(hwnd_, text, engine::Product().AppTitle, flags);
 }
 
 void ResListForm::CheckAll() {

@@ -5,11 +5,13 @@
 #include <algorithm>
 
 #include "controls/link_label.h"
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
+#include "engine/product_info.h"
 #include "platform/dib.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/window_utils.h"
+#include "restore/backup_selection.h"
 #include "restore/form_parts.h"
 #include "restore/restore_texts.h"
 #include "ui/check_list_view.h"
@@ -162,7 +164,7 @@ void ResListForm::BuildMenu() {
 }
 
 void ResListForm::LoadRestFormLang() {
-  const engine::AppGlobals& g = engine::App();
+  const engine::ProductInfo& g = engine::Product();
   const std::wstring caption = g.AppName + L" - " + platform::Lang(texts::kRestoreManager) + L" " + g.RestoreManagerVersion;
   SetWindowTextW(hwnd_, caption.c_str());
   for (const LinkRow& row : kLinks) {
@@ -280,14 +282,13 @@ bool ResListForm::ShowRestore() {
   KillTimer(hwnd_, kShowRestTimer);
   if (readStarted_) return model_.Format() != BackupFormat::None;
   readStarted_ = true;
-  const engine::AppGlobals& g = engine::App();
   bool read = false;
   {
     ui::DeferredClose::Work work(close_);
     SetCommandsEnabled(false);
     ui::YieldPump pump(kWorkSliceMs);
     std::int32_t shownCount = 0;
-    read = model_.Load(g.RegBackupsPath, g.SelectedBackupFile, [&](const BackupFile& sofar) {
+    read = model_.Load(engine::Paths().RegBackupsPath, Selection().SelectedBackupFile, [&](const BackupFile& sofar) {
       if (shownCount == 0 && sofar.keysCount > 0) ShowReadProgress(shownCount = sofar.keysCount);
       const std::int32_t rows = static_cast<std::int32_t>(sofar.rows.size());
       if (barShown_) AdvanceBar(rows);

@@ -1,10 +1,10 @@
 #include "restore/restore_manager_model.h"
 
-#include "engine/app_globals.h"
 #include "engine/backup_restore.h"
 #include "engine/backup_writer.h"
-#include "engine/busy_guard.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
+#include "restore/backup_selection.h"
 #include "restore/restore_texts.h"
 
 namespace restore {
@@ -14,14 +14,14 @@ namespace {
 // Marks the model running for a scope; the busy guard keeps other work from starting.
 class RunScope {
  public:
-  explicit RunScope(bool& running) : running_(running), busy_(engine::BusyWork::Restore) { running_ = true; }
+  explicit RunScope(bool& running) : running_(running), busy_(platform::BusyWork::Restore) { running_ = true; }
   ~RunScope() { running_ = false; }
   RunScope(const RunScope&) = delete;
   RunScope& operator=(const RunScope&) = delete;
 
  private:
   bool& running_;
-  engine::BusyScope busy_;
+  platform::BusyScope busy_;
 };
 
 const wchar_t* const kPairExtensions[] = {L".reg", L".rvreg"};
@@ -55,7 +55,7 @@ bool RestoreManagerModel::Load(const std::wstring& folder, const std::wstring& r
   Clear();
   RunScope run(running_);
   dataPath_ = OwnFormatPath(folder, regFileName);
-  engine::App().BackupKeysCount = 0;
+  Selection().BackupKeysCount = 0;
   std::optional<BackupFile> file = ReadBackupFile(dataPath_, step);
   if (!file) {
     dataPath_.clear();
@@ -63,7 +63,7 @@ bool RestoreManagerModel::Load(const std::wstring& folder, const std::wstring& r
   }
   format_ = file->format;
   keysCount_ = file->keysCount;
-  engine::App().BackupKeysCount = keysCount_;
+  Selection().BackupKeysCount = keysCount_;
   rows_.reserve(file->rows.size());
   for (BackupRow& row : file->rows) rows_.push_back(Item{std::move(row)});
   counters_ = RestoreCounters{RowCount(), 0, 0, 0};

@@ -3,6 +3,8 @@
 // message loop now and then so Stop, progress and captions stay live.
 #include <windows.h>
 
+#include "platform/work_yield.h"
+
 namespace ui {
 
 // Handles every pending message, then returns. A WM_QUIT seen here is posted again so the
@@ -10,11 +12,11 @@ namespace ui {
 void DoEvents();
 
 // Pumps at most once per time slice: a pass per registry item doubles a walk's time under Wine.
-class YieldPump {
+class YieldPump : public platform::WorkYield {
  public:
   explicit YieldPump(ULONGLONG sliceMs = 15);
   // Pumps when the slice has passed since the last pump; cheap otherwise.
-  void Tick();
+  void Tick() override;
   // Pumps now and restarts the slice.
   void PumpNow();
 

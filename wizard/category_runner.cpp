@@ -19,7 +19,7 @@ namespace {
 
 // A new scanner for each run; the host holds it only while it runs.
 void RunFileExtScan(const CategorySearch& search, CategoryHost& host) {
-  engine::RegVelmora_FileExtCM scanner(host.FileExtOwner());
+  engine::RegVelmora_FileExtCM scanner(host.FileExtOwner(), host.ScanYield());
   host.FileExtScannerChanged(&scanner);
   scanner.SubKey(search.subKey);
   scanner.StartMission();

@@ -6,6 +6,7 @@
 #include "engine/scan_file_ext.h"
 #include "engine/scan_key_counter.h"
 #include "engine/scan_walker.h"
+#include "platform/work_yield.h"
 #include "wizard/scan_categories.h"
 
 namespace wizard {
@@ -26,6 +27,8 @@ class CategoryHost {
   virtual void FileExtScannerChanged(engine::RegVelmora_FileExtCM* scanner) {}
   // The owner of the file-extension scanner's events.
   virtual engine::FileExtEvents* FileExtOwner() = 0;
+  // How the file-extension scanner hands control back while it runs; nullptr: it runs through.
+  virtual platform::WorkYield* ScanYield() { return nullptr; }
   // A search could not be run to its end (it threw); the category must not show as clean.
   virtual void SearchFailed() {}
 };

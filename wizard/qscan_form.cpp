@@ -3,14 +3,16 @@
 #include <commctrl.h>
 #include <windowsx.h>
 
-#include "engine/app_globals.h"
-#include "engine/busy_guard.h"
+#include "engine/app_paths.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "engine/scan_state.h"
-#include "engine/shell_services.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window_utils.h"
 #include "wizard/scan_categories.h"
+#include "wizard/shell_services.h"
 #include "wizard/wizard_texts.h"
 
 namespace wizard {
@@ -39,14 +41,14 @@ QScanForm* QScanForm::Load() {
   const int w = r.right - r.left, h = r.bottom - r.top;
   const auto [x, y] = platform::CentredOnScreen(w, h);
   ui::Placement at{nullptr, 0, x, y, w, h, style};
-  at.text = engine::App().AppName.c_str();
+  at.text = engine::Product().AppName.c_str();
   // The window owns the form from here; without a window the form is gone (and g_instance with it).
   if (!Create(std::unique_ptr<QScanForm>(form), at)) return nullptr;
   form->run_ = std::make_unique<ScanRun>(*form, form->progress_);
   form->lists_.ShowRowsOf(&form->run_->Results().Rows());
   form->StopScan = [form] { form->run_->Stop(); };
   form->RestartScan = [form] {
-    engine::BusyScope busy(engine::BusyWork::Scan);
+    platform::BusyScope busy(platform::BusyWork::Scan);
     form->BeginScanWork();
     form->run_->Restart();
     form->EndScanWork();
@@ -179,7 +181,7 @@ void QScanForm::TurnPage(PageStep step) {
   PageFacts facts;
   facts.hasRows = !lists_.Rows().empty();
   facts.repaired = lists_.Model().Repaired();
-  facts.playGameHidden = engine::App().HidePlayGame;
+  facts.playGameHidden = engine::Switches().HidePlayGame;
   if (step == PageStep::FinalReport) facts.repairsFailed = lists_.Model().Report().failed > 0;
   for (const auto& [id, show] : PageChanges(step, facts)) ShowCtl(id, show);
 }
@@ -203,8 +205,8 @@ void QScanForm::CountEvent(wizard::CountEvent event) {
 
 void QScanForm::ShowProgress(std::int32_t percent) {
   engine::Scan().ScanPercent = percent;
-  SetCaption(ErrorsCaption(engine::App().AppName, countShown_, percent));
-  engine::Shell().SetScanProgressTip();
+  SetCaption(ErrorsCaption(engine::Product().AppName, countShown_, percent));
+  Shell().SetScanProgressTip();
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -243,7 +245,7 @@ void QScanForm::BeginRun() {
   ClearLists();
   SetText(QCtl::lblStatus, platform::Lang(texts::kProblemsFoundStatus));
   SetText(QCtl::lblCurrentKey, L"");
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(texts::kScanningCaption) + L"...").c_str());
+  SetWindowTextW(hwnd_, (engine::Product().AppName + L" - " + platform::Lang(texts::kScanningCaption) + L"...").c_str());
 }
 
 void QScanForm::ShowCategory(std::int32_t category, CategoryStatus status, std::int64_t count) {
@@ -271,7 +273,7 @@ void QScanForm::ShowRows(const ScanResults& results, bool complete) {
   if (!complete && now - countShownAt_ < kCountTextSliceMs) return;
   countShown_ = n;
   countShownAt_ = now;
-  SetCaption(ErrorsCaption(engine::App().AppName, n, progress_.Percent()));
+  SetCaption(ErrorsCaption(engine::Product().AppName, n, progress_.Percent()));
   SetText(QCtl::lblStatus, ErrorsStatusText(n));
 }
 
@@ -287,7 +289,7 @@ void QScanForm::ShowScannedItems(std::int64_t count) { SetScannedText(std::to_ws
 
 void QScanForm::ShowSearchStopped() {
   SetText(QCtl::lblCurrentKey, platform::Lang(texts::kScanStopped));
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(texts::kScanStopped)).c_str());
+  SetWindowTextW(hwnd_, (engine::Product().AppName + L" - " + platform::Lang(texts::kScanStopped)).c_str());
 }
 
 void QScanForm::ShowSearchFailed(std::int16_t code) {
@@ -313,7 +315,7 @@ void QScanForm::ShowScanCompleted() {
   SetText(QCtl::lblStatus, platform::Lang(kProblemsFoundStatus) + L":\r\n(" + n + L") " + platform::Lang(kProblems) +
                                L"\r\n" + platform::Lang(kScanFinished));
   parts_.SetTextColour(Ctl(QCtl::lblStatus), kGreen);
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(kScanFinished) + L" [ " + n + L" " + platform::Lang(kProblems) +
+  SetWindowTextW(hwnd_, (engine::Product().AppName + L" - " + platform::Lang(kScanFinished) + L" [ " + n + L" " + platform::Lang(kProblems) +
                          L" ] - [ 100 % ]")
                             .c_str());
   TurnPage(PageStep::ScanCompleted);
@@ -334,7 +336,7 @@ void QScanForm::ShowResultsReady() {
 }
 
 void QScanForm::ShowNoErrors() {
-  platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kNoProblems), engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
+  platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kNoProblems), engine::Product().AppTitle, MB_OK | MB_ICONINFORMATION);
   ShowFinalReport();
   TurnPage(PageStep::NoErrors);
 }
@@ -370,13 +372,13 @@ void QScanForm::StopClick() {
 }
 
 void QScanForm::RestartClick() {
-  if (ScanWorkRunning() || engine::IsBusy()) return;  // one scan, repair, backup or restore at a time
+  if (ScanWorkRunning() || platform::IsBusy()) return;  // one scan, repair, backup or restore at a time
   if (RestartScan) RestartScan();
 }
 
 void QScanForm::HomeClick() { RequestUnload(); }
 
-void QScanForm::PlayGameClick() { engine::Shell().ShowGameWindow(); }
+void QScanForm::PlayGameClick() { Shell().ShowGameWindow(); }
 
 void QScanForm::CompactMode() { compactPanel_.Shrink(); }
 
@@ -398,7 +400,7 @@ void QScanForm::FinishUnload() {
   engine::Scan().ScanPercent = 0;
   engine::Scan().ScanMode = engine::kScanNone;
   Destroy();
-  engine::Shell().ShowMainWindow(true);
+  Shell().ShowMainWindow(true);
 }
 
 void QScanForm::Destroy() {
@@ -421,9 +423,9 @@ void QScanForm::ShowFixPage() {
 void QScanForm::FixErrorsClick() {
   FixListModel& session = lists_.Model();
   if (!session.CanRepair()) return;  // the rows of one scan are repaired once
-  if (engine::IsBusy()) return;      // another scan, backup or restore runs
+  if (platform::IsBusy()) return;      // another scan, backup or restore runs
   if (!session.AnyChecked()) {
-    platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kNothingChecked), engine::App().AppTitle, MB_OK | MB_ICONERROR);
+    platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kNothingChecked), engine::Product().AppTitle, MB_OK | MB_ICONERROR);
     return;
   }
   ShowCtl(QCtl::FixProblemCB, false);
@@ -433,7 +435,7 @@ void QScanForm::FixErrorsClick() {
     return;
   }
   platform::Services().ShowMessage(hwnd_, std::to_wstring(session.Fixed()) + L"  " + platform::Lang(texts::kRepairedCount),
-                                   engine::App().AppTitle, MB_OK | MB_ICONINFORMATION);
+                                   engine::Product().AppTitle, MB_OK | MB_ICONINFORMATION);
   lists_.FitFixColumns();
   TurnPage(PageStep::Repaired);
 }
@@ -441,10 +443,10 @@ void QScanForm::FixErrorsClick() {
 void QScanForm::RepairErrors(bool automatic) {
   FixListModel& session = lists_.Model();
   if (!session.BeginRepair()) return;
-  engine::BusyScope busy(engine::BusyWork::Repair);
+  platform::BusyScope busy(platform::BusyWork::Repair);
   SetText(QCtl::lblCurrentKey, L"");
-  const engine::AppGlobals& app = engine::App();
-  const std::wstring base = BackupBaseName(app.RegBackupsPath, platform::Services().LocalTime());
+  const engine::ProductInfo& app = engine::Product();
+  const std::wstring base = BackupBaseName(engine::Paths().RegBackupsPath, platform::Services().LocalTime());
   if (!automatic)
     platform::Services().ShowMessage(hwnd_, app.AppTitle + L" " + platform::Lang(texts::kBackupFirst) + L"\r\n<< " + base + L" >>",
                                      app.AppTitle, MB_OK);
@@ -457,7 +459,8 @@ void QScanForm::RepairErrors(bool automatic) {
   } else {
     lists_.RefreshFixList();
     // The unattended and automatic repairs go on to the report by themselves.
-    if (app.AutoRepair || (app.SChAutoRepair && engine::Scan().ScheduledScan) || app.AutoMode) {
+    const engine::AutoModeSwitches& sw = engine::Switches();
+    if (sw.AutoRepair || (sw.SChAutoRepair && engine::Scan().ScheduledScan) || sw.AutoMode) {
       TurnPage(PageStep::AutoRepaired);
       ShowFinalReport();
     }

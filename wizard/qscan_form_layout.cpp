@@ -6,7 +6,8 @@
 
 #include <algorithm>
 
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "engine/scan_state.h"
 #include "platform/language.h"
 #include "platform/window_utils.h"
@@ -119,7 +120,7 @@ void QScanForm::CreateStatusStrip() {
 
 void QScanForm::LoadForm() {
   platform::SetWindowAlpha(hwnd_, 245);
-  if (engine::App().HidePlayGame) ShowCtl(QCtl::PlayGameCB, false);
+  if (engine::Switches().HidePlayGame) ShowCtl(QCtl::PlayGameCB, false);
   for (controls::AniGif* gif : {&column_.Picture(), &aniGif2_, &compactPanel_.Picture(), &counterGif_})
     gif->SetBackColor(RGB(255, 255, 255));
   column_.Picture().SetFileName(Graphic(L"loading.gif"));
@@ -136,7 +137,7 @@ void QScanForm::LoadForm() {
 
 void QScanForm::LoadQScanLang() {
   using platform::Lang;
-  SetWindowTextW(hwnd_, engine::App().AppName.c_str());
+  SetWindowTextW(hwnd_, engine::Product().AppName.c_str());
   struct Caption {
     QCtl id;
     int text, tip;
@@ -176,7 +177,7 @@ void QScanForm::LoadQScanLang() {
   SetText(QCtl::PMLPlsWaitMain, Lang(kPleaseWaitCounting));
   categories_.SetTitles();
   SetText(QCtl::lblStatus, Lang(kProblemsFoundStatus));
-  compactPanel_.SetTitle(engine::App().AppName);
+  compactPanel_.SetTitle(engine::Product().AppName);
 }
 
 void QScanForm::LayoutForm() {
@@ -236,7 +237,7 @@ void QScanForm::Paint(HDC dc) {
     ui::SelectScope font(dc, parts_.titleFont);
     SetTextColor(dc, RGB(255, 255, 255));
     RECT title{PX(400), PY(300), rc.right - PX(1200), PY(900)};
-    DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawTextW(dc, engine::Product().AppName.c_str(), -1, &title, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
   DrawBox(dc, TwipsToPixels(l.searchingShape));
   if (showScanStatus_) DrawBox(dc, TwipsToPixels(l.scanStatusShape));

@@ -3,20 +3,20 @@
 #include <cstdio>
 #include <utility>
 
-#include "engine/app_exit.h"
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_path_rules.h"
 #include "engine/scan_risk_levels.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
-#include "engine/shell_services.h"
 #include "platform/advanced_registry.h"
 #include "platform/pc_shutdown.h"
 #include "platform/services.h"
 #include "platform/sounds.h"
 #include "ui/pump.h"
 #include "wizard/hit_classifier.h"
+#include "wizard/shell_services.h"
 
 namespace wizard {
 
@@ -111,7 +111,7 @@ void ScanRun::LoadScanCounter() {
   const engine::RiskTexts& risk = RiskLevels();
   if (risk.High.empty() && risk.Medium.empty() && risk.Low.empty()) LoadRiskLevelTexts();
   view_.ShowCounting();
-  engine::RegKeysCountCM counter(this);
+  engine::RegKeysCountCM counter(this, &pump_);
   counter_ = &counter;
   scan.StopScanRequest = false;
   // A scan adds its errors to the total once, however often its end is shown.
@@ -151,7 +151,7 @@ void ScanRun::RunScan() {
   state_ = State::Scanning;
   view_.BeginRun();
   scan.StopScanRequest = false;
-  walker_ = std::make_unique<engine::RegVelmora_ScanEngCM>(walkerSink_.get());
+  walker_ = std::make_unique<engine::RegVelmora_ScanEngCM>(walkerSink_.get(), &pump_);
   walkerFailed_ = false;
   scan.LastSearchRunning = false;
   results_.Reset();
@@ -175,7 +175,7 @@ void ScanRun::RunScan() {
     if (i > 0 && scan.StopScanRequest) break;
     if (walkerFailed_) {
       // A failed walker refuses every later search; the next category gets a fresh one.
-      walker_ = std::make_unique<engine::RegVelmora_ScanEngCM>(walkerSink_.get());
+      walker_ = std::make_unique<engine::RegVelmora_ScanEngCM>(walkerSink_.get(), &pump_);
       walkerFailed_ = false;
     }
     view_.ShowPhase(category.code);
@@ -204,7 +204,7 @@ void ScanRun::Finish() {
   view_.HideBars();
   platform::PlayScanDoneSound();
   if (engine::Scan().StopScanRequest) return;
-  const engine::AppGlobals& app = engine::App();
+  const engine::AutoModeSwitches& app = engine::Switches();
   const bool ticked = view_.AutoRepairTicked();
   // The schedule's repair and shutdown belong to the scans the scheduler started.
   const bool schRepair = app.SChAutoRepair && engine::Scan().ScheduledScan;
@@ -224,7 +224,7 @@ void ScanRun::Finish() {
     platform::ShutDownPC();
     walker_.reset();
     state_ = State::Idle;
-    engine::ExitApplication();
+    Shell().ExitApplication();
     return;
   }
   // A repaired run has left the results page: it shows its report (or the fix page when the
@@ -239,7 +239,7 @@ void ScanRun::Finish() {
 void ScanRun::Tail() {
   engine::ScanState& scan = engine::Scan();
   scan.ScanPercent = 100;
-  engine::Shell().ResetTrayTip();
+  Shell().ResetTrayTip();
   scan.ScanCategory = 0;
   scan.ScanMode = engine::kScanNone;
   walker_.reset();
@@ -258,7 +258,7 @@ void ScanRun::Stop() {
     walker_->StopSearch();
   ShowScanEnded();
   scan.ScanPercent = 0;
-  engine::Shell().ResetTrayTip();
+  Shell().ResetTrayTip();
 }
 
 void ScanRun::Restart() {

@@ -13,6 +13,7 @@
 #include "engine/scan_key_counter.h"
 #include "engine/scan_walker.h"
 #include "platform/scan_date.h"
+#include "ui/pump.h"
 #include "wizard/category_runner.h"
 #include "wizard/scan_categories.h"
 #include "wizard/scan_progress.h"
@@ -88,6 +89,7 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   void FillBars() override;
   void FileExtScannerChanged(engine::RegVelmora_FileExtCM* scanner) override { fileExt_ = scanner; }
   engine::FileExtEvents* FileExtOwner() override;
+  platform::WorkYield* ScanYield() override { return &pump_; }
 
   // ScanResultsListener
   void RowAdded(std::size_t index, const engine::DetectedError& row) override;
@@ -98,6 +100,8 @@ class ScanRun : private CategoryHost, private ScanResultsListener, private engin
   std::span<const ScanCategoryInfo> categories_;
   std::unique_ptr<WalkerSink> walkerSink_;
   std::unique_ptr<FileExtSink> fileExtSink_;
+  // The walkers hand control to the message loop through it, so Stop and the progress stay live.
+  ui::YieldPump pump_;
   ScanResults results_;
   State state_ = State::Idle;
   engine::RegKeysCountCM* counter_ = nullptr;

@@ -5,7 +5,7 @@
 #include "cleaner_shell/common/shell_texts.h"
 #include "cleaner_shell/common/shell_util.h"
 #include "controls/styler_button.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/shell_utils.h"
@@ -57,7 +57,7 @@ HWND MakeCloseButton(HWND parent, const ui::ControlRow& row) {
 }  // namespace
 
 std::wstring LegalNotice() {
-  return L"Copyright \u00A9 2012 " + engine::App().CompanyName + L". " + platform::Lang(texts::kLegalNotice);
+  return L"Copyright \u00A9 2012 " + engine::Product().CompanyName + L". " + platform::Lang(texts::kLegalNotice);
 }
 
 AboutForm::AboutForm() : colours_(kBlack, kWhite) {}
@@ -114,7 +114,7 @@ void AboutForm::CreateControls() {
 }
 
 void AboutForm::LoadTexts() {
-  const engine::AppGlobals& app = engine::App();
+  const engine::ProductInfo& app = engine::Product();
   auto set = [this](int id, const std::wstring& text) { SetWindowTextW(Control(id), text.c_str()); };
   SetWindowTextW(hwnd_, platform::Lang(texts::kAbout).c_str());
   set(kAboutLabel1, L"Registry Velmora 2012");
@@ -140,7 +140,7 @@ std::wstring AboutForm::Text(int id) const {
 }
 
 void AboutForm::OnLinkClick(int id) {
-  const engine::AppGlobals& app = engine::App();
+  const engine::ProductInfo& app = engine::Product();
   if (id != kSiteURLL && id != kSiteEmailL) return;
   platform::PlayClickSound();
   // A target the shell cannot open passes silently; the window stays open.

@@ -9,7 +9,7 @@
 #include "cleaner_shell/main/main_form.h"
 #include "cleaner_shell/start/shell_globals.h"
 #include "controls/styler_button.h"
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/window_utils.h"
@@ -205,7 +205,7 @@ void LangForm::OnSave() {
   if (unloading_) return;
   SaveLang();
   // The stored language is loaded once more, as the one in use.
-  if (!engine::App().LangFileName.empty() && ApplyChosenLang(hwnd_, engine::App().LangFileName)) RecaptionShellWindows();
+  if (!engine::Paths().LangFileName.empty() && ApplyChosenLang(hwnd_, engine::Paths().LangFileName)) RecaptionShellWindows();
   Unload();
 }
 

@@ -4,7 +4,8 @@
 
 #include "cleaner_shell/common/shell_texts.h"
 #include "cleaner_shell/start/startup.h"
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
+#include "engine/product_info.h"
 #include "platform/advanced_registry.h"
 #include "platform/handles.h"
 #include "platform/language.h"
@@ -44,23 +45,23 @@ bool ApplyChosenLang(HWND owner, const std::wstring& fileName) {
   platform::LanguageTable alone(platform::LanguageTexts().Bound());
   platform::LanguageTable trial = platform::LanguageTexts();
   if (fileName.empty() || alone.Load(path) != 0 || trial.Load(path) != 0) {
-    platform::Services().ShowMessage(owner, platform::Lang(texts::kLanguageNotLoaded), engine::App().AppTitle,
+    platform::Services().ShowMessage(owner, platform::Lang(texts::kLanguageNotLoaded), engine::Product().AppTitle,
                                      MB_OK | MB_ICONERROR);
     return false;
   }
   platform::LanguageTexts() = std::move(trial);
-  engine::App().LangFileName = fileName;
+  engine::Paths().LangFileName = fileName;
   Globals().LangName = LanguageNameOf(fileName);
   return true;
 }
 
 void SaveLang() {
-  const std::wstring& chosen = engine::App().LangFileName;
+  const std::wstring& chosen = engine::Paths().LangFileName;
   if (chosen.empty()) return;
   platform::AdvancedRegistryCM reg;
-  const std::wstring company = L"HKEY_CURRENT_USER\\Software\\" + engine::App().CompanyName;
+  const std::wstring company = L"HKEY_CURRENT_USER\\Software\\" + engine::Product().CompanyName;
   reg.CreateKey(company);
-  reg.CreateKey(company + L"\\" + engine::App().AppName);
+  reg.CreateKey(company + L"\\" + engine::Product().AppName);
   reg.CreateKey(HiddenUserKey());
   reg.SetStringValue(HiddenUserKey(), L"Default Language", chosen);
 }

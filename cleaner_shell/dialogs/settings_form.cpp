@@ -4,7 +4,7 @@
 #include "cleaner_shell/common/shell_texts.h"
 #include "cleaner_shell/common/shell_util.h"
 #include "controls/styler_button.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "platform/language.h"
 #include "platform/window_utils.h"
 #include "ui/check_box.h"
@@ -143,7 +143,7 @@ void SettingsForm::CreateControls() {
 }
 
 void SettingsForm::LoadSettingsFormLang() {
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + platform::Lang(texts::kSettings)).c_str());
+  SetWindowTextW(hwnd_, (engine::Product().AppName + L" - " + platform::Lang(texts::kSettings)).c_str());
   for (const Row& r : kRows) {
     HWND c = Control(r.id);
     if (!c) continue;

@@ -1,7 +1,7 @@
 #include "cleaner_shell/dialogs/settings_model.h"
 
 #include "cleaner_shell/start/main_settings.h"
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
 
 namespace cleaner {
 
@@ -17,8 +17,8 @@ SettingsModel ChoicesFromSettings() {
   c.endApplication = s.MainEndClose;
   c.scanCloseToTray = s.ScanTrayClose;
   c.scanMinToTray = s.ScanTrayMin;
-  c.autoRepair = engine::App().AutoRepair;
-  c.autoShutDown = engine::App().AutoShutDown;
+  c.autoRepair = engine::Switches().AutoRepair;
+  c.autoShutDown = engine::Switches().AutoShutDown;
   // One option group shows one choice: ending the program wins, as the main window's close
   // button reads it first.
   if (c.sendToTray && c.endApplication) c.sendToTray = false;
@@ -47,8 +47,8 @@ void SaveChoices(const SettingsModel& c) {
   s.MainEndClose = c.endApplication;
   s.ScanTrayClose = c.scanCloseToTray;
   s.ScanTrayMin = c.scanMinToTray;
-  engine::App().AutoRepair = c.autoRepair;
-  engine::App().AutoShutDown = c.autoShutDown;
+  engine::Switches().AutoRepair = c.autoRepair;
+  engine::Switches().AutoShutDown = c.autoShutDown;
   SaveMainSettings();
 }
 

@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "cleaner_shell/app_exit.h"
 #include "cleaner_shell/common/dialog_host.h"
 #include "cleaner_shell/common/shell_texts.h"
 #include "cleaner_shell/common/shell_util.h"
@@ -9,12 +10,11 @@
 #include "cleaner_shell/start/command_line.h"
 #include "cleaner_shell/start/main_settings.h"
 #include "cleaner_shell/start/shell_globals.h"
-#include "engine/app_exit.h"
-#include "engine/app_globals.h"
-#include "engine/busy_guard.h"
+#include "engine/product_info.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
 #include "platform/advanced_registry.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/services.h"
@@ -45,7 +45,7 @@ MainForm::MainForm()
       header_(ui::SolidBrush(kHeaderColor)),
       panel_(ui::SolidBrush(kPanelColor)),
       // A close asked for while a repair or restore runs comes back as WM_CLOSE once it has ended.
-      close_([this] { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }, &engine::ExitMustWait) {}
+      close_([this] { PostMessageW(hwnd_, WM_CLOSE, 0, 0); }, &platform::ExitMustWait) {}
 
 ui::WindowClass MainForm::Class() { return ShellClass(kMainWindowClass, IDC_ARROW); }
 
@@ -59,12 +59,12 @@ MainForm* MainForm::Instance() {
 }
 
 void MainForm::ExitWhenIdle() {
-  if (engine::ExitMustWait()) {
+  if (platform::ExitMustWait()) {
     exitPending_ = true;
-    engine::SetIdleHandler(&MainForm::OnIdle);
+    platform::SetIdleHandler(&MainForm::OnIdle);
     return;
   }
-  engine::ExitApplication();
+  cleaner::ExitApplication();
 }
 
 MainForm* MainForm::Load() {
@@ -85,7 +85,7 @@ MainForm* MainForm::Load() {
   at.exStyle = WS_EX_CONTROLPARENT;
   MainForm* form = Create(std::unique_ptr<MainForm>(new MainForm()), at);
   if (!form) return nullptr;
-  engine::SetIdleHandler(&MainForm::OnIdle);
+  platform::SetIdleHandler(&MainForm::OnIdle);
 
   // Load steps; each goes on past a failure of the one before.
   form->LangMainForm();
@@ -98,7 +98,7 @@ MainForm* MainForm::Load() {
   form = Instance();
   if (form) {
     platform::SetWindowAlpha(form->hwnd_, 250);
-    SetWindowTextW(form->hwnd_, (engine::App().CompanyName + L" " + engine::App().AppName).c_str());
+    SetWindowTextW(form->hwnd_, (engine::Product().CompanyName + L" " + engine::Product().AppName).c_str());
   }
   return form;
 }
@@ -205,7 +205,7 @@ void MainForm::OnCommand(int id) {
       MainWindow();
       break;
     case kBarURLLCB:
-      platform::ShellOpen(engine::App().CompanyWebSite, L"");
+      platform::ShellOpen(engine::Product().CompanyWebSite, L"");
       break;
     default:  // Custom Scan, the speed-up button, Check for updates, full and custom scan: nothing
       break;
@@ -264,7 +264,7 @@ void MainForm::OnPaint(HDC dc) {
 void MainForm::OnIdle() {
   if (exitPending_) {
     exitPending_ = false;
-    engine::ExitApplication();
+    cleaner::ExitApplication();
     return;
   }
   if (MainForm* form = Instance()) form->close_.WorkEnded();
@@ -312,9 +312,9 @@ LRESULT MainForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY: {
       destroying_ = true;
-      engine::SetIdleHandler(nullptr);
+      platform::SetIdleHandler(nullptr);
       // Unloading the main window ends the program.
-      engine::ExitApplication();
+      cleaner::ExitApplication();
       return 0;
     }
     default: {

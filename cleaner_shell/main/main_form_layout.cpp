@@ -5,7 +5,7 @@
 
 #include "cleaner_shell/common/shell_texts.h"
 #include "controls/styler_button.h"
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
 #include "engine/scan_risk_levels.h"
 #include "engine/scan_settings.h"
 #include "platform/check_path.h"
@@ -173,7 +173,7 @@ void MainForm::LangMainForm() {
   engine::LoadRiskLevelTexts();
   ui::SetCaptions(kControls, Host(), [](int entry) { return Lang(entry); });
   // The German caption of Custom Scan leaves room for the button's picture.
-  SetText(kOptionsPicCB, (engine::App().LangFileName == L"German.lng" ? L"      " : L"") + Lang(t::kCustomScan));
+  SetText(kOptionsPicCB, (engine::Paths().LangFileName == L"German.lng" ? L"      " : L"") + Lang(t::kCustomScan));
   SetText(kCheckUpdatesLCB, L"        " + Lang(t::kCheckForUpdates));
   SetText(kLabel6in, L"* " + Lang(t::kAdvancedToolsAbout));
 }

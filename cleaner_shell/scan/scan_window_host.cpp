@@ -2,8 +2,8 @@
 
 #include "cleaner_shell/common/shell_windows.h"
 #include "cleaner_shell/start/command_line.h"
-#include "engine/busy_guard.h"
 #include "engine/scan_state.h"
+#include "platform/busy_guard.h"
 #include "platform/sounds.h"
 #include "platform/window_utils.h"
 
@@ -24,12 +24,12 @@ void ScanWindowHost::ShowAndScan(bool /*hidden*/) {
 ScanWindowHost& ScanWindow() { return *currentHost; }
 void SetScanWindowHost(ScanWindowHost* host) { currentHost = host ? host : &standIn; }
 
-bool ScanCommandsAllowed() { return engine::Scan().ScanMode == engine::kScanNone && !engine::IsBusy(); }
+bool ScanCommandsAllowed() { return engine::Scan().ScanMode == engine::kScanNone && !platform::IsBusy(); }
 
 bool StartQuickScan(bool hidden) {
   if (!ScanCommandsAllowed()) return false;
   {
-    engine::BusyScope busy(engine::BusyWork::Scan);
+    platform::BusyScope busy(platform::BusyWork::Scan);
     platform::PlayFormLoadSound();
     engine::Scan().ScanMode = engine::kScanQuick;
     ScanWindow().Open(hidden);

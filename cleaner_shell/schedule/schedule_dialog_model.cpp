@@ -3,7 +3,7 @@
 #include "cleaner_shell/schedule/schedule_dates.h"
 #include "cleaner_shell/schedule/schedule_store.h"
 #include "cleaner_shell/tray/tray.h"
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
 #include "engine/scan_state.h"
 
 namespace cleaner {
@@ -198,9 +198,9 @@ void ScheduleDialogModel::Fill(const SYSTEMTIME& rawNow) {
   SetValue(C::QuickScan, true);  // the one scan there is, whatever type was stored
   // The tray wins when both are stored, as it does in the scheduler.
   SetValue(s.SChLoadScanWin && !s.SChScanTray ? C::LoadScanWindow : C::MinTray, true);
-  if (engine::App().SChAutoRepair) {
+  if (engine::Switches().SChAutoRepair) {
     SetValue(C::AutoRepair, true);
-    if (engine::App().SChAutoTurnOff) SetValue(C::AutoShutDown, true);
+    if (engine::Switches().SChAutoTurnOff) SetValue(C::AutoShutDown, true);
   }
   for (const BoxFlag& b : kBoxFlags) SetValue(b.box, s.*b.flag);
   for (const PickerText& p : kPickerTexts) {
@@ -228,8 +228,8 @@ void ScheduleDialogModel::Read() const {
     s.SChScanType = engine::kScanCustom;
   else if (Value(C::FullScan))
     s.SChScanType = engine::kScanFull;
-  engine::App().SChAutoRepair = Value(C::AutoRepair);
-  engine::App().SChAutoTurnOff = Value(C::AutoRepair) && Value(C::AutoShutDown);
+  engine::Switches().SChAutoRepair = Value(C::AutoRepair);
+  engine::Switches().SChAutoTurnOff = Value(C::AutoRepair) && Value(C::AutoShutDown);
   s.SChScanTray = Value(C::MinTray);
   s.SChLoadScanWin = Value(C::LoadScanWindow);
   for (const BoxFlag& b : kBoxFlags) s.*b.flag = Value(b.box);

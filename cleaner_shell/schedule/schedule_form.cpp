@@ -6,7 +6,7 @@
 #include "cleaner_shell/schedule/schedule_dates.h"
 #include "cleaner_shell/schedule/schedule_texts.h"
 #include "controls/styler_button.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window_utils.h"
@@ -193,7 +193,7 @@ void ScheduleForm::CreateControls() {
 
 void ScheduleForm::LoadSchScanLang() {
   using platform::Lang;
-  SetWindowTextW(hwnd_, (engine::App().AppName + L" - " + Lang(t::kTitle)).c_str());
+  SetWindowTextW(hwnd_, (engine::Product().AppName + L" - " + Lang(t::kTitle)).c_str());
   for (const Row& row : kRows) {
     HWND c = Control(row.ctl);
     if (!c || !row.caption) continue;

@@ -1,7 +1,8 @@
 #include "cleaner_shell/schedule/schedule_store.h"
 
 #include "cleaner_shell/schedule/schedule_dates.h"
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "platform/advanced_registry.h"
 #include "platform/services.h"
 #include "platform/settings_text.h"
@@ -22,8 +23,8 @@ struct FlagRow {
 // The flags in the order the dialog's values are written.
 const FlagRow kSavedFlags[] = {
     {L"SChScanEnabled", []() -> bool& { return Flag(&ScheduleSettings::SChScanEnabled); }},
-    {L"SChAutoRepair", []() -> bool& { return engine::App().SChAutoRepair; }},
-    {L"SChAutoTurnOff", []() -> bool& { return engine::App().SChAutoTurnOff; }},
+    {L"SChAutoRepair", []() -> bool& { return engine::Switches().SChAutoRepair; }},
+    {L"SChAutoTurnOff", []() -> bool& { return engine::Switches().SChAutoTurnOff; }},
     {L"SChScanTray", []() -> bool& { return Flag(&ScheduleSettings::SChScanTray); }},
     {L"SChLoadScanWin", []() -> bool& { return Flag(&ScheduleSettings::SChLoadScanWin); }},
     {L"SChFixedDateTimeScan", []() -> bool& { return Flag(&ScheduleSettings::SChFixedDateTimeScan); }},

@@ -9,7 +9,7 @@ namespace cleaner {
 
 struct ScheduleSettings {
   bool SChScanEnabled = false;
-  // SChAutoRepair and SChAutoTurnOff live in engine::App(), where the scan window reads them.
+  // SChAutoRepair and SChAutoTurnOff live in engine::Switches(), where the scan window reads them.
   bool SChScanTray = false;
   bool SChLoadScanWin = false;
   bool SChFixedDateTimeScan = false;

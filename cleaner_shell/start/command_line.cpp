@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
 #include "platform/pstring.h"
 
 namespace cleaner {
@@ -79,8 +79,8 @@ void ParseCommandLine() {
   f.HideMain = f.HideMain || parsed.HideMain;
   f.HideScan = f.HideScan || parsed.HideScan;
   f.TraySwitch = f.TraySwitch || parsed.TraySwitch;
-  engine::App().AutoMode = engine::App().AutoMode || f.AutoMode;
-  engine::App().ShutDownAfterScan = engine::App().ShutDownAfterScan || f.ShutDownAfterScan;
+  engine::Switches().AutoMode = engine::Switches().AutoMode || f.AutoMode;
+  engine::Switches().ShutDownAfterScan = engine::Switches().ShutDownAfterScan || f.ShutDownAfterScan;
 }
 
 std::wstring TrimCommandLine(const std::wstring& text) {

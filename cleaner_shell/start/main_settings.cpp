@@ -2,7 +2,8 @@
 
 #include <windows.h>
 
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "platform/advanced_registry.h"
 #include "platform/program_folder.h"
 #include "platform/settings_text.h"
@@ -28,8 +29,8 @@ const SettingRow kRows[] = {
     {L"MainEndClose", [] { return Var(&MainSettings::MainEndClose); }},
     {L"ScanTrayClose", [] { return Var(&MainSettings::ScanTrayClose); }},
     {L"ScanTrayMin", [] { return Var(&MainSettings::ScanTrayMin); }},
-    {L"AutoRepair", [] { return &engine::App().AutoRepair; }},
-    {L"AutoShutDown", [] { return &engine::App().AutoShutDown; }},
+    {L"AutoRepair", [] { return &engine::Switches().AutoRepair; }},
+    {L"AutoShutDown", [] { return &engine::Switches().AutoShutDown; }},
 };
 
 std::wstring ProgramFileStem() {

@@ -14,7 +14,7 @@ struct MainSettings {
   bool MainEndClose = false;
   bool ScanTrayClose = false;
   bool ScanTrayMin = false;
-  // AutoRepair and AutoShutDown live in engine::App(), where the scan window reads them.
+  // AutoRepair and AutoShutDown live in engine::Switches(), where the scan window reads them.
 };
 
 MainSettings& Settings();

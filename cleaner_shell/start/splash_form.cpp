@@ -6,7 +6,7 @@
 #include "cleaner_shell/common/shell_util.h"
 #include "cleaner_shell/common/shell_windows.h"
 #include "cleaner_shell/start/command_line.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "platform/language.h"
 #include "platform/sounds.h"
 #include "platform/window_utils.h"
@@ -80,7 +80,7 @@ class SplashForm : public ui::Window<SplashForm> {
       ui::SelectScope big(dc, fonts_.Get(Font(20, true)));
       SetTextColor(dc, RGB(170, 215, 66));
       RECT title{88, 30, r.right - 16, 90};
-      DrawTextW(dc, engine::App().AppName.c_str(), -1, &title, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+      DrawTextW(dc, engine::Product().AppName.c_str(), -1, &title, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     }
     ui::SelectScope small(dc, fonts_.Get(Font(9, false)));
     SetTextColor(dc, RGB(255, 255, 255));
@@ -88,7 +88,7 @@ class SplashForm : public ui::Window<SplashForm> {
     DrawTextW(dc, platform::Lang(texts::kTagline).c_str(), -1, &tagline, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
     SetTextColor(dc, RGB(64, 64, 64));
     RECT maker{16, band.top, r.right - 16, band.bottom};
-    DrawTextW(dc, engine::App().CompanyName.c_str(), -1, &maker, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+    DrawTextW(dc, engine::Product().CompanyName.c_str(), -1, &maker, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
   }
 
  private:

@@ -9,7 +9,9 @@
 #include "cleaner_shell/start/command_line.h"
 #include "cleaner_shell/start/main_settings.h"
 #include "cleaner_shell/start/start_application.h"
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "engine/scan_ignore_list.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
@@ -64,7 +66,7 @@ bool BringRunningInstanceToFront() {
 void InitGlobals() {
   Globals().LangName = L"English";
   engine::SetProductConstants();
-  platform::SetProgramTitle(engine::App().AppTitle);
+  platform::SetProgramTitle(engine::Product().AppTitle);
   Globals().SnapshotFilePath = platform::ProgramFolder() + L"\\SupOrgKeys.dat";
   engine::LoadCustomScanSettings();
   engine::LoadSystemPaths();
@@ -126,7 +128,7 @@ void PrepareProgram() {
   platform::LoadSoundPaths();
   LoadStartLanguage();
   engine::LoadIgnoreList();
-  const std::wstring& backups = engine::App().RegBackupsPath;
+  const std::wstring& backups = engine::Paths().RegBackupsPath;
   if (!platform::CheckPathExist(backups)) CreateDirectoryW(backups.c_str(), nullptr);
   if (Globals().FirstRun) SetFirstRunDefaults();
 }
@@ -137,7 +139,7 @@ bool Main(const std::wstring& arguments) {
     BringRunningInstanceToFront();
     return false;
   }
-  engine::App().HidePlayGame = false;
+  engine::Switches().HidePlayGame = false;
   PrepareProgram();
   StartApplication();
   LoadStartLanguage();

@@ -5,7 +5,7 @@
 #include "cleaner_shell/common/dialog_host.h"
 #include "cleaner_shell/common/shell_texts.h"
 #include "cleaner_shell/common/shell_util.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "engine/scan_state.h"
 #include "platform/language.h"
 #include "ui/tray_mouse.h"
@@ -139,7 +139,7 @@ void RemoveTrayIcon() {
   Notify(NIM_DELETE, &Tray().record);
 }
 
-std::wstring IdleTrayTip() { return engine::App().CompanyName + L" - " + engine::App().AppName; }
+std::wstring IdleTrayTip() { return engine::Product().CompanyName + L" - " + engine::Product().AppName; }
 
 void EnsureTrayIcon() {
   if (!TrayIconAdded()) AddTrayIcon(ProgramIcon(true), IdleTrayTip(), TrayWindow());

@@ -6,9 +6,8 @@
 #include "cleaner_shell/scan/scan_window_host.h"
 #include "cleaner_shell/start/shell_globals.h"
 #include "cleaner_shell/tray/tray.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "engine/scan_state.h"
-#include "engine/shell_services.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/sounds.h"
@@ -17,6 +16,7 @@
 #include "ui/gdi.h"
 #include "ui/modal.h"
 #include "ui/twips.h"
+#include "wizard/shell_services.h"
 
 namespace cleaner {
 
@@ -282,7 +282,7 @@ void TrayMenu::OnTipTick() {
   if (tick.show) {
     const std::wstring& entry = platform::Lang(tick.entry);
     captions_[1] = ScanItemCaptionOnTick(entry, scan.ScanPercent);
-    ModifyTrayTip(engine::Shell().MainWindowIcon(), ScanProgressTip(entry, scan.ScanPercent), TrayWindow());
+    ModifyTrayTip(wizard::Shell().MainWindowIcon(), ScanProgressTip(entry, scan.ScanPercent), TrayWindow());
     InvalidateRect(hwnd_, nullptr, FALSE);
   }
   if (tick.stop) {
@@ -324,7 +324,7 @@ void TrayMenu::OnPaint(HDC dc) {
     ui::SelectScope titleFont(mem, fonts_.Get(bold));
     SetTextColor(mem, RGB(255, 255, 255));
     RECT title{12, 0, client.right - 8, 34};
-    const std::wstring text = engine::App().AppName;
+    const std::wstring text = engine::Product().AppName;
     DrawTextW(mem, text.c_str(), -1, &title, DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
   }
   for (int i = 0; i < kMenuItems; ++i) {

@@ -16,8 +16,8 @@ class ShellSettingsTest : public testing::Test {
     engine::SetProductConstants();
     const std::wstring& sub = scratch.SubKey();  // Software\SuiteTests\<name>
     const auto slash = sub.find_last_of(L'\\');
-    engine::App().CompanyName = L"SuiteTests";
-    engine::App().AppName = sub.substr(slash + 1);
+    engine::Product().CompanyName = L"SuiteTests";
+    engine::Product().AppName = sub.substr(slash + 1);
     cleaner::Autostart().KeyPath = scratch.Path() + L"\\Run";
     cleaner::Autostart().ValueName = L"Olvaren - Registry Velmora 2009";
     scratch.CreateKey(L"Run");

@@ -6,8 +6,8 @@
 #include "cleaner_shell/common/shell_texts.h"
 #include "cleaner_shell/dialogs/about_form.h"
 #include "cleaner_shell/shell_state.h"
-#include "engine/app_globals.h"
 #include "engine/engine_state.h"
+#include "engine/product_info.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/sounds.h"
@@ -46,7 +46,7 @@ TEST_F(AboutFormTest, ShowsVersionBuildEngineAndNoticeInEachLanguageAndEveryText
     ASSERT_EQ(platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\" + file), 0);
     AboutForm* form = AboutForm::Open(nullptr);
     ASSERT_NE(form, nullptr);
-    const engine::AppGlobals& app = engine::App();
+    const engine::ProductInfo& app = engine::Product();
     EXPECT_EQ(form->Text(0), platform::Lang(cleaner::texts::kAbout));
     EXPECT_EQ(form->Text(cleaner::kVersionL), L"Version: " + app.AppVersion);
     EXPECT_EQ(form->Text(cleaner::kBuildL), L"Build: " + app.AppBuild + L"F");  // no space before the F
@@ -73,8 +73,8 @@ TEST_F(AboutFormTest, LinksOpenTheSiteAndTheMailProgramAndTheWindowStays) {
   for (int id : {cleaner::kSiteURLL, cleaner::kSiteEmailL})
     SendMessageW(form->hwnd(), WM_COMMAND, MAKEWPARAM(id, STN_CLICKED), reinterpret_cast<LPARAM>(form->Control(id)));
   ASSERT_EQ(Fake().shellCalls.size(), 2u);
-  EXPECT_EQ(Fake().shellCalls[0].file, engine::App().CompanyWebSite);
-  EXPECT_EQ(Fake().shellCalls[1].file, L"mailto:" + engine::App().CompanyEmail);
+  EXPECT_EQ(Fake().shellCalls[0].file, engine::Product().CompanyWebSite);
+  EXPECT_EQ(Fake().shellCalls[1].file, L"mailto:" + engine::Product().CompanyEmail);
   for (const auto& call : Fake().shellCalls) {
     EXPECT_EQ(call.verb, L"");  // the shell's default action
     EXPECT_EQ(call.params, L"");

@@ -10,14 +10,14 @@
 #include "cleaner_shell/dialogs/game_form.h"
 #include "cleaner_shell/shell_services_impl.h"
 #include "cleaner_shell/temp_folder.h"
-#include "engine/app_globals.h"
 #include "engine/engine_state.h"
-#include "engine/shell_services.h"
+#include "engine/product_info.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "support/host_window.h"
 #include "support/text_fit.h"
 #include "wizard/qscan_form.h"
+#include "wizard/shell_services.h"
 
 using cleaner::GameForm;
 
@@ -128,5 +128,5 @@ TEST_F(GameFormTest, TheScanWindowsGameButtonOpensOneWindowCentredOnIt) {
     ++windows;
   EXPECT_EQ(windows, 1);
   DestroyWindow(scan->hWnd());
-  engine::SetShellServices(nullptr);
+  wizard::SetShellServices(nullptr);
 }

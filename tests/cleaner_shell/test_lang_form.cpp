@@ -11,7 +11,8 @@
 #include "cleaner_shell/shell_dialogs_impl.h"
 #include "cleaner_shell/shell_fixture.h"
 #include "cleaner_shell/temp_folder.h"
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
+#include "engine/product_info.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/text_codec.h"
@@ -143,7 +144,7 @@ TEST_F(LangFormTest, AClickOnGermanLoadsItAndSetsTheCaptionsOfTheChooserAndTheMa
   click.iItem = ItemOf(form, L"German");
   SendMessageW(form->hwnd(), WM_NOTIFY, cleaner::kLangList, reinterpret_cast<LPARAM>(&click));
 
-  EXPECT_EQ(engine::App().LangFileName, L"German.lng");
+  EXPECT_EQ(engine::Paths().LangFileName, L"German.lng");
   EXPECT_EQ(cleaner::Globals().LangName, L"German");
   EXPECT_EQ(platform::Lang(cleaner::texts::kChooseLanguage), L"Sprache w\u00e4hlen");
   EXPECT_EQ(TextOf(form->hwnd()), L"Sprache w\u00e4hlen");
@@ -160,7 +161,7 @@ TEST_F(LangFormTest, ARefusedFileChangesNothingAndSaysSoUnderTheProgramsTitle) {
   LangForm* form = LangForm::Open(nullptr);
   ASSERT_NE(form, nullptr);
   form->OnLanguageClick(ItemOf(form, L"Chinese"));
-  ASSERT_EQ(engine::App().LangFileName, L"Chinese.Simplified.lng");
+  ASSERT_EQ(engine::Paths().LangFileName, L"Chinese.Simplified.lng");
   EXPECT_EQ(cleaner::Globals().LangName, L"Chinese");
   const std::wstring before = platform::Lang(cleaner::texts::kChooseLanguage);
   const std::wstring save = platform::Lang(cleaner::texts::kSaveLanguage);  // kept from English
@@ -171,11 +172,11 @@ TEST_F(LangFormTest, ARefusedFileChangesNothingAndSaysSoUnderTheProgramsTitle) {
     form->OnLanguageClick(ItemOf(form, refused));
     ASSERT_EQ(Fake().messages.size(), 1u) << refused;
     EXPECT_EQ(Fake().messages[0].text, platform::Lang(cleaner::texts::kLanguageNotLoaded));
-    EXPECT_EQ(Fake().messages[0].title, engine::App().AppTitle);
+    EXPECT_EQ(Fake().messages[0].title, engine::Product().AppTitle);
     EXPECT_EQ(Fake().messages[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
     EXPECT_EQ(platform::Lang(cleaner::texts::kChooseLanguage), before);
     EXPECT_EQ(platform::Lang(cleaner::texts::kSaveLanguage), save);
-    EXPECT_EQ(engine::App().LangFileName, L"Chinese.Simplified.lng");
+    EXPECT_EQ(engine::Paths().LangFileName, L"Chinese.Simplified.lng");
     EXPECT_EQ(cleaner::Globals().LangName, L"Chinese");
     EXPECT_TRUE(IsWindow(form->hwnd()));
   }
@@ -262,7 +263,7 @@ TEST_F(LangFormTest, TheSettingsDialogsLanguageButtonOpensTheChooserWhichRecapti
   // The dialog's Cancel keeps the language that was chosen.
   SendMessageW(settings->Control(cleaner::kBtnSettingsCancel), BM_CLICK, 0, 0);
   EXPECT_TRUE(Gone(dialog));
-  EXPECT_EQ(engine::App().LangFileName, L"German.lng");
+  EXPECT_EQ(engine::Paths().LangFileName, L"German.lng");
   EXPECT_EQ(platform::Lang(cleaner::texts::kLanguage), L"Sprache");
   EXPECT_EQ(StoredDefault(), L"German.lng");
   cleaner::SetShellDialogs(nullptr);

@@ -12,11 +12,12 @@
 #include "cleaner_shell/start/start_application.h"
 #include "cleaner_shell/tray/tray.h"
 #include "engine/backup_writer.h"
-#include "engine/busy_guard.h"
 #include "engine/engine_notices.h"
+#include "engine/product_info.h"
 #include "engine/scan_risk_levels.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "support/fake_services.h"
@@ -34,7 +35,7 @@ struct RecordingScanWindow : cleaner::ScanWindowHost {
     scans.push_back(hidden);
     modeDuringScan = engine::Scan().ScanMode;
     mainVisibleDuringScan = IsWindowVisible(MainForm::Instance()->Handle()) != FALSE;
-    busyDuringScan = engine::IsBusy();
+    busyDuringScan = platform::IsBusy();
     if (during) during();
     engine::Scan().ScanMode = engine::kScanNone;  // as the scan window does at the end of its run
   }
@@ -113,17 +114,17 @@ TEST_F(MainFormTest, LoadSetsRiskTextsCaptionsAndTitle) {
   EXPECT_EQ(Text(cleaner::kLabel6in), L"* " + platform::Lang(cleaner::texts::kAdvancedToolsAbout));
   EXPECT_EQ(Text(cleaner::kCheckUpdatesLCB), L"        " + platform::Lang(cleaner::texts::kCheckForUpdates));
   EXPECT_EQ(Text(cleaner::kOptionsPicCB), platform::Lang(cleaner::texts::kCustomScan));
-  engine::App().LangFileName = L"German.lng";
+  engine::Paths().LangFileName = L"German.lng";
   form->LangMainForm();
   EXPECT_EQ(Text(cleaner::kOptionsPicCB), L"      " + platform::Lang(cleaner::texts::kCustomScan));
-  engine::App().LangFileName = L"german.lng";  // compared with case
+  engine::Paths().LangFileName = L"german.lng";  // compared with case
   form->LangMainForm();
   EXPECT_EQ(Text(cleaner::kOptionsPicCB), platform::Lang(cleaner::texts::kCustomScan));
-  engine::App().LangFileName.clear();
+  engine::Paths().LangFileName.clear();
   EXPECT_EQ(Text(cleaner::kLabel58), L"Registry Velmora 2012");
   wchar_t title[128] = {};
   GetWindowTextW(form->Handle(), title, 128);
-  EXPECT_EQ(std::wstring(title), L"SuiteTests " + engine::App().AppName);
+  EXPECT_EQ(std::wstring(title), L"SuiteTests " + engine::Product().AppName);
   // The hidden commands stay hidden; the description labels sit under their buttons.
   EXPECT_FALSE(IsWindowVisible(form->Control(cleaner::kLangCB)));
   EXPECT_FALSE(IsWindowVisible(form->Control(cleaner::kBtnCloseForm)));
@@ -214,7 +215,7 @@ TEST_F(MainFormTest, ScanRegistryStartsOneQuickScanWithTheMainWindowHidden) {
   EXPECT_EQ(scan.modeDuringScan, engine::kScanQuick);
   EXPECT_FALSE(scan.mainVisibleDuringScan);
   EXPECT_TRUE(scan.busyDuringScan);
-  EXPECT_FALSE(engine::IsBusy());
+  EXPECT_FALSE(platform::IsBusy());
 
   // While a scan runs, Scan Registry only brings the scan window back.
   engine::Scan().ScanMode = engine::kScanQuick;
@@ -246,7 +247,7 @@ TEST_F(MainFormTest, ScanRestoreAndEditAreRefusedWhileAScanRuns) {
 
   engine::Scan().ScanMode = engine::kScanNone;
   {
-    engine::BusyScope restoring(engine::BusyWork::Restore);
+    platform::BusyScope restoring(platform::BusyWork::Restore);
     form->OnCommand(cleaner::kStartScanCB);
     form->OnCommand(cleaner::kRestorePicCB);
     EXPECT_TRUE(scan.scans.empty());
@@ -278,7 +279,7 @@ TEST_F(MainFormTest, HelpAndAdvancedToolsGoThroughTheShell) {
 TEST_F(MainFormTest, CloseWaitsForARunningRepairThenEndsTheProgram) {
   HWND hwnd = form->Handle();
   {
-    engine::BusyScope repair(engine::BusyWork::Repair);
+    platform::BusyScope repair(platform::BusyWork::Repair);
     SendMessageW(hwnd, WM_CLOSE, 0, 0);
     ui::DoEvents();
     EXPECT_TRUE(IsWindow(hwnd));
@@ -296,11 +297,11 @@ TEST_F(MainFormTest, CloseWaitsForARunningRepairThenEndsTheProgram) {
 TEST_F(MainFormTest, ExitWaitsForARunningRepair) {
   cleaner::Settings().MainEndClose = true;
   {
-    engine::BusyScope repair(engine::BusyWork::Repair);
+    platform::BusyScope repair(platform::BusyWork::Repair);
     form->OnCommand(cleaner::kBtnCloseForm);
     EXPECT_TRUE(Fake().exitCodes.empty());
     {
-      engine::BusyScope backup(engine::BusyWork::Backup);  // nested work: still waiting
+      platform::BusyScope backup(platform::BusyWork::Backup);  // nested work: still waiting
     }
     EXPECT_TRUE(Fake().exitCodes.empty());
   }
@@ -324,7 +325,7 @@ TEST_F(MainFormTest, TrayIconIsAddedOnceWithTheHeaderSizeAndRestoresTheMainWindo
   EXPECT_EQ(rec.uID, 1u);
   EXPECT_EQ(rec.uFlags, static_cast<UINT>(NIF_MESSAGE | NIF_ICON | NIF_TIP));
   EXPECT_EQ(rec.uCallbackMessage, static_cast<UINT>(WM_MOUSEMOVE));
-  EXPECT_EQ(std::wstring(rec.szTip), (L"SuiteTests - " + engine::App().AppName).substr(0, 63));  // cut to 63
+  EXPECT_EQ(std::wstring(rec.szTip), (L"SuiteTests - " + engine::Product().AppName).substr(0, 63));  // cut to 63
   EXPECT_TRUE(cleaner::TrayIconAdded());
   EXPECT_FALSE(IsWindowVisible(form->Handle()));
   EXPECT_TRUE(Fake().exitCodes.empty());
@@ -380,26 +381,26 @@ TEST_F(MainFormTest, UnattendedStartRunsTheQuickScanWhileTheMainWindowLoads) {
   for (const Case& c : cases) {
     cleaner::Cmd() = cleaner::CommandLineFlags{};
     cleaner::Cmd().CmdLine = c.line;
-    engine::App().AutoMode = false;
+    engine::Switches().AutoMode = false;
     cleaner::Settings().AddTray = true;
     scan.scans.clear();
     cleaner::StartApplication();
     ASSERT_NE(MainForm::Instance(), nullptr);
     EXPECT_EQ(scan.scans, c.scans) << c.line;
-    if (!c.scans.empty()) EXPECT_TRUE(engine::App().AutoMode);
+    if (!c.scans.empty()) EXPECT_TRUE(engine::Switches().AutoMode);
     EXPECT_EQ(IsWindowVisible(MainForm::Instance()->Handle()) != FALSE, c.mainVisible) << c.line;
     DestroyWindow(MainForm::Instance()->Handle());
     ShellSettingsTest::SetUp();
   }
   cleaner::Cmd() = cleaner::CommandLineFlags{};
-  engine::App().AutoMode = false;
+  engine::Switches().AutoMode = false;
 }
 
 TEST_F(MainFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
   for (const wchar_t* language : {L"English.lng", L"German.lng"}) {
     SCOPED_TRACE(testing::Message() << (language[0] == L'E' ? "English" : "German"));
     platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\" + language);
-    engine::App().LangFileName = language;
+    engine::Paths().LangFileName = language;
     // The longest values the statistics show: a date with the time, and large counts.
     engine::Statics().LastScanOperation = L"28/12/2026 12:59 PM";
     engine::Statics().LastDetectedErrors = 1234567;
@@ -411,7 +412,7 @@ TEST_F(MainFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
     EXPECT_TRUE(misfits.empty()) << testsupport::DescribeMisfits(misfits);
     testsupport::HoldForScreenshot(form->Handle());
   }
-  engine::App().LangFileName.clear();
+  engine::Paths().LangFileName.clear();
   platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
 }
 

@@ -1,7 +1,7 @@
 #include "cleaner_shell/shell_fixture.h"
 #include "cleaner_shell/start/main_settings.h"
 #include "cleaner_shell/start/startup.h"
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
 #include "engine/scan_settings.h"
 #include "platform/language.h"
 
@@ -26,13 +26,13 @@ TEST_F(ShellSettingsTest, LoadConvertsTextsAndKeepsWhatDoesNotConvert) {
   }
   scratch.SetString(L"Main Settings", L"AutoRepair", L"True");
   cleaner::LoadMainSettings();
-  EXPECT_TRUE(engine::App().AutoRepair);  // the scan window reads it there
+  EXPECT_TRUE(engine::Switches().AutoRepair);  // the scan window reads it there
 }
 
 TEST_F(ShellSettingsTest, SaveWritesTheTenTextsAndFollowsRunStartUpWithTheAutostartValue) {
   Settings().RunStartUP = true;
   Settings().ScanTrayMin = true;
-  engine::App().AutoShutDown = true;
+  engine::Switches().AutoShutDown = true;
   cleaner::SaveMainSettings();
   const wchar_t* names[] = {L"RunStartUP",   L"AutoStartMonitor", L"AddTray",       L"MainTrayClose", L"MainTrayMin",
                             L"MainEndClose", L"ScanTrayClose",    L"ScanTrayMin",   L"AutoRepair",    L"AutoShutDown"};
@@ -93,7 +93,7 @@ TEST_F(ShellSettingsTest, FirstRunMarkerCountsOnlyTheNumberOne) {
 }
 
 TEST_F(ShellSettingsTest, FirstRunDefaultsAreStoredAndMarked) {
-  engine::App().AutoRepair = true;  // not touched by the first run
+  engine::Switches().AutoRepair = true;  // not touched by the first run
   cleaner::SetFirstRunDefaults();
   EXPECT_EQ(Read(L"Main Settings", L"RunStartUP"), L"True");
   EXPECT_EQ(Read(L"Main Settings", L"AutoStartMonitor"), L"True");

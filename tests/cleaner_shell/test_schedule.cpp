@@ -8,7 +8,7 @@
 #include "cleaner_shell/schedule/scheduler.h"
 #include "cleaner_shell/shell_fixture.h"
 #include "cleaner_shell/tray/tray.h"
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
 #include "engine/scan_state.h"
 #include "support/fake_services.h"
 
@@ -110,7 +110,7 @@ class ScheduleTest : public ShellSettingsTest {
 TEST_F(ScheduleTest, AFreshLoadTakesTheTrayAndThePresentMomentAndWritesNothing) {
   cleaner::LoadSchScanSettings();
   const ScheduleSettings& s = Schedule();
-  EXPECT_FALSE(s.SChScanEnabled || s.SChLoadScanWin || s.SChDailyScan || engine::App().SChAutoRepair);
+  EXPECT_FALSE(s.SChScanEnabled || s.SChLoadScanWin || s.SChDailyScan || engine::Switches().SChAutoRepair);
   EXPECT_TRUE(s.SChScanTray);
   EXPECT_EQ(s.SChScanType, 0);
   for (const std::wstring* t : {&s.SChFixedDate, &s.SchFixedTime, &s.SChDailyTime, &s.SChWeeklyTime, &s.SChWeeklyDay,
@@ -130,7 +130,7 @@ TEST_F(ScheduleTest, LoadConvertsFlagsAndTypeAndKeepsTextsAsStored) {
       {L"SChDailyScan", L"true", [] { return Schedule().SChDailyScan; }},
       {L"SChWeeklyScan", L"1", [] { return Schedule().SChWeeklyScan; }},
       {L"SChMonthlyScan", L"yes", [] { return !Schedule().SChMonthlyScan; }},
-      {L"SChAutoTurnOff", L"TRUE", [] { return engine::App().SChAutoTurnOff; }},
+      {L"SChAutoTurnOff", L"TRUE", [] { return engine::Switches().SChAutoTurnOff; }},
       {L"SChScanType", L"3", [] { return Schedule().SChScanType == 3; }},
       {L"SChScanType", L"abc", [] { return Schedule().SChScanType == 0; }},
       {L"SChDailyTime", L"", [] { return Schedule().SChDailyTime.empty(); }},
@@ -139,7 +139,7 @@ TEST_F(ScheduleTest, LoadConvertsFlagsAndTypeAndKeepsTextsAsStored) {
   };
   for (const Case& c : cases) {
     cleaner::ResetShellState();
-    engine::App().SChAutoTurnOff = false;
+    engine::Switches().SChAutoTurnOff = false;
     scratch.SetString(L"Scan Schedule Settings", c.name, c.stored);
     cleaner::LoadSchScanSettings();
     EXPECT_TRUE(c.holds()) << c.name << L"=" << c.stored;
@@ -159,7 +159,7 @@ TEST_F(ScheduleTest, SaveWritesTheTwentyEditedValuesAndKeepsTheLastRunStamps) {
   s.SChScanType = 3;
   s.SChDailyTime = L"2026-03-05 14:05:00";
   s.SchLastDailyScanDate = L"20260305";  // the scheduler's, never written by the save
-  engine::App().SChAutoRepair = true;
+  engine::Switches().SChAutoRepair = true;
   cleaner::SaveSchScanSettings();
   EXPECT_EQ(StoredCount(), 21u);  // 20 and the stamp that was there
   ExpectStored({{L"SChScanType", L"3"}, {L"SChScanEnabled", L"True"}, {L"SChAutoRepair", L"True"},
@@ -168,9 +168,9 @@ TEST_F(ScheduleTest, SaveWritesTheTwentyEditedValuesAndKeepsTheLastRunStamps) {
   EXPECT_FALSE(scratch.ValueExists(L"Scan Schedule Settings", L"SchLastDailyScanDate"));
 
   cleaner::ResetShellState();
-  engine::App().SChAutoRepair = false;
+  engine::Switches().SChAutoRepair = false;
   cleaner::LoadSchScanSettings();
-  EXPECT_TRUE(Schedule().SChDailyScan && Schedule().SChScanEnabled && engine::App().SChAutoRepair);
+  EXPECT_TRUE(Schedule().SChDailyScan && Schedule().SChScanEnabled && engine::Switches().SChAutoRepair);
   EXPECT_EQ(Schedule().SchLastDailyScanDate, L"Error");
   EXPECT_EQ(Schedule().SchLastWeeklyScanDate, L"20260301");
 }
@@ -327,7 +327,7 @@ TEST_F(ScheduleDialogTest, FillingGivesEachGroupTheStateItsBoxesSay) {
   s.SChDailyScan = s.SChDailyAnyTime = true;
   s.SChWeeklyAnyTime = true;  // its kind off
   s.SChScanType = 0;
-  engine::App().SChAutoTurnOff = true;  // without auto repair
+  engine::Switches().SChAutoTurnOff = true;  // without auto repair
   cleaner::ScheduleDialogModel m = Loaded();
   struct Expect {
     SchCtl c;
@@ -410,7 +410,7 @@ TEST_F(ScheduleDialogTest, ResetTouchesNeitherTheEnableBoxNorTheSchedule) {
   ScheduleSettings& s = Schedule();
   s.SChScanEnabled = s.SChLoadScanWin = s.SChMonthlyScan = s.SChMonthlyAnyTime = true;
   s.SChMonthlyTime = L"2026-01-01 03:00:00";
-  engine::App().SChAutoRepair = engine::App().SChAutoTurnOff = true;
+  engine::Switches().SChAutoRepair = engine::Switches().SChAutoTurnOff = true;
   cleaner::ScheduleDialogModel m = Loaded();
   EXPECT_TRUE(m.Value(SchCtl::AutoShutDown) && m.Value(SchCtl::LoadScanWindow) && m.Value(SchCtl::AnyTimeMonthly));
   testsupport::Fake().now = At(2026, 3, 5, 16, 0);
@@ -421,7 +421,7 @@ TEST_F(ScheduleDialogTest, ResetTouchesNeitherTheEnableBoxNorTheSchedule) {
                m.Value(SchCtl::MonthlyScan) || m.Value(SchCtl::AnyTimeMonthly));
   EXPECT_FALSE(m.Usable(SchCtl::PickMonthlyDay));
   EXPECT_EQ(Text(m.Picker(SchCtl::PickMonthlyTime)), L"2026-03-05 16:00:00");
-  EXPECT_TRUE(s.SChMonthlyScan && engine::App().SChAutoTurnOff);
+  EXPECT_TRUE(s.SChMonthlyScan && engine::Switches().SChAutoTurnOff);
   EXPECT_EQ(s.SChMonthlyTime, L"2026-01-01 03:00:00");
   EXPECT_FALSE(scratch.KeyExists(L"Scan Schedule Settings"));
 }

@@ -2,7 +2,8 @@
 #include "cleaner_shell/dialogs/settings_form.h"
 #include "cleaner_shell/shell_fixture.h"
 #include "cleaner_shell/start/main_settings.h"
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "support/host_window.h"
@@ -67,8 +68,8 @@ TEST_F(SettingsFormTest, FillsFromTheStoredSettingsWithTheShutdownBoxFollowingRe
     Settings().AddTray = true;
     Settings().MainEndClose = true;
     Settings().ScanTrayMin = true;
-    engine::App().AutoRepair = c.repair;
-    engine::App().AutoShutDown = c.shutdown;
+    engine::Switches().AutoRepair = c.repair;
+    engine::Switches().AutoShutDown = c.shutdown;
     SettingsForm* f = SettingsForm::Open(nullptr);
     ASSERT_TRUE(f);
     EXPECT_TRUE(Ticked(f, cleaner::kChkAddTrayIcon));
@@ -93,7 +94,7 @@ TEST_F(SettingsFormTest, StaleAutostartShowsClearedAndTitleAndCaptionsComeFromTh
     EXPECT_FALSE(Ticked(f, cleaner::kChkAutoStart));
     wchar_t title[200] = {};
     GetWindowTextW(f->hwnd(), title, 200);
-    EXPECT_EQ(std::wstring(title), engine::App().AppName + L" - " + platform::Lang(cleaner::texts::kSettings));
+    EXPECT_EQ(std::wstring(title), engine::Product().AppName + L" - " + platform::Lang(cleaner::texts::kSettings));
     wchar_t caption[200] = {};
     GetWindowTextW(f->Control(cleaner::kChkAutoRepair), caption, 200);
     EXPECT_EQ(std::wstring(caption), platform::Lang(cleaner::texts::kAutoRepair));
@@ -122,7 +123,7 @@ TEST_F(SettingsFormTest, OkWritesTheTenValuesAndTheAutostartValue) {
   const std::vector<std::wstring> expected = {L"True",  L"False", L"False", L"True", L"False", L"False",
                                               L"False", L"False", L"True",  L"True", cleaner::AutostartCommand()};
   EXPECT_EQ(Stored(), expected);
-  EXPECT_TRUE(Settings().RunStartUP && Settings().MainTrayClose && engine::App().AutoShutDown);
+  EXPECT_TRUE(Settings().RunStartUP && Settings().MainTrayClose && engine::Switches().AutoShutDown);
 
   // Cleared again and OK: the autostart value goes.
   f = SettingsForm::Open(nullptr);

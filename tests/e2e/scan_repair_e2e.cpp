@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "e2e/e2e_entries.h"
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
+#include "engine/product_info.h"
 #include "engine/scan_state.h"
 #include "engine/scan_system_paths.h"
 #include "platform/language.h"
@@ -32,7 +33,7 @@ TEST(ScanRepairEndToEnd, ScanCheckRepairAllThenRestoreFromTheBackup) {
   const wizardtest::FixtureFiles files{L"C:\\ClvE2EHere", L"clve2e_wow.dll"};
   files.SetUp();
   engine::SetProductConstants();
-  engine::App().RegBackupsPath = kBackups;
+  engine::Paths().RegBackupsPath = kBackups;
   CreateDirectoryW(kBackups.c_str(), nullptr);
   platform::LoadSoundPaths();
 

@@ -2,10 +2,11 @@
 
 #include <map>
 
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
 #include "engine/backup_format.h"
 #include "engine/backup_restore.h"
 #include "engine/backup_writer.h"
+#include "engine/product_info.h"
 #include "engine/scan_state.h"
 #include "engine/text_entries.h"
 #include "platform/language.h"
@@ -77,7 +78,7 @@ class BackupTest : public testing::Test {
   void SetUp() override {
     platform::SetWinVersionSource(&version_);
     engine::SetProductConstants();
-    engine::App().LangFileName.clear();
+    engine::Paths().LangFileName.clear();
     engine::Scan().ScanMode = engine::kScanQuick;
     platform::SetProgramFolder(L"C:\\Program Files\\Olvaren\\Registry Velmora 2012");
     wchar_t temp[MAX_PATH];

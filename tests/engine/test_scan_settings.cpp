@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "engine/app_globals.h"
 #include "engine/engine_state.h"
+#include "engine/product_info.h"
 #include "engine/scan_custom_flags.h"
 #include "engine/scan_settings.h"
 #include "platform/advanced_registry.h"
@@ -11,7 +11,7 @@
 #include "support/fake_services.h"
 #include "support/scratch_key.h"
 
-using engine::App;
+using engine::Product;
 using engine::CustomScan;
 using engine::CustomScanFlags;
 using engine::Statics;
@@ -26,8 +26,8 @@ class SettingsTest : public testing::Test {
   void SetUp() override {
     const std::wstring& sub = scratch.SubKey();
     engine::ResetState();
-    App().CompanyName = L"SuiteTests";
-    App().AppName = sub.substr(sub.rfind(L'\\') + 1);
+    Product().CompanyName = L"SuiteTests";
+    Product().AppName = sub.substr(sub.rfind(L'\\') + 1);
   }
   void TearDown() override { engine::SetProductConstants(); }
 

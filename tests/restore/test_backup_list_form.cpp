@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
 #include "engine/backup_writer.h"
-#include "engine/busy_guard.h"
+#include "engine/product_info.h"
 #include "engine/scan_risk_levels.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "restore/backup_list_model.h"
 #include "restore/backup_list_texts.h"
 #include "restore/backup_list_form.h"
+#include "restore/backup_selection.h"
 #include "restore_fixture.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
@@ -61,7 +63,7 @@ class RestoreFormTest : public testing::Test {
   void SetUp() override {
     Language(L"English");
     engine::SetProductConstants();
-    engine::App().RegBackupsPath = folder_.Path();
+    engine::Paths().RegBackupsPath = folder_.Path();
     Fake().Reset();
     RestoreForm::OpenManager() = [this](HWND owner) {
       managerOpens_.push_back(owner);
@@ -170,7 +172,7 @@ TEST_F(RestoreFormTest, ListsRegFilesByNameWithDatesAndSizes) {
 
 TEST_F(RestoreFormTest, EmptyOrMissingFolderLeavesOnlyClose) {
   const std::wstring missing = folder_.File(L"RegBackups");
-  engine::App().RegBackupsPath = missing;
+  engine::Paths().RegBackupsPath = missing;
   ASSERT_NE(Open(), nullptr);
   EXPECT_NE(GetFileAttributesW(missing.c_str()), INVALID_FILE_ATTRIBUTES) << "the folder is made";
   EXPECT_EQ(ListView_GetItemCount(List()), 0);
@@ -199,7 +201,7 @@ class ProbeServices : public testsupport::FakeServices {
       GetClientRect(form->hwnd(), &client);
       room.push_back(client.bottom - (list.bottom - list.top));
       barShown.push_back(IsWindowVisible(form->Control(restore::kRestoreProgBar)) != FALSE);
-      busy.push_back(engine::IsBusy());
+      busy.push_back(platform::IsBusy());
     }
     return FakeServices::ShowMessage(owner, text, title, type);
   }
@@ -226,7 +228,7 @@ TEST_F(RestoreFormTest, RestoresCheckedBackupsAndTellsWhichFailed) {
   EXPECT_EQ(probe.messages[0].type & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
   EXPECT_EQ(probe.messages[1].text, platform::Lang(lt::kBackupsNotRestored) + L" 2");
   EXPECT_EQ(probe.messages[1].type & MB_ICONMASK, static_cast<UINT>(MB_ICONWARNING));
-  EXPECT_EQ(probe.messages[1].title, engine::App().AppTitle);
+  EXPECT_EQ(probe.messages[1].title, engine::Product().AppTitle);
   // While it ran: the bar showed under the list, and the busy guard held; the closing box comes
   // once the work is over.
   const int barHeight = ui::TwipsToPixelsY(260);
@@ -241,7 +243,7 @@ TEST_F(RestoreFormTest, RestoresCheckedBackupsAndTellsWhichFailed) {
   GetWindowRect(List(), &list);
   GetClientRect(form_->hwnd(), &client);
   EXPECT_EQ(list.bottom - list.top, client.bottom);
-  EXPECT_FALSE(engine::IsBusy());
+  EXPECT_FALSE(platform::IsBusy());
   EXPECT_FALSE(Grayed(restore::kRestoreRF));
 
   // The good backup's entries came back, type and all.
@@ -351,7 +353,7 @@ TEST_F(RestoreFormTest, OpenInRestoreManagerHandsOverOnceTheListIsGone) {
   EXPECT_EQ(RestoreForm::Open(nullptr, owner_), form_) << "activated, not opened twice";
   Select(1);
   Command(restore::kRestoreManRF);
-  EXPECT_EQ(engine::App().SelectedBackupFile, kSecond);
+  EXPECT_EQ(restore::Selection().SelectedBackupFile, kSecond);
   testsupport::PumpFor(60);
   EXPECT_EQ(RestoreForm::Instance(), nullptr);
   ASSERT_EQ(managerOpens_.size(), 1u);

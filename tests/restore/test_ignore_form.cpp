@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "controls/styler_button.h"
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 #include "engine/scan_ignore_list.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"

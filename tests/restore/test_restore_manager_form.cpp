@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "controls/link_label.h"
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
 #include "engine/backup_writer.h"
+#include "engine/product_info.h"
 #include "engine/scan_risk_levels.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
+#include "restore/backup_selection.h"
 #include "restore/restore_manager_form.h"
 #include "restore/restore_texts.h"
 #include "restore_fixture.h"
@@ -30,7 +32,7 @@ class ResListFormTest : public testing::Test {
   void SetUp() override {
     Language(L"English");
     engine::SetProductConstants();
-    engine::App().RegBackupsPath = folder_.Path();
+    engine::Paths().RegBackupsPath = folder_.Path();
   }
   void TearDown() override {
     if (form_ && IsWindow(window_)) DestroyWindow(window_);
@@ -53,7 +55,7 @@ class ResListFormTest : public testing::Test {
     }
     ASSERT_TRUE(writer.DoBackUP());
     for (const wchar_t* value : {L"a", L"b", L"c"}) RegDeleteKeyValueW(HKEY_CURRENT_USER, key_.SubKey().c_str(), value);
-    engine::App().SelectedBackupFile = name + L".reg";
+    restore::Selection().SelectedBackupFile = name + L".reg";
   }
   ResListForm* Open() {
     form_ = ResListForm::Load(nullptr);
@@ -108,7 +110,7 @@ TEST_F(ResListFormTest, ReadsOnceAndShowsTheFirstLinks) {
 TEST_F(ResListFormTest, UnreadableBackupSaysSoAndCloses) {
   folder_.Write(L"x.rvreg", L"REGEDIT4\r\n\r\n[HKEY_CURRENT_USER\\Software\\A]\r\n");
   for (const wchar_t* file : {L"missing.reg", L"x.reg", L""}) {
-    engine::App().SelectedBackupFile = file;
+    restore::Selection().SelectedBackupFile = file;
     Fake().messages.clear();
     ASSERT_NE(Open(), nullptr);
     testsupport::PumpFor(400);  // the deferred start reads
@@ -123,7 +125,7 @@ TEST_F(ResListFormTest, GuardsOfTheCommands) {
   // An empty backup: header and one line without entries is not recognised, so use an entry-less
   // list through a format-2 line that names no key.
   folder_.Write(L"empty.rvreg", restoretest::CurrentFile(L"", L"//KeysCount = 0") + L"xHKEY" + S + L"\r\n");
-  engine::App().SelectedBackupFile = L"empty.reg";
+  restore::Selection().SelectedBackupFile = L"empty.reg";
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(form_->ShowRestore());
   ASSERT_EQ(form_->Model().RowCount(), 0);
@@ -226,7 +228,7 @@ TEST_F(ResListFormTest, FailedRowsAreToldWithAWarning) {
   WriteBackup();
   folder_.Write(L"bad.rvreg", restoretest::CurrentFile(L"HKEY_CURRENT_USER" + S + key_.SubKey() + S + L"v" + S + L"d" + S +
                                                         L"Low" + S + L"Fonts" + S + L"4:zz\r\n"));
-  engine::App().SelectedBackupFile = L"bad.reg";
+  restore::Selection().SelectedBackupFile = L"bad.reg";
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(form_->ShowRestore());
   form_->CheckAll();
@@ -282,7 +284,7 @@ TEST_F(ResListFormTest, HiddenModeSequence) {
 
 TEST_F(ResListFormTest, OlderFormatHasNoRewrite) {
   folder_.Write(L"old.rvreg", L"HKEY_CURRENT_USER\\" + key_.SubKey() + L"*_P@T_*v*_P@T_*d\r\n");
-  engine::App().SelectedBackupFile = L"old.reg";
+  restore::Selection().SelectedBackupFile = L"old.reg";
   ASSERT_NE(Open(), nullptr);
   ASSERT_TRUE(form_->ShowRestore());
   EXPECT_EQ(Header_GetItemCount(ListView_GetHeader(form_->Control(restore::kRestoreLV))), 4);

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "engine/backup_writer.h"
-#include "engine/busy_guard.h"
+#include "platform/busy_guard.h"
 #include "restore/restore_manager_model.h"
 #include "restore_fixture.h"
 #include "support/scratch_key.h"
@@ -104,14 +104,14 @@ TEST(RestoreManagerModel, RestoresEveryTypeExactly) {
   session.CheckAll();
   std::int32_t lastDone = 0;
   const ActionCounts counts = session.RestoreChecked([&](std::int32_t done, std::int32_t total) {
-    EXPECT_EQ(engine::CurrentWork(), engine::BusyWork::Restore);
+    EXPECT_EQ(platform::CurrentWork(), platform::BusyWork::Restore);
     EXPECT_EQ(total, 9);
     lastDone = done;
   });
   EXPECT_EQ(lastDone, 9);
   EXPECT_EQ(counts.done, 9);
   EXPECT_EQ(counts.failed, 0);
-  EXPECT_FALSE(engine::IsBusy());
+  EXPECT_FALSE(platform::IsBusy());
   for (std::int32_t i = 0; i < session.RowCount(); ++i) EXPECT_EQ(session.Mark(i), RowMark::Restored);
   ExpectSampleTreeBack(key);
 }

@@ -6,7 +6,9 @@
 
 #include <utility>
 
-#include "engine/app_globals.h"
+#include "engine/app_paths.h"
+#include "engine/auto_mode.h"
+#include "engine/product_info.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_state.h"
 #include "platform/language.h"
@@ -99,7 +101,7 @@ class QScanFormTest : public testing::Test {
 };
 
 TEST_F(QScanFormTest, LoadsWithLanguageCaptionsPicturesAndLayout) {
-  EXPECT_EQ(form_->Caption(), engine::App().AppName);
+  EXPECT_EQ(form_->Caption(), engine::Product().AppName);
   const std::pair<QCtl, int> captions[] = {{QCtl::HomeCB, 52},       {QCtl::NextCB, 67},
                                            {QCtl::StopScanCB, 93},   {QCtl::FixProblemCB, 1821},
                                            {QCtl::ScannedItemsL, 77}, {QCtl::ShutDownCh, 88},
@@ -307,7 +309,7 @@ TEST_F(QScanFormTest, EndDisplaysOfAScan) {
   EXPECT_TRUE(form_->Visible(QCtl::HomeCB));
   EXPECT_FALSE(form_->Visible(QCtl::StopScanCB));
   form_->ShowScanCompleted();
-  EXPECT_EQ(form_->Caption(), engine::App().AppName + L" - " + platform::Lang(188) + L" [ 3 " + platform::Lang(187) +
+  EXPECT_EQ(form_->Caption(), engine::Product().AppName + L" - " + platform::Lang(188) + L" [ 3 " + platform::Lang(187) +
                                   L" ] - [ 100 % ]");
   EXPECT_EQ(form_->Text(QCtl::lblCurrentKey), platform::Lang(185));
   form_->ShowCategory(kCatStartup, CategoryStatus::Errors, 3);
@@ -447,7 +449,7 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   key.SetString(L"", L"kept", L"C:\\missing\\kept.exe");
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormBackups" + std::to_wstring(GetCurrentProcessId());
+  engine::Paths().RegBackupsPath = std::wstring(temp) + L"QScanFormBackups" + std::to_wstring(GetCurrentProcessId());
   AddRows({Row(platform::Lang(196), key.SubKey(), L"gone"), Row(platform::Lang(196), key.SubKey(), L"kept"),
            Row(platform::Lang(196), key.SubKey(), L"vanished")});  // the last is gone before the repair
   form_->ShowScanEnded();
@@ -477,7 +479,7 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), 2), platform::Lang(1837));
   EXPECT_EQ(testsupport::Fake().messages.back().text, L"1  " + platform::Lang(133));
   EXPECT_TRUE(form_->Visible(QCtl::FinishCB));
-  const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
+  const std::wstring base = BackupBaseName(engine::Paths().RegBackupsPath, testsupport::Fake().now);
   EXPECT_TRUE(BackupPairExists(base));
 
   form_->Lists().SetRowChecked(1, true);
@@ -494,7 +496,7 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   HoldForScreenshot();
   DeleteFileW((base + L".reg").c_str());
   DeleteFileW((base + L".rvreg").c_str());
-  RemoveDirectoryW(engine::App().RegBackupsPath.c_str());
+  RemoveDirectoryW(engine::Paths().RegBackupsPath.c_str());
 }
 
 TEST_F(QScanFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
@@ -536,14 +538,14 @@ TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {
   key.SetString(L"", L"gone", L"C:\\missing\\gone.exe");
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormRescan" + std::to_wstring(GetCurrentProcessId());
+  engine::Paths().RegBackupsPath = std::wstring(temp) + L"QScanFormRescan" + std::to_wstring(GetCurrentProcessId());
   AddRows({Row(platform::Lang(196), key.SubKey(), L"gone")});
   form_->ShowScanEnded();
   form_->NextClick();
   form_->Lists().SetRowChecked(0, true);
   form_->FixErrorsClick();
   ASSERT_EQ(form_->Lists().Model().Fixed(), 1);
-  const std::wstring base = BackupBaseName(engine::App().RegBackupsPath, testsupport::Fake().now);
+  const std::wstring base = BackupBaseName(engine::Paths().RegBackupsPath, testsupport::Fake().now);
 
   form_->ResetScanPage();
   form_->BeginRun();
@@ -555,7 +557,7 @@ TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {
     EXPECT_EQ(form_->Text(id), L"0") << static_cast<int>(id);
   DeleteFileW((base + L".reg").c_str());
   DeleteFileW((base + L".rvreg").c_str());
-  RemoveDirectoryW(engine::App().RegBackupsPath.c_str());
+  RemoveDirectoryW(engine::Paths().RegBackupsPath.c_str());
 }
 
 }  // namespace
@@ -677,7 +679,7 @@ TEST_F(QScanFormTest, EachWayToTheLastPageShowsOnlyThatPagesControls) {
   key.SetString(L"Clean", L"ok", L"C:\\windows");
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
-  engine::App().RegBackupsPath = std::wstring(temp) + L"QScanFormPages" + std::to_wstring(GetCurrentProcessId());
+  engine::Paths().RegBackupsPath = std::wstring(temp) + L"QScanFormPages" + std::to_wstring(GetCurrentProcessId());
   const std::wstring clean = key.SubKey() + L"\\Clean", deep = key.SubKey() + L"\\Deep";
   const CategorySearch first{HKEY_CURRENT_USER, clean.c_str(), 2, L":\\", 1, false};
   const CategorySearch deepSearches[] = {{HKEY_CURRENT_USER, deep.c_str(), 2, L":\\", 1, false},
@@ -696,8 +698,8 @@ TEST_F(QScanFormTest, EachWayToTheLastPageShowsOnlyThatPagesControls) {
       else
         RegDeleteKeyValueW(HKEY_CURRENT_USER, deep.c_str(), name.c_str());
     }
-    engine::App().AutoMode = c.way == AutoSwitch || c.way == AutoNoErrors;
-    engine::App().SChAutoRepair = c.way == Scheduled;
+    engine::Switches().AutoMode = c.way == AutoSwitch || c.way == AutoNoErrors;
+    engine::Switches().SChAutoRepair = c.way == Scheduled;
     engine::Scan() = engine::ScanState{};
     engine::Scan().ScheduledScan = c.way == Scheduled;
     engine::Scan().ScanMode = engine::kScanQuick;
@@ -713,16 +715,16 @@ TEST_F(QScanFormTest, EachWayToTheLastPageShowsOnlyThatPagesControls) {
     HoldForScreenshot();
     form_->ShowRows(results_, true);  // the run's rows go with it
   }
-  engine::App().AutoMode = false;
-  engine::App().SChAutoRepair = false;
+  engine::Switches().AutoMode = false;
+  engine::Switches().SChAutoRepair = false;
   WIN32_FIND_DATAW found;
-  HANDLE find = FindFirstFileW((engine::App().RegBackupsPath + L"\\*").c_str(), &found);
+  HANDLE find = FindFirstFileW((engine::Paths().RegBackupsPath + L"\\*").c_str(), &found);
   if (find != INVALID_HANDLE_VALUE) {
-    do DeleteFileW((engine::App().RegBackupsPath + L"\\" + found.cFileName).c_str());
+    do DeleteFileW((engine::Paths().RegBackupsPath + L"\\" + found.cFileName).c_str());
     while (FindNextFileW(find, &found));
     FindClose(find);
   }
-  RemoveDirectoryW(engine::App().RegBackupsPath.c_str());
+  RemoveDirectoryW(engine::Paths().RegBackupsPath.c_str());
 }
 
 }  // namespace

@@ -8,8 +8,9 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/app_globals.h"
+#include "engine/auto_mode.h"
 #include "engine/engine_state.h"
+#include "engine/product_info.h"
 #include "engine/scan_counters.h"
 #include "engine/scan_settings.h"
 #include "engine/scan_state.h"
@@ -107,8 +108,8 @@ class ScanRunTest : public testing::Test {
     platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
     engine::ResetState();
     engine::SetProductConstants();
-    engine::App().CompanyName = L"SuiteTests";
-    engine::App().AppName = L"ScanRun" + std::to_wstring(GetCurrentProcessId());
+    engine::Product().CompanyName = L"SuiteTests";
+    engine::Product().AppName = L"ScanRun" + std::to_wstring(GetCurrentProcessId());
     platform::LoadSoundPaths();
     LoadRiskLevelTexts();
     engine::Scan().ScanMode = engine::kScanQuick;
@@ -130,7 +131,7 @@ class ScanRunTest : public testing::Test {
   }
   void TearDown() override {
     platform::AdvancedRegistryCM().DeleteKey(StaticsKey());
-    platform::AdvancedRegistryCM().DeleteKey(L"HKEY_CURRENT_USER\\Software\\SuiteTests\\" + engine::App().AppName);
+    platform::AdvancedRegistryCM().DeleteKey(L"HKEY_CURRENT_USER\\Software\\SuiteTests\\" + engine::Product().AppName);
   }
   static std::wstring StaticsKey() { return engine::SettingsKeyPath(engine::kScanStaticsSection); }
   static std::wstring Stat(const wchar_t* name) { return platform::AdvancedRegistryCM().GetStringValue(StaticsKey(), name); }
@@ -283,14 +284,14 @@ TEST_F(ScanRunTest, AutomaticRepairAndShutdownRules) {
     SCOPED_TRACE(testing::Message() << c.ticked << c.autoRepair << c.autoShutDown << c.schRepair << c.schOff
                                     << c.autoMode << c.shut << c.scheduled);
     engine::SetProductConstants();
-    engine::App().CompanyName = L"SuiteTests";
-    engine::App().AppName = L"ScanRun" + std::to_wstring(GetCurrentProcessId());
-    engine::App().AutoRepair = c.autoRepair;
-    engine::App().AutoShutDown = c.autoShutDown;
-    engine::App().SChAutoRepair = c.schRepair;
-    engine::App().SChAutoTurnOff = c.schOff;
-    engine::App().AutoMode = c.autoMode;
-    engine::App().ShutDownAfterScan = c.shut;
+    engine::Product().CompanyName = L"SuiteTests";
+    engine::Product().AppName = L"ScanRun" + std::to_wstring(GetCurrentProcessId());
+    engine::Switches().AutoRepair = c.autoRepair;
+    engine::Switches().AutoShutDown = c.autoShutDown;
+    engine::Switches().SChAutoRepair = c.schRepair;
+    engine::Switches().SChAutoTurnOff = c.schOff;
+    engine::Switches().AutoMode = c.autoMode;
+    engine::Switches().ShutDownAfterScan = c.shut;
     testsupport::Fake().Reset();
     view_.log.clear();
     view_.ticked = c.ticked;

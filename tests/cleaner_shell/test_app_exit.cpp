@@ -2,18 +2,21 @@
 
 #include <cstring>
 
-#include "engine/app_exit.h"
+#include "cleaner_shell/app_exit.h"
 #include "engine/engine_state.h"
-#include "engine/shell_services.h"
 #include "platform/sounds.h"
+#include "restore/backup_selection.h"
 #include "support/fake_services.h"
+#include "wizard/shell_services.h"
 
-using engine::App;
+using engine::Paths;
+using engine::Product;
+using engine::Switches;
 using engine::Statics;
 using testsupport::Fake;
 
 namespace {
-struct TrayRecorder : engine::ShellServices {
+struct TrayRecorder : wizard::ShellServices {
   int removed = 0;
   void RemoveTrayIcon() override { ++removed; }
 };
@@ -21,9 +24,9 @@ struct TrayRecorder : engine::ShellServices {
 
 TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   engine::SetProductConstants();
-  App().SelectedBackupFile = L"Backup (2026-03-05 14,30,15).reg";
-  App().BackupKeysCount = 70000;
-  App().LangFileName = L"German.lng";
+  restore::Selection().SelectedBackupFile = L"Backup (2026-03-05 14,30,15).reg";
+  restore::Selection().BackupKeysCount = 70000;
+  Paths().LangFileName = L"German.lng";
   Statics() = engine::ScanStatics{L"x", 3, 4};
   engine::ReplaceIgnoreLists({L"HKEY_CURRENT_USER\\A"}, {}, {});
   engine::Counters().FullScanKeysCount = 5;
@@ -33,12 +36,12 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   engine::SystemPaths().WindowsDir = L"C:\\windows";
   engine::SystemPaths().WindowsDrive = L"C:";
   TrayRecorder tray;
-  engine::SetShellServices(&tray);
+  wizard::SetShellServices(&tray);
 
-  engine::ExitApplication();
+  cleaner::ExitApplication();
   const engine::ScanCounters zero{};
 
-  engine::SetShellServices(nullptr);
+  wizard::SetShellServices(nullptr);
   EXPECT_EQ(tray.removed, 1);
   ASSERT_EQ(Fake().exitCodes.size(), 1u);
   EXPECT_EQ(std::memcmp(&engine::Counters(), &zero, sizeof zero), 0);
@@ -46,12 +49,12 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
   EXPECT_TRUE(engine::SystemPaths().WindowsDrive.empty());
   EXPECT_TRUE(platform::Sounds().ClickWav.empty());
   EXPECT_FALSE(platform::Sounds().ScanDoneWav.empty());  // the finish sound keeps its path
-  for (const std::wstring* text : {&App().CompanyName, &App().AppName, &App().AppTitle, &App().AppVersion,
-                                   &App().AppBuild, &App().ScanEngineVersion, &App().CompanyWebSite,
-                                   &App().CompanyEmail, &App().RegBackupsPath, &App().SelectedBackupFile,
-                                   &App().LangFileName, &Statics().LastScanOperation})
+  for (const std::wstring* text : {&Product().CompanyName, &Product().AppName, &Product().AppTitle, &Product().AppVersion,
+                                   &Product().AppBuild, &Product().ScanEngineVersion, &Product().CompanyWebSite,
+                                   &Product().CompanyEmail, &Paths().RegBackupsPath, &restore::Selection().SelectedBackupFile,
+                                   &Paths().LangFileName, &Statics().LastScanOperation})
     EXPECT_TRUE(text->empty());
-  EXPECT_EQ(App().BackupKeysCount, 0);
+  EXPECT_EQ(restore::Selection().BackupKeysCount, 0);
   EXPECT_EQ(Statics().LastDetectedErrors, 0);
   EXPECT_EQ(Statics().TotalDetectedErrors, 0);
   EXPECT_FALSE(engine::Ignore().exists);
@@ -62,7 +65,7 @@ TEST(AppExit, ExitClearsTheStateRemovesTheTrayIconAndEndsThroughTheSeam) {
 // The one reset the tests and the exit share: every part of the engine's state is back at its start.
 TEST(EngineState, ResetBringsEveryPartBackToItsStart) {
   engine::SetProductConstants();
-  App().AutoMode = App().SChAutoRepair = true;
+  Switches().AutoMode = Switches().SChAutoRepair = true;
   engine::Scan().ScanMode = engine::kScanQuick;
   engine::Scan().StopScanRequest = true;
   Statics().TotalDetectedErrors = 9;
@@ -76,8 +79,8 @@ TEST(EngineState, ResetBringsEveryPartBackToItsStart) {
 
   const engine::EngineState fresh{};
   const engine::EngineState& now = engine::State();
-  EXPECT_TRUE(now.app.AppName.empty());
-  EXPECT_FALSE(now.app.AutoMode || now.app.SChAutoRepair);
+  EXPECT_TRUE(now.product.AppName.empty());
+  EXPECT_FALSE(now.switches.AutoMode || now.switches.SChAutoRepair);
   EXPECT_EQ(now.scan.ScanMode, engine::kScanNone);
   EXPECT_FALSE(now.scan.StopScanRequest);
   EXPECT_EQ(now.statics.TotalDetectedErrors, 0);
@@ -88,6 +91,6 @@ TEST(EngineState, ResetBringsEveryPartBackToItsStart) {
   EXPECT_FALSE(now.ignore.exists);
   EXPECT_TRUE(now.ignore.ValueNames.empty());
   // The accessors name the parts of the one instance.
-  EXPECT_EQ(&engine::App(), &now.app);
+  EXPECT_EQ(&engine::Product(), &now.product);
   EXPECT_EQ(&engine::Ignore(), &now.ignore);
 }

@@ -1,11 +1,12 @@
-#include "engine/app_globals.h"
+#include "engine/product_info.h"
 
+#include "engine/app_paths.h"
 #include "platform/program_folder.h"
 
 namespace engine {
 
 void SetProductConstants() {
-  AppGlobals& g = App();
+  ProductInfo& g = Product();
   g.CompanyName = L"Olvaren";
   g.AppName = L"Registry Velmora 2012";
   g.AppTitle = g.AppName;
@@ -15,11 +16,11 @@ void SetProductConstants() {
   g.RestoreManagerVersion = L"2.0";
   g.CompanyWebSite = L"https://www.example.com/";
   g.CompanyEmail = L"support@example.com";
-  g.RegBackupsPath = platform::ProgramFolder() + L"\\RegBackups";
+  Paths().RegBackupsPath = platform::ProgramFolder() + L"\\RegBackups";
 }
 
 std::wstring SettingsKeyPath(const std::wstring& section) {
-  return L"HKEY_CURRENT_USER\\Software\\" + App().CompanyName + L"\\" + App().AppName + section;
+  return L"HKEY_CURRENT_USER\\Software\\" + Product().CompanyName + L"\\" + Product().AppName + section;
 }
 
 }  // namespace engine

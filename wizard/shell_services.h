@@ -1,11 +1,12 @@
 #pragma once
-// What the engine and the scan window need of the cleaner's shell (tray icon, main window).
-// The shell installs its implementation at start-up; until then every call does nothing.
+// What the scan window needs of the cleaner's shell (tray icon, main window, program exit).
+// The shell installs its implementation at start-up; until then every call does nothing, but
+// the exit still ends the process.
 #include <windows.h>
 
 #include <string>
 
-namespace engine {
+namespace wizard {
 
 class ShellServices {
  public:
@@ -26,10 +27,12 @@ class ShellServices {
   virtual void ResetCounter() {}
   // Shows the game window, not modal and without an owner; a failure is ignored.
   virtual void ShowGameWindow() {}
+  // Ends the program at once; the silent one only ends the process through the exit seam.
+  virtual void ExitApplication();
 };
 
 ShellServices& Shell();
 // Installs the shell's implementation (not owned); nullptr brings back the silent one.
 void SetShellServices(ShellServices* shell);
 
-}  // namespace engine
+}  // namespace wizard

@@ -1,21 +1,23 @@
-#include "engine/app_exit.h"
+#include "cleaner_shell/app_exit.h"
 
 #include "engine/engine_state.h"
-#include "engine/shell_services.h"
 #include "platform/services.h"
 #include "platform/sounds.h"
+#include "restore/backup_selection.h"
+#include "wizard/shell_services.h"
 
-namespace engine {
+namespace cleaner {
 
 void StopAllScans() {
-  ResetState();
+  engine::ResetState();
+  restore::ResetSelection();
   platform::Sounds().ClearForExit();
 }
 
 void ExitApplication() {
   StopAllScans();
-  Shell().RemoveTrayIcon();
+  wizard::Shell().RemoveTrayIcon();
   platform::Services().ExitProcess(0);
 }
 
-}  // namespace engine
+}  // namespace cleaner

@@ -1,6 +1,6 @@
 #include "cleaner_shell/shell_services_impl.h"
 
-#include "cleaner_shell/app_exit.h"
+#include "cleaner_shell/common/app_exit.h"
 #include "cleaner_shell/common/shell_util.h"
 #include "cleaner_shell/dialogs/game_form.h"
 #include "cleaner_shell/main/main_form.h"

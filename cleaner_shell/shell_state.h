@@ -13,7 +13,7 @@ struct ShellProcessState {
   MainSettings settings;        // Settings()
   AutostartLocation autostart;  // Autostart()
   ShellGlobals globals;         // Globals()
-  StartupSteps steps;           // Steps()
+  StartupSteps steps{.LoadSchedule = &LoadSchScanSettings};  // Steps()
   ScheduleSettings schedule;    // Schedule()
 };
 

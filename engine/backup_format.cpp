@@ -4,6 +4,7 @@
 
 #include "platform/advanced_registry.h"
 #include "platform/reg_key.h"
+#include "platform/reg_read.h"
 #include "platform/text_case.h"
 #include "platform/text_codec.h"
 
@@ -62,31 +63,12 @@ void AppendTypeAndData(std::wstring* out, const RawValue& v) {
 }
 
 bool ReadValue(HKEY key, const std::wstring& name, RawValue* out) {
-  // Most values fit the first buffer, so one call reads them and the value gets its exact size;
-  // a bigger one is asked again.
-  BYTE first[512];
-  DWORD type = 0, size = sizeof first;
-  LSTATUS rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, first, &size);
-  if (rc == ERROR_SUCCESS) {
-    out->data.assign(first, first + size);
-    out->type = type;
-    out->name = name;
-    return true;
-  }
-  for (int attempt = 0; attempt < 5 && rc == ERROR_MORE_DATA; ++attempt) {
-    size = std::max<DWORD>(size, sizeof first * 2);
-    out->data.assign(size, 0);
-    DWORD got = size;
-    rc = RegQueryValueExW(key, name.c_str(), nullptr, &type, out->data.data(), &got);
-    if (rc == ERROR_SUCCESS) {
-      out->data.resize(got);
-      out->type = type;
-      out->name = name;
-      return true;
-    }
-    size = got > size ? got : size * 2;
-  }
-  return false;
+  platform::RawValue raw;
+  if (platform::ReadRawValue(key, name, &raw) != ERROR_SUCCESS) return false;
+  out->type = raw.type;
+  out->data = std::move(raw.data);
+  out->name = name;
+  return true;
 }
 
 bool ReadAllValues(HKEY key, std::vector<RawValue>* values) {

@@ -5,21 +5,22 @@
 namespace platform {
 
 LSTATUS ReadRawValue(HKEY key, const std::wstring& name, RawValue* out) {
+  // Most values fit a small buffer, so one call reads them at their exact size; a bigger one is
+  // asked again with the size the registry gave, and again if it grew meanwhile.
   out->type = REG_NONE;
   out->data.clear();
-  LSTATUS code = ERROR_SUCCESS;
-  for (int attempt = 0; attempt < 4; ++attempt) {
-    DWORD size = 0;
-    code = RegQueryValueExW(key, name.c_str(), nullptr, &out->type, nullptr, &size);
-    if (code != ERROR_SUCCESS) break;
-    out->data.assign(size, 0);
-    code = RegQueryValueExW(key, name.c_str(), nullptr, &out->type, out->data.empty() ? nullptr : out->data.data(),
-                            &size);
-    if (code == ERROR_SUCCESS) {
-      out->data.resize(std::min<size_t>(size, out->data.size()));
-      break;
-    }
-    if (code != ERROR_MORE_DATA) break;
+  BYTE first[512];
+  DWORD size = sizeof first;
+  LSTATUS code = RegQueryValueExW(key, name.c_str(), nullptr, &out->type, first, &size);
+  if (code == ERROR_SUCCESS) {
+    out->data.assign(first, first + size);
+    return code;
+  }
+  for (int attempt = 0; attempt < 4 && code == ERROR_MORE_DATA; ++attempt) {
+    out->data.assign(std::max<DWORD>(size, 2 * sizeof first), 0);
+    size = static_cast<DWORD>(out->data.size());
+    code = RegQueryValueExW(key, name.c_str(), nullptr, &out->type, out->data.data(), &size);
+    if (code == ERROR_SUCCESS) out->data.resize(std::min<size_t>(size, out->data.size()));
   }
   if (code != ERROR_SUCCESS) out->data.clear();
   return code;

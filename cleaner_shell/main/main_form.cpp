@@ -2,7 +2,7 @@
 
 #include <windowsx.h>
 
-#include "cleaner_shell/app_exit.h"
+#include "cleaner_shell/common/app_exit.h"
 #include "cleaner_shell/common/dialog_host.h"
 #include "cleaner_shell/common/shell_texts.h"
 #include "cleaner_shell/common/shell_util.h"

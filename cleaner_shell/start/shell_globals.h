@@ -17,6 +17,7 @@ ShellGlobals& Globals();
 // is not installed is skipped, and the start-up goes on.
 struct StartupSteps {
   void (*TakeStartupSnapshot)() = nullptr;
+  void (*LoadSchedule)() = nullptr;  // the schedule room's settings, which the start-up does not know
 };
 StartupSteps& Steps();
 

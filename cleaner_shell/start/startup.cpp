@@ -5,7 +5,6 @@
 #include <cwchar>
 
 #include "cleaner_shell/common/shell_windows.h"
-#include "cleaner_shell/schedule/schedule_store.h"
 #include "cleaner_shell/start/command_line.h"
 #include "cleaner_shell/start/main_settings.h"
 #include "cleaner_shell/start/start_application.h"
@@ -71,7 +70,7 @@ void InitGlobals() {
   engine::LoadCustomScanSettings();
   engine::LoadSystemPaths();
   LoadMainSettings();
-  LoadSchScanSettings();
+  Run(Steps().LoadSchedule);
   if (!platform::CheckPathExist(Globals().SnapshotFilePath)) Run(Steps().TakeStartupSnapshot);
   Globals().MonitorActive = Settings().AutoStartMonitor;
   engine::Scan().ScanMode = engine::kScanNone;

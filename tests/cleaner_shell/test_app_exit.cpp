@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "cleaner_shell/app_exit.h"
+#include "cleaner_shell/common/app_exit.h"
 #include "engine/engine_state.h"
 #include "platform/sounds.h"
 #include "restore/backup_selection.h"

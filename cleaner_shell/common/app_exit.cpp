@@ -1,4 +1,4 @@
-#include "cleaner_shell/app_exit.h"
+#include "cleaner_shell/common/app_exit.h"
 
 #include "engine/engine_state.h"
 #include "platform/services.h"

@@ -23,9 +23,9 @@ namespace {
 
 constexpr UINT_PTR kShowRestTimer = 1;
 constexpr UINT kShowRestInterval = 200;
-// A reading hands control to the message loop this often: enough for the bar and the close box,
-// rare enough that a large backup is not read at half speed.
-constexpr ULONGLONG kWorkSliceMs = 40;
+// A reading hands control to the message loop this often, by the clock: enough for the bar and
+// the close box; a pass per line would read a large backup at half speed.
+constexpr ULONGLONG kWorkSliceMs = 15;
 // Design size of the window and the places of the bottom strip's parts, in twips.
 constexpr int kFormWidth = 8295, kFormHeight = 5745;
 constexpr int kStripHeight = 375, kBarHeight = 260, kLinkGap = 500;
@@ -301,11 +301,14 @@ bool ResListForm::ShowRestore() {
     return false;
   }
   if (barShown_) bar_.SetValue(std::min(model_.RowCount(), bar_.Max()));
+  // Columns, rows, widths and the scroll to the end cost one paint of the list, not one each.
+  list_.HoldRedraw(true);
   list_.MakeColumns();
   list_.Sync(IsWindowVisible(hwnd_) != FALSE);
   list_.FitColumns();
-  for (int id : {kCheckAllLCB, kUnCheckAllLCB, kRestoreLCB}) ShowLink(id, true);
+  for (int id : {kCheckAllLCB, kUnCheckAllLCB, kRestoreLCB}) ShowWindow(Control(id), SW_SHOW);
   Layout();
+  list_.HoldRedraw(false);
   return true;
 }
 

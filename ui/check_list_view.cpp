@@ -184,7 +184,15 @@ void CheckListView::FitColumns(int columns, const ColumnFit& fit) {
   fittedRows_ = model_->RowCount();
   FitListColumns(hwnd_, columns, model_->RowCount(), fit,
                  [this](std::size_t row, int column) -> const std::wstring& { return model_->CellText(row, column); });
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  if (!held_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void CheckListView::HoldRedraw(bool hold) {
+  if (!hwnd_ || hold == held_) return;
+  held_ = hold;
+  SendMessageW(hwnd_, WM_SETREDRAW, hold ? FALSE : TRUE, 0);
+  // The header is a window of its own: it is drawn again with the lines.
+  if (!hold) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CheckListView::Sort(int column) {

@@ -104,6 +104,7 @@ class CheckListView {
   bool sortDescending_ = false;
   std::size_t fittedRows_ = 0;  // the row count the column widths were fitted to; 0: fit anew
   bool held_ = false;
+  bool scrollToEndHeld_ = false;  // a Sync while held asked for the last row in view
 };
 
 }  // namespace ui

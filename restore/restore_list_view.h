@@ -32,6 +32,7 @@ class RestoreListView : private ui::CheckListModel {
   void Sync(bool scrollToEnd) { list_.Sync(scrollToEnd); }
   // Each column as wide as its widest text, the header's included.
   void FitColumns() { list_.FitColumns(columns_, {12, 16}); }
+  void HoldRedraw(bool hold) { list_.HoldRedraw(hold); }
   int SelectedRow() const { return list_.SelectedRow(); }
   void ToggleAt(int row) { list_.ToggleAt(row); }
 

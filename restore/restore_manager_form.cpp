@@ -25,9 +25,10 @@ namespace {
 
 constexpr UINT_PTR kShowRestTimer = 1;
 constexpr UINT kShowRestInterval = 200;
-// A reading hands control to the message loop this often: enough for the bar and the close box,
-// rare enough that a large backup is not read at half speed.
-constexpr ULONGLONG kWorkSliceMs = 40;
+// A reading hands control to the message loop this often, by the clock: enough for the bar and
+// the close box; a pass per line would read a large backup at half speed.
+constexpr ULONGLONG kWorkSliceMs = 15;
+constexpr std::uint32_t kLinesPerClockCheck = 64;
 // Design size of the window and the places of the bottom strip's parts, in twips.
 constexpr int kFormWidth = 8295, kFormHeight = 5745;
 constexpr int kStripHeight = 375, kBarHeight = 260, kLinkGap = 500;
@@ -288,8 +289,12 @@ bool ResListForm::ShowRestore() {
     SetCommandsEnabled(false);
     ui::YieldPump pump(kWorkSliceMs);
     std::int32_t shownCount = 0;
+    std::uint32_t lines = 0;
     read = model_.Load(engine::Paths().RegBackupsPath, Selection().SelectedBackupFile, [&](const BackupFile& sofar) {
       if (shownCount == 0 && sofar.keysCount > 0) ShowReadProgress(shownCount = sofar.keysCount);
+      // The clock is a call into the system that costs as much as a short line: it is read
+      // every few dozen lines, still well within a slice.
+      if (++lines % kLinesPerClockCheck != 0) return;
       const std::int32_t rows = static_cast<std::int32_t>(sofar.rows.size());
       if (barShown_) AdvanceBar(rows);
       pump.Tick();
@@ -302,11 +307,14 @@ bool ResListForm::ShowRestore() {
     return false;
   }
   if (barShown_) bar_.SetValue(std::min(model_.RowCount(), bar_.Max()));
+  // Columns, rows, widths and the scroll to the end cost one paint of the list, not one each.
+  list_.HoldRedraw(true);
   list_.MakeColumns();
   list_.Sync(IsWindowVisible(hwnd_) != FALSE);
   list_.FitColumns();
-  for (int id : {kCheckAllLCB, kUnCheckAllLCB, kRestoreLCB}) ShowLink(id, true);
+  for (int id : {kCheckAllLCB, kUnCheckAllLCB, kRestoreLCB}) ShowWindow(Control(id), SW_SHOW);
   Layout();
+  list_.HoldRedraw(false);
   return true;
 }
 

@@ -159,7 +159,13 @@ void CheckListView::Sync(bool scrollToEnd) {
     ListView_SetItemCountEx(hwnd_, static_cast<int>(n), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
   }
   Refresh();
-  if (scrollToEnd && n > 0) ListView_EnsureVisible(hwnd_, static_cast<int>(n) - 1, FALSE);
+  // A held list keeps its old scroll range: it scrolls when let go.
+  if (scrollToEnd && n > 0) {
+    if (held_)
+      scrollToEndHeld_ = true;
+    else
+      ListView_EnsureVisible(hwnd_, static_cast<int>(n) - 1, FALSE);
+  }
 }
 
 void CheckListView::Clear() {
@@ -184,7 +190,17 @@ void CheckListView::FitColumns(int columns, const ColumnFit& fit) {
   fittedRows_ = model_->RowCount();
   FitListColumns(hwnd_, columns, model_->RowCount(), fit,
                  [this](std::size_t row, int column) -> const std::wstring& { return model_->CellText(row, column); });
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  if (!held_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
+void CheckListView::HoldRedraw(bool hold) {
+  if (!hwnd_ || hold == held_) return;
+  held_ = hold;
+  SendMessageW(hwnd_, WM_SETREDRAW, hold ? FALSE : TRUE, 0);
+  if (!hold && scrollToEndHeld_ && !order_.empty()) ListView_EnsureVisible(hwnd_, static_cast<int>(order_.size()) - 1, FALSE);
+  scrollToEndHeld_ = false;
+  // The header is a window of its own: it is drawn again with the lines.
+  if (!hold) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CheckListView::Sort(int column) {

@@ -71,6 +71,9 @@ class CheckListView {
   // Each column as wide as its widest text, the header's included; nothing when no row and no
   // text changed since the last fit.
   void FitColumns(int columns, const ColumnFit& fit);
+  // While held the list draws nothing: a large fill (columns, count, widths, scroll) costs one
+  // paint at its end, when the hold is let go, instead of one per step.
+  void HoldRedraw(bool hold);
 
   // Sorts by a column through the model; the same column again sorts the other way round.
   void Sort(int column);
@@ -100,6 +103,8 @@ class CheckListView {
   int sortColumn_ = -1;
   bool sortDescending_ = false;
   std::size_t fittedRows_ = 0;  // the row count the column widths were fitted to; 0: fit anew
+  bool held_ = false;
+  bool scrollToEndHeld_ = false;  // a Sync while held asked for the last row in view
 };
 
 }  // namespace ui

@@ -184,3 +184,20 @@ TEST_F(CheckListTest, DrawsCheckedAndUncheckedBoxesAndKeepsASelectedRowsColour) 
   EXPECT_GT(back, 0) << "the selection shows";
   EXPECT_GT(text, 0) << "the row's green text shows";
 }
+
+// A fill with the redraw held still ends with the last row in view and the rows drawn.
+TEST_F(CheckListTest, AHeldFillScrollsToTheLastRowWhenLetGo) {
+  rows_.checked.assign(500, false);
+  list_.HoldRedraw(true);
+  list_.Sync(true);
+  list_.HoldRedraw(false);
+  const int top = ListView_GetTopIndex(List()), page = ListView_GetCountPerPage(List());
+  EXPECT_EQ(ListView_GetItemCount(List()), 500);
+  EXPECT_GT(top, 0);
+  EXPECT_GE(top + page, 499);
+  RECT last{LVIR_BOUNDS};
+  ASSERT_TRUE(ListView_GetItemRect(List(), 499, &last, LVIR_BOUNDS));
+  RECT client;
+  GetClientRect(List(), &client);
+  EXPECT_LE(last.bottom, client.bottom);
+}

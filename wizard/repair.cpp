@@ -306,7 +306,10 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
 
   bool pairHoldsMore = false;  // an entry of the pair that was not deleted after all
   std::vector<BYTE> buffer;
-  for (size_t i = 0; i < rows.size(); ++i) {
+  // Back to front: a key's rows come in the order its values are listed, and the registry keeps
+  // them in an array, so deleting the last moves none of the others where deleting the first
+  // moves all of them (a Run key with thousands of entries made that most of the repair's time).
+  for (size_t i = rows.size(); i-- > 0;) {
     RowOutcome outcome = left[i];
     if (!isChecked(i)) {
       outcome = RowOutcome::LeftUnchecked;

@@ -23,8 +23,15 @@ void ScanResults::Reset() {
 }
 
 bool ScanResults::OnWalkerHit(const WalkerHit& hit, std::int32_t scanCategory) {
+  const HKEY openKey = hit.raw ? hit.raw->key : nullptr;
+  // An entry that has a row already keeps it, so a hit on it is not judged again: two categories
+  // whose keys overlap reach many entries twice. Asked in the key of the last row only, whose
+  // registry name is known; a value hit's row names its value exactly as the hit does.
+  if (hit.lFound != 0 && lastKey_ && lastKey_->root == hit.Reg_Root_Key && lastKey_->subKey == hit.Sub_Key &&
+      entries_.contains(EntryIdentity(hit.Reg_Root_Key, hit.Sub_Key, false, hit.Key_Name, openKey)))
+    return false;
   auto row = ClassifyWalkerHit(hit, scanCategory);
-  return row && AddError(std::move(*row), hit.raw ? hit.raw->key : nullptr);
+  return row && AddError(std::move(*row), openKey);
 }
 
 void ScanResults::OnFileExtHit(const std::wstring& valueData, const std::wstring& keyName,
@@ -49,26 +56,32 @@ std::wstring KeyPathWithoutMerge(const std::wstring& root, const std::wstring& s
 
 }  // namespace
 
-std::wstring ScanResults::EntryIdentity(const engine::DetectedError& row, HKEY openKey) {
-  if (!lastKey_ || lastKey_->root != row.HKEY_Root || lastKey_->subKey != row.Sub_Key) {
+std::wstring ScanResults::EntryIdentity(const std::wstring& root, const std::wstring& subKey, bool wholeKey,
+                                        const std::wstring& exactName, HKEY openKey) {
+  if (!lastKey_ || lastKey_->root != root || lastKey_->subKey != subKey) {
     // The registry's own name of the key sees through the Classes merge and every other alias;
     // asked once for a run of rows in one key (one key often holds many rows in a row).
     std::wstring name = openKey ? engine::KeyObjectName(openKey) : std::wstring();
     if (name.empty())
-      if (const HKEY root = platform::RootNameToHKey(row.HKEY_Root)) name = engine::KeyObjectName(root, row.Sub_Key);
-    if (name.empty()) name = KeyPathWithoutMerge(row.HKEY_Root, row.Sub_Key);
+      if (const HKEY rootKey = platform::RootNameToHKey(root)) name = engine::KeyObjectName(rootKey, subKey);
+    if (name.empty()) name = KeyPathWithoutMerge(root, subKey);
     const auto id = keyIds_.emplace(platform::LowerText(std::move(name)), static_cast<std::uint32_t>(keyIds_.size()));
-    lastKey_ = LastKey{row.HKEY_Root, row.Sub_Key, id.first->second};
+    lastKey_ = LastKey{root, subKey, id.first->second};
   }
   const std::uint32_t id = lastKey_->id;
-  std::wstring identity{static_cast<wchar_t>(id & 0xFFFF), static_cast<wchar_t>(id >> 16),
-                        row.IsWholeKey() ? L'K' : L'V'};
-  if (!row.IsWholeKey()) identity += platform::LowerText(row.ExactName());
+  std::wstring identity{static_cast<wchar_t>(id & 0xFFFF), static_cast<wchar_t>(id >> 16), wholeKey ? L'K' : L'V'};
+  if (!wholeKey) identity += platform::LowerText(exactName);
   return identity;
 }
 
 bool ScanResults::AddError(engine::DetectedError row, HKEY openKey) {
-  if (!entries_.insert(EntryIdentity(row, openKey)).second) return false;
+  std::wstring identity = EntryIdentity(row.HKEY_Root, row.Sub_Key, row.IsWholeKey(),
+                                        row.IsWholeKey() ? std::wstring() : row.ExactName(), openKey);
+  return AddRow(std::move(row), std::move(identity));
+}
+
+bool ScanResults::AddRow(engine::DetectedError row, std::wstring identity) {
+  if (!entries_.insert(std::move(identity)).second) return false;
   int i = CategoryIndex(row.Category);
   if (i >= 0) ++counters_[i];
   rows_.push_back(std::move(row));

@@ -68,9 +68,12 @@ class ScanResults {
  private:
   void SetStatus(std::int32_t category, CategoryStatus status);
 
-  // The identity of a row's entry: the number of its key as the registry names it, whole key or
+  // The identity of an entry: the number of its key as the registry names it, whole key or
   // value, and the value's folded name.
-  std::wstring EntryIdentity(const engine::DetectedError& row, HKEY openKey);
+  std::wstring EntryIdentity(const std::wstring& root, const std::wstring& subKey, bool wholeKey,
+                             const std::wstring& exactName, HKEY openKey);
+  // Appends the row unless its entry's identity has a row already.
+  bool AddRow(engine::DetectedError row, std::wstring identity);
 
   std::vector<engine::DetectedError> rows_;
   std::unordered_set<std::wstring> entries_;                  // identities of the rows

@@ -229,4 +229,36 @@ TEST(ScanResultsModel, OneRowPerRegistryEntry) {
   RegDeleteTreeW(HKEY_LOCAL_MACHINE, classes.c_str());
 }
 
+// A hit on an entry that has a row already is dropped before it is judged; a hit on any other
+// entry of the same key is still judged.
+TEST(ScanResultsModel, WalkerHitOnAReportedEntryAddsNoRow) {
+  platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
+  wizard::LoadRiskLevelTexts();
+  const wchar_t* CU = L"HKEY_CURRENT_USER";
+  const std::wstring run = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+  const std::wstring gone = L"\"C:\\ClvNowhere\\tool.exe\" /x";
+  const struct {
+    const char* what;
+    std::wstring name;
+    std::int32_t category;
+    bool added;
+  } cases[] = {
+      {"first finder", L"Tool", wizard::kCatStartup, true},
+      {"the same entry from a later category", L"Tool", wizard::kCatSoftLoc, false},
+      {"another spelling of the name", L"TOOL", wizard::kCatSoftLoc, false},
+      {"a name with a leading backslash is another value", L"\\Tool", wizard::kCatSoftLoc, true},
+      {"another value of the key", L"Other", wizard::kCatSoftLoc, true},
+  };
+  wizard::ScanResults results;
+  results.Reset();
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EQ(results.OnWalkerHit({2, gone, c.name, run, CU}, c.category), c.added);
+  }
+  ASSERT_EQ(results.Count(), 3u);
+  EXPECT_EQ(results.Rows()[0].Category, wizard::kCatStartup);
+  EXPECT_EQ(results.Rows()[1].Value_Name, L"Tool");
+  EXPECT_TRUE(results.Rows()[1].Name_Had_Backslash);
+}
+
 }  // namespace

@@ -41,6 +41,7 @@
 #include "platform/check_path.h"
 #include "platform/program_folder.h"
 #include "platform/reg_key.h"
+#include "platform/reg_read.h"
 #include "ui/pump.h"
 #include "wizard/category_runner.h"
 #include "wizard/hit_classifier.h"
@@ -250,11 +251,10 @@ SavedValue Save(const engine::DetectedError& row) {
   SavedValue v{RootOf(row.HKEY_Root), row.Sub_Key, row.Value_Name};
   platform::RegKey key;
   if (!v.root || key.Open(v.root, v.subKey, KEY_READ) != ERROR_SUCCESS) return v;
-  DWORD size = 0;
-  if (RegQueryValueExW(key.get(), v.name.c_str(), nullptr, &v.type, nullptr, &size) != ERROR_SUCCESS) return v;
-  v.data.resize(size);
-  v.present = RegQueryValueExW(key.get(), v.name.c_str(), nullptr, &v.type, v.data.data(), &size) == ERROR_SUCCESS;
-  v.data.resize(size);
+  platform::RawValue raw;
+  v.present = platform::ReadRawValue(key.get(), v.name, &raw) == ERROR_SUCCESS;
+  v.type = raw.type;
+  v.data = std::move(raw.data);
   return v;
 }
 

@@ -102,26 +102,34 @@ struct PathFacts {
 // A scan probes a few path forms per value; the bound only keeps a huge scan's memory in check.
 constexpr size_t kMaxKnownPaths = 100000;
 
-int g_factsDepth = 0;
-std::unique_ptr<PathFacts> g_facts;
-// The last scan's facts, freed after its end has been shown: dropping a hundred thousand probed
-// paths would hold up the end state by tens of milliseconds.
-std::unique_ptr<PathFacts> g_retiredFacts;
+// The scan's path facts, owned by the outermost ScanPathFacts scope while it lives.
+struct FactsOwner {
+  int depth = 0;
+  std::unique_ptr<PathFacts> current;
+  // The last scan's facts, freed after its end has been shown: dropping a hundred thousand probed
+  // paths would hold up the end state by tens of milliseconds.
+  std::unique_ptr<PathFacts> retired;
+};
+FactsOwner& Facts() {
+  static FactsOwner owner;
+  return owner;
+}
 
 UINT DriveTypeOf(wchar_t letter) {
   const wchar_t root[] = {letter, L':', L'\\', L'\0'};
-  if (!g_facts) return GetDriveTypeW(root);
+  PathFacts* facts = Facts().current.get();
+  if (!facts) return GetDriveTypeW(root);
   const size_t i = static_cast<size_t>((letter | 0x20) - L'a');
-  if (!g_facts->driveKnown[i]) {
-    g_facts->driveTypes[i] = GetDriveTypeW(root);
-    g_facts->driveKnown[i] = true;
+  if (!facts->driveKnown[i]) {
+    facts->driveTypes[i] = GetDriveTypeW(root);
+    facts->driveKnown[i] = true;
   }
-  return g_facts->driveTypes[i];
+  return facts->driveTypes[i];
 }
 
 // Read anew at every call outside a scan.
 const TokenTable& Tokens(std::optional<TokenTable>& local) {
-  std::optional<TokenTable>& table = g_facts ? g_facts->tokens : local;
+  std::optional<TokenTable>& table = Facts().current ? Facts().current->tokens : local;
   if (!table) table = ReadTokenTable();
   return *table;
 }
@@ -172,7 +180,7 @@ Known ProbeNow(const std::wstring& p) {
 // Whether the drive path exists, remembered for the scan. A folder the system does not find
 // answers for every literal path inside it.
 Known KnownPath(const std::wstring& p) {
-  PathFacts& facts = *g_facts;
+  PathFacts& facts = *Facts().current;
   if (facts.lastKnownValid && facts.lastPath == p) return facts.lastKnown;
   Known k{false, true};
   const size_t parent = LiteralParentEnd(p);
@@ -194,7 +202,7 @@ Known KnownPath(const std::wstring& p) {
   return k;
 }
 
-bool PathExists(const std::wstring& p) { return g_facts ? KnownPath(p).exists : platform::CheckPathExist(p); }
+bool PathExists(const std::wstring& p) { return Facts().current ? KnownPath(p).exists : platform::CheckPathExist(p); }
 
 std::int32_t CountOf(const std::wstring& text, const std::wstring& find) {
   return text.empty() ? 0 : platform::PFind(text, find, 0, 1, true);
@@ -368,20 +376,22 @@ bool CheckProgramExist(std::wstring& path) {
 }
 
 ScanPathFacts::ScanPathFacts() {
-  if (g_factsDepth++ == 0) {
-    g_retiredFacts.reset();
-    g_facts = std::make_unique<PathFacts>();
+  FactsOwner& owner = Facts();
+  if (owner.depth++ == 0) {
+    owner.retired.reset();
+    owner.current = std::make_unique<PathFacts>();
   }
 }
 
 ScanPathFacts::~ScanPathFacts() {
-  if (--g_factsDepth == 0) {
-    g_retiredFacts.reset();
-    g_retiredFacts = std::move(g_facts);
+  FactsOwner& owner = Facts();
+  if (--owner.depth == 0) {
+    owner.retired.reset();
+    owner.retired = std::move(owner.current);
   }
 }
 
-void DropRetiredScanFacts() { g_retiredFacts.reset(); }
+void DropRetiredScanFacts() { Facts().retired.reset(); }
 
 void ObservePathProbes(PathProbeObserver observer) { g_probeObserver = observer; }
 

@@ -9,6 +9,7 @@
 #include "engine/backup_writer.h"
 #include "platform/advanced_registry.h"
 #include "platform/reg_key.h"
+#include "platform/reg_read.h"
 
 namespace wizard {
 
@@ -146,7 +147,7 @@ RowOutcome CompareNow(const engine::DetectedError& row, const engine::TypedData&
   // One byte more than recorded: a value that grew does not fit and shows as changed.
   if (buffer->size() < want.data.size() + 1) buffer->resize(std::max<size_t>(want.data.size() + 1, 512));
   DWORD type = 0, size = static_cast<DWORD>(buffer->size());
-  const LSTATUS rc = RegQueryValueExW(key, want.name.c_str(), nullptr, &type, buffer->data(), &size);
+  const LSTATUS rc = platform::ReadValueInto(key, want.name, buffer->data(), &size, &type);
   if (rc == ERROR_MORE_DATA) return RowOutcome::LeftChanged;
   if (rc != ERROR_SUCCESS) return RowOutcome::LeftGone;
   const bool same = type == want.type && size == want.data.size() &&

@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <atomic>
+#include <optional>
 
 #include "controls/link_label.h"
 #include "engine/app_paths.h"
@@ -18,6 +20,7 @@
 #include "ui/modal.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
+#include "ui/worker_thread.h"
 
 namespace restore {
 
@@ -25,10 +28,8 @@ namespace {
 
 constexpr UINT_PTR kShowRestTimer = 1;
 constexpr UINT kShowRestInterval = 200;
-// A reading hands control to the message loop this often, by the clock: enough for the bar and
-// the close box; a pass per line would read a large backup at half speed.
-constexpr ULONGLONG kWorkSliceMs = 15;
-constexpr std::uint32_t kLinesPerClockCheck = 64;
+// While the reading runs the bar moves on at least this often.
+constexpr DWORD kWorkSliceMs = 15;
 // Design size of the window and the places of the bottom strip's parts, in twips.
 constexpr int kFormWidth = 8295, kFormHeight = 5745;
 constexpr int kStripHeight = 375, kBarHeight = 260, kLinkGap = 500;
@@ -57,6 +58,16 @@ ui::FontSpec LinkFont() {
 
 }  // namespace
 
+// What the reading thread owns: the GUI side reads the counts while it runs and the rows after
+// it has been joined.
+struct ResListForm::Reading {
+  std::atomic<std::int32_t> keysCount{0};
+  std::atomic<std::int32_t> rows{0};
+  std::optional<RestoreManagerModel::Read> result;
+  bool abandoned = false;  // the window went while ShowRestore waited
+  ui::WorkerThread worker;  // last member, first to go: joined before the rest is freed
+};
+
 ResListForm::ResListForm()
     : close_([this] { PostUnload(); }, [this] { return model_.Running(); }) {}
 
@@ -73,11 +84,15 @@ ResListForm* ResListForm::Load(HWND owner) {
   // Centred on the screen.
   const POINT centre = platform::CentredOnScreen(width, height);
   ui::Placement at{owner, 0, centre.x, centre.y, width, height, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN};
-  ResListForm* form = Create(std::unique_ptr<ResListForm>(new ResListForm()), at);
+  std::unique_ptr<ResListForm> object(new ResListForm());
+  // Making the window takes about as long as reading a large backup: both run at once.
+  object->StartReading();
+  ResListForm* form = Create(std::move(object), at);
   if (!form) return nullptr;
   form->CreateControls();
   form->LoadRestFormLang();
   form->Layout();
+  form->SetCommandsEnabled(false);  // until the rows are in
   SetTimer(form->hwnd_, kShowRestTimer, kShowRestInterval, nullptr);
   return form;
 }
@@ -279,27 +294,52 @@ void ResListForm::SetCommandsEnabled(bool enabled) {
   }
 }
 
+void ResListForm::StartReading() {
+  if (!model_.BeginLoad(engine::Paths().RegBackupsPath, Selection().SelectedBackupFile)) return;
+  auto reading = std::make_shared<Reading>();
+  Reading* r = reading.get();  // lives until the thread is joined
+  auto read = [r, path = model_.DataPath()] {
+    r->result = RestoreManagerModel::ReadRows(path, [r](const BackupFile& sofar) {
+      r->keysCount.store(sofar.keysCount, std::memory_order_relaxed);
+      r->rows.store(static_cast<std::int32_t>(sofar.rows.size()), std::memory_order_relaxed);
+    });
+  };
+  if (!r->worker.Start(read)) read();  // no thread to be had: read here and now
+  reading_ = std::move(reading);
+}
+
+void ResListForm::AbandonReading() {
+  if (!reading_) return;
+  reading_->abandoned = true;
+  reading_->worker.Join();
+  reading_.reset();
+  model_.FinishLoad(std::nullopt);
+}
+
 bool ResListForm::ShowRestore() {
   KillTimer(hwnd_, kShowRestTimer);
   if (readStarted_) return model_.Format() != BackupFormat::None;
   readStarted_ = true;
   bool read = false;
-  {
-    ui::DeferredClose::Work work(close_);
-    SetCommandsEnabled(false);
-    ui::YieldPump pump(kWorkSliceMs);
-    std::int32_t shownCount = 0;
-    std::uint32_t lines = 0;
-    read = model_.Load(engine::Paths().RegBackupsPath, Selection().SelectedBackupFile, [&](const BackupFile& sofar) {
-      if (shownCount == 0 && sofar.keysCount > 0) ShowReadProgress(shownCount = sofar.keysCount);
-      // The clock is a call into the system that costs as much as a short line: it is read
-      // every few dozen lines, still well within a slice.
-      if (++lines % kLinesPerClockCheck != 0) return;
-      const std::int32_t rows = static_cast<std::int32_t>(sofar.rows.size());
-      if (barShown_) AdvanceBar(rows);
-      pump.Tick();
-    });
+  // Held by this frame as well: the window may go while it waits. The commands are off since Load.
+  if (std::shared_ptr<Reading> reading = reading_) {
+    close_.BeginWork();
+    bool barAsked = false;
+    auto progress = [&] {
+      const std::int32_t count = reading->keysCount.load(std::memory_order_relaxed);
+      if (!barAsked && count > 0) {
+        barAsked = true;
+        ShowReadProgress(count);
+      }
+      if (barShown_) AdvanceBar(reading->rows.load(std::memory_order_relaxed));
+    };
+    reading->worker.WaitPumping(kWorkSliceMs, progress);
+    if (reading->abandoned) return false;  // nothing of the window is left to touch
+    reading_.reset();
+    progress();  // a short reading may end before the first look
+    read = model_.FinishLoad(std::move(reading->result));
     SetCommandsEnabled(true);
+    close_.EndWork();
   }
   if (!read) {
     Message(texts::kBackupUnreadable, MB_OK | MB_ICONERROR);
@@ -408,6 +448,7 @@ LRESULT ResListForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_DESTROY:
       KillTimer(hwnd_, kShowRestTimer);
+      AbandonReading();
       model_.Clear();  // the next load starts clean
       return 0;
     default:

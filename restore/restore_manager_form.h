@@ -1,8 +1,9 @@
 #pragma once
 // The Restore Manager window: the rows of one backup in a checkable list over its
 // model, five command links on a strip along the bottom, a menu, and the final report. Shown
-// modally over the main window, or loaded unshown and driven by its public operations. It reads
-// its backup once per load, 200 ms after loading unless a caller reads first.
+// modally over the main window, or loaded unshown and driven by its public operations. Its backup
+// is read once per load, on a thread of its own from the moment the window is asked for; the rows
+// come into the list 200 ms after loading, or when a caller asks first, once the reading has ended.
 #include <windows.h>
 
 #include <memory>
@@ -88,6 +89,12 @@ class ResListForm : public ui::Window<ResListForm> {
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void OnPaint(HDC dc);
 
+  // The reading on its own thread; the window waits for it in ShowRestore.
+  struct Reading;
+  void StartReading();
+  // The window goes before it has taken the rows: the thread is joined, the model lets go.
+  void AbandonReading();
+
   void CreateControls();
   void BuildMenu();
   void Layout();
@@ -110,6 +117,7 @@ class ResListForm : public ui::Window<ResListForm> {
   int Message(int entry, UINT flags, const std::wstring& extra = std::wstring());
 
   RestoreManagerModel model_;
+  std::shared_ptr<Reading> reading_;  // after the model: it goes first, and its thread with it
   RestoreListView list_;
   controls::XPProgressBar bar_;
   ReportFrame* report_ = nullptr;

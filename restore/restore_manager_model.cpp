@@ -51,23 +51,44 @@ COLORREF MarkColour(RowMark mark) {
 }
 
 bool RestoreManagerModel::Load(const std::wstring& folder, const std::wstring& regFileName, const ReadStep& step) {
+  if (!BeginLoad(folder, regFileName)) return false;
+  return FinishLoad(ReadRows(dataPath_, step));
+}
+
+bool RestoreManagerModel::BeginLoad(const std::wstring& folder, const std::wstring& regFileName) {
   if (running_) return false;
   Clear();
-  RunScope run(running_);
+  running_ = true;
+  loading_.emplace(platform::BusyWork::Restore);
   dataPath_ = OwnFormatPath(folder, regFileName);
   Selection().BackupKeysCount = 0;
-  std::optional<BackupFile> file = ReadBackupFile(dataPath_, step);
-  if (!file) {
-    dataPath_.clear();
-    return false;
-  }
-  format_ = file->format;
-  keysCount_ = file->keysCount;
-  Selection().BackupKeysCount = keysCount_;
-  rows_.reserve(file->rows.size());
-  for (BackupRow& row : file->rows) rows_.push_back(Item{std::move(row)});
-  counters_ = RestoreCounters{RowCount(), 0, 0, 0};
   return true;
+}
+
+std::optional<RestoreManagerModel::Read> RestoreManagerModel::ReadRows(const std::wstring& dataPath,
+                                                                       const ReadStep& step) {
+  std::optional<BackupFile> file = ReadBackupFile(dataPath, step);
+  if (!file) return std::nullopt;
+  Read read{file->format, file->keysCount, {}};
+  read.rows.reserve(file->rows.size());
+  for (BackupRow& row : file->rows) read.rows.push_back(Item{std::move(row)});
+  return read;
+}
+
+bool RestoreManagerModel::FinishLoad(std::optional<Read> read) {
+  if (!loading_) return false;
+  if (read) {
+    format_ = read->format;
+    keysCount_ = read->keysCount;
+    Selection().BackupKeysCount = keysCount_;
+    rows_ = std::move(read->rows);
+    counters_ = RestoreCounters{RowCount(), 0, 0, 0};
+  } else {
+    dataPath_.clear();
+  }
+  running_ = false;
+  loading_.reset();  // last: letting the guard go may run a deferred close or exit
+  return read.has_value();
 }
 
 void RestoreManagerModel::Clear() {

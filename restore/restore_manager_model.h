@@ -7,10 +7,12 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/backup_writer.h"
+#include "platform/busy_guard.h"
 #include "restore/backup_reader.h"
 
 namespace restore {
@@ -44,13 +46,32 @@ int MarkTextEntry(RowMark mark);
 COLORREF MarkColour(RowMark mark);
 
 class RestoreManagerModel {
+  struct Item {
+    BackupRow entry;
+    bool checked = false;
+    RowMark mark = RowMark::None;
+  };
+
  public:
   // Called after each row an action visits, with the rows visited and the rows to visit.
   using Step = std::function<void(std::int32_t done, std::int32_t total)>;
+  // A backup's rows as read, not yet in a model.
+  struct Read {
+    BackupFormat format = BackupFormat::None;
+    std::int32_t keysCount = 0;
+    std::vector<Item> rows;
+  };
 
   // Reads the own-format partner of the ".reg" file regFileName in folder; the rows before are
   // dropped and the counters start at 0. False when the file is missing or not recognised.
   bool Load(const std::wstring& folder, const std::wstring& regFileName, const ReadStep& step = {});
+  // The same in three steps, for a reading on another thread. BeginLoad drops the rows, names the
+  // file (DataPath) and holds the busy guard (false: something runs); ReadRows reads that file
+  // and touches no model; FinishLoad takes its rows (nothing: unreadable) and lets the guard go.
+  // Begin and Finish run on the thread that owns the model.
+  bool BeginLoad(const std::wstring& folder, const std::wstring& regFileName);
+  static std::optional<Read> ReadRows(const std::wstring& dataPath, const ReadStep& step = {});
+  bool FinishLoad(std::optional<Read> read);
   // Back to the unloaded state: no rows, no path, format None, counters 0.
   void Clear();
 
@@ -93,11 +114,6 @@ class RestoreManagerModel {
   std::wstring KeyPath(std::int32_t i) const;
 
  private:
-  struct Item {
-    BackupRow entry;
-    bool checked = false;
-    RowMark mark = RowMark::None;
-  };
   enum class Outcome { Ignored, Done, Failed };
 
   // Visits every row from the last to the first (a row that leaves the list moves none still to
@@ -111,6 +127,7 @@ class RestoreManagerModel {
   std::int32_t keysCount_ = 0;
   RestoreCounters counters_;
   bool running_ = false;
+  std::optional<platform::BusyScope> loading_;  // held from BeginLoad to FinishLoad
 };
 
 using engine::RewriteStagingBase;

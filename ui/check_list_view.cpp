@@ -196,11 +196,23 @@ void CheckListView::FitColumns(int columns, const ColumnFit& fit) {
 void CheckListView::HoldRedraw(bool hold) {
   if (!hwnd_ || hold == held_) return;
   held_ = hold;
-  SendMessageW(hwnd_, WM_SETREDRAW, hold ? FALSE : TRUE, 0);
-  if (!hold && scrollToEndHeld_ && !order_.empty()) ListView_EnsureVisible(hwnd_, static_cast<int>(order_.size()) - 1, FALSE);
+  if (hold) {
+    SendMessageW(hwnd_, WM_SETREDRAW, FALSE, 0);
+    return;
+  }
+  // Let go hidden: the scroll bars that come with the rows, the scroll to the end and the frame
+  // then draw nothing each (the scroll alone would draw the whole list), and the list is drawn
+  // once when shown again.
+  const bool shown = IsWindowVisible(hwnd_) != FALSE;
+  const bool focused = GetFocus() == hwnd_;
+  if (shown) ShowWindow(hwnd_, SW_HIDE);
+  SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
+  if (scrollToEndHeld_ && !order_.empty()) ListView_EnsureVisible(hwnd_, static_cast<int>(order_.size()) - 1, FALSE);
   scrollToEndHeld_ = false;
+  if (shown) ShowWindow(hwnd_, SW_SHOWNA);
+  if (focused && GetFocus() != hwnd_) SetFocus(hwnd_);
   // The header is a window of its own: it is drawn again with the lines.
-  if (!hold) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CheckListView::Sort(int column) {

@@ -5,6 +5,7 @@
 #include "engine/backup_writer.h"
 #include "engine/product_info.h"
 #include "engine/scan_risk_levels.h"
+#include "platform/busy_guard.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "restore/backup_selection.h"
@@ -16,6 +17,7 @@
 #include "support/list_clicks.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
+#include "ui/worker_thread.h"
 
 using restore::ResListForm;
 using restoretest::BackupFolder;
@@ -118,6 +120,62 @@ TEST_F(ResListFormTest, UnreadableBackupSaysSoAndCloses) {
     ASSERT_EQ(Fake().messages.size(), 1u);
     EXPECT_EQ(LastMessage(), platform::Lang(texts::kBackupUnreadable));
     EXPECT_EQ(LastIcon(), static_cast<UINT>(MB_ICONERROR));
+    EXPECT_EQ(ui::WorkerThread::Unjoined(), 0) << file;
+    EXPECT_FALSE(platform::IsBusy()) << file;
+  }
+}
+
+namespace {
+HWND g_destroyed = nullptr;
+void CALLBACK DestroyTheWindow(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  DestroyWindow(g_destroyed);
+}
+}  // namespace
+
+// The backup is read from the moment the window is asked for, with the busy guard held. However
+// the window goes during the reading, it goes whole: the reading thread joined, the guard let go,
+// no box shown.
+TEST_F(ResListFormTest, ClosedWhileReading) {
+  WriteBackup();
+  // Long enough to read that a timer of the wait's own takes the window away meanwhile.
+  engine::RegBackUPCM large;
+  large.FilePath(folder_.File(L"large"));
+  for (int k = 0; k < 20000; ++k)
+    large.AddEntry({L"HKEY_CURRENT_USER", key_.SubKey(), L"v" + std::to_wstring(k), L"data", L"High", L"Fonts", {}});
+  ASSERT_TRUE(large.DoBackUP());
+  enum class Close { CloseBoxBeforeTheRows, CloseBoxWhileWaiting, DestroyedBeforeTheRows, DestroyedWhileWaiting };
+  for (Close how : {Close::CloseBoxBeforeTheRows, Close::CloseBoxWhileWaiting, Close::DestroyedBeforeTheRows,
+                    Close::DestroyedWhileWaiting}) {
+    const int k = static_cast<int>(how);
+    Fake().messages.clear();
+    restore::Selection().SelectedBackupFile = how == Close::DestroyedWhileWaiting ? L"large.reg" : L"pair.reg";
+    ASSERT_NE(Open(), nullptr) << k;
+    EXPECT_EQ(platform::CurrentWork(), platform::BusyWork::Restore) << k;
+    switch (how) {
+      case Close::CloseBoxBeforeTheRows:
+        SendMessageW(window_, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(IsWindow(window_)) << "the close waits for the reading";
+        EXPECT_TRUE(form_->ShowRestore());
+        break;
+      case Close::CloseBoxWhileWaiting:
+        PostMessageW(window_, WM_CLOSE, 0, 0);
+        EXPECT_TRUE(form_->ShowRestore());
+        break;
+      case Close::DestroyedBeforeTheRows:
+        DestroyWindow(window_);
+        break;
+      case Close::DestroyedWhileWaiting:
+        g_destroyed = window_;
+        SetTimer(nullptr, 0, 1, DestroyTheWindow);
+        form_->ShowRestore();  // the form may be gone when it returns
+        break;
+    }
+    testsupport::PumpFor(300);
+    EXPECT_FALSE(IsWindow(window_)) << k;
+    EXPECT_EQ(ui::WorkerThread::Unjoined(), 0) << k;
+    EXPECT_FALSE(platform::IsBusy()) << k;
+    EXPECT_TRUE(Fake().messages.empty()) << k;
   }
 }
 

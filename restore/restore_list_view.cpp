@@ -15,9 +15,8 @@ constexpr int kOldColumns[] = {texts::kColumnRoot, texts::kColumnSubKey, texts::
 
 }  // namespace
 
-int RestoreListView::ColumnCount() const {
-  if (!model_) return 0;
-  switch (model_->Format()) {
+int RestoreListView::ColumnCount(BackupFormat format) {
+  switch (format) {
     case BackupFormat::Current: return static_cast<int>(std::size(kCurrentColumns));
     case BackupFormat::Old: return static_cast<int>(std::size(kOldColumns));
     default: return 0;
@@ -28,7 +27,7 @@ void RestoreListView::MakeColumns() {
   HWND hwnd = list_.hWnd();
   if (!hwnd) return;
   while (columns_ > 0) ListView_DeleteColumn(hwnd, --columns_);
-  const int n = ColumnCount();
+  const int n = model_ ? ColumnCount(model_->Format()) : 0;
   for (int c = 0; c < n; ++c) {
     LVCOLUMNW col{};
     col.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
@@ -59,25 +58,35 @@ std::size_t RestoreListView::RowCount() const {
   return model_ ? static_cast<std::size_t>(model_->RowCount()) : 0;
 }
 
-const std::wstring& RestoreListView::CellText(std::size_t index, int column) {
-  const auto i = static_cast<std::int32_t>(index);
-  const BackupRow& r = model_->Row(i);
-  if (column == 0) {
-    // A row as read shows its own field: no copy of it per call.
-    if (model_->Mark(i) == RowMark::None) return model_->Format() == BackupFormat::Old ? r.root : r.risk;
-    text_ = model_->FirstColumn(i);
-    return text_;
-  }
+const std::wstring& RestoreListView::Field(const BackupRow& r, BackupFormat format, int column) {
+  static const std::wstring none;
   // The older format has no risk column: its columns start at the root name.
-  const int field = model_->Format() == BackupFormat::Old ? column + 1 : column;
-  switch (field) {
+  switch (format == BackupFormat::Old ? column + 1 : column) {
+    case 0: return r.risk;
     case 1: return r.root;
     case 2: return r.subKey;
     case 3: return r.name;
     case 4: return r.data;
     case 5: return r.description;
-    default: text_.clear(); return text_;
+    default: return none;
   }
+}
+
+ui::LongestTexts RestoreListView::LongestTexts(const RestoreManagerModel::Read& read) {
+  return ui::FindLongestTexts(ColumnCount(read.format), read.rows.size(), kFit.measured, [&](std::size_t row, int column) {
+    return Field(read.rows[row].entry, read.format, column).size();
+  });
+}
+
+const std::wstring& RestoreListView::CellText(std::size_t index, int column) {
+  const auto i = static_cast<std::int32_t>(index);
+  // A row as read shows its own fields, no copy of them per call; an outcome mark replaces the
+  // first column.
+  if (column == 0 && model_->Mark(i) != RowMark::None) {
+    text_ = model_->FirstColumn(i);
+    return text_;
+  }
+  return Field(model_->Row(i), model_->Format(), column);
 }
 
 int RestoreListView::RowIcon(std::size_t row) const {

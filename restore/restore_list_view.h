@@ -30,8 +30,11 @@ class RestoreListView : private ui::CheckListModel {
   void SetColumnCaptions();
   // The items follow the model's rows (count, checks, marks); the last row scrolled into view.
   void Sync(bool scrollToEnd) { list_.Sync(scrollToEnd); }
-  // Each column as wide as its widest text, the header's included.
-  void FitColumns() { list_.FitColumns(columns_, {12, 16}); }
+  // Each column as wide as its widest text, the header's included; found: the longest texts of
+  // the rows as read, when known.
+  void FitColumns(const ui::LongestTexts* found = nullptr) { list_.FitColumns(columns_, kFit, found); }
+  // The longest texts of each column of rows as read (no marks yet); needs no window.
+  static ui::LongestTexts LongestTexts(const RestoreManagerModel::Read& read);
   void HoldRedraw(bool hold) { list_.HoldRedraw(hold); }
   int SelectedRow() const { return list_.SelectedRow(); }
   void ToggleAt(int row) { list_.ToggleAt(row); }
@@ -40,7 +43,10 @@ class RestoreListView : private ui::CheckListModel {
   bool Notify(NMHDR* hdr, LRESULT* result) { return model_ && list_.Notify(hdr, result); }
 
  private:
-  int ColumnCount() const;
+  static constexpr ui::ColumnFit kFit{12, 16};
+  static int ColumnCount(BackupFormat format);
+  // A cell of a row as read: its first column the risk text (the root name in the older format).
+  static const std::wstring& Field(const BackupRow& row, BackupFormat format, int column);
   // ui::CheckListModel
   std::size_t RowCount() const override;
   const std::wstring& CellText(std::size_t row, int column) override;

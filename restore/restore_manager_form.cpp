@@ -64,6 +64,7 @@ struct ResListForm::Reading {
   std::atomic<std::int32_t> keysCount{0};
   std::atomic<std::int32_t> rows{0};
   std::optional<RestoreManagerModel::Read> result;
+  ui::LongestTexts longest;  // of result's columns
   bool abandoned = false;  // the window went while ShowRestore waited
   ui::WorkerThread worker;  // last member, first to go: joined before the rest is freed
 };
@@ -303,6 +304,8 @@ void ResListForm::StartReading() {
       r->keysCount.store(sofar.keysCount, std::memory_order_relaxed);
       r->rows.store(static_cast<std::int32_t>(sofar.rows.size()), std::memory_order_relaxed);
     });
+    // The columns' widths need a pass over every row: here it costs the window nothing.
+    if (r->result) r->longest = RestoreListView::LongestTexts(*r->result);
   };
   if (!r->worker.Start(read)) read();  // no thread to be had: read here and now
   reading_ = std::move(reading);
@@ -321,6 +324,7 @@ bool ResListForm::ShowRestore() {
   if (readStarted_) return model_.Format() != BackupFormat::None;
   readStarted_ = true;
   bool read = false;
+  ui::LongestTexts longest;
   // Held by this frame as well: the window may go while it waits. The commands are off since Load.
   if (std::shared_ptr<Reading> reading = reading_) {
     close_.BeginWork();
@@ -338,6 +342,7 @@ bool ResListForm::ShowRestore() {
     reading_.reset();
     progress();  // a short reading may end before the first look
     read = model_.FinishLoad(std::move(reading->result));
+    longest = std::move(reading->longest);
     SetCommandsEnabled(true);
     close_.EndWork();
   }
@@ -351,7 +356,7 @@ bool ResListForm::ShowRestore() {
   list_.HoldRedraw(true);
   list_.MakeColumns();
   list_.Sync(IsWindowVisible(hwnd_) != FALSE);
-  list_.FitColumns();
+  list_.FitColumns(&longest);
   for (int id : {kCheckAllLCB, kUnCheckAllLCB, kRestoreLCB}) ShowWindow(Control(id), SW_SHOW);
   Layout();
   list_.HoldRedraw(false);

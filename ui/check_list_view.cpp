@@ -184,12 +184,15 @@ void CheckListView::Refresh() {
   if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
-void CheckListView::FitColumns(int columns, const ColumnFit& fit) {
+void CheckListView::FitColumns(int columns, const ColumnFit& fit, const LongestTexts* found) {
   if (!hwnd_ || !model_) return;
-  if (fittedRows_ != 0 && fittedRows_ == model_->RowCount()) return;
+  if (!found && fittedRows_ != 0 && fittedRows_ == model_->RowCount()) return;
   fittedRows_ = model_->RowCount();
-  FitListColumns(hwnd_, columns, model_->RowCount(), fit,
-                 [this](std::size_t row, int column) -> const std::wstring& { return model_->CellText(row, column); });
+  auto textOf = [this](std::size_t row, int column) -> const std::wstring& { return model_->CellText(row, column); };
+  if (found)
+    FitListColumns(hwnd_, columns, *found, fit, textOf);
+  else
+    FitListColumns(hwnd_, columns, model_->RowCount(), fit, textOf);
   if (!held_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 

@@ -69,8 +69,8 @@ class CheckListView {
   // Checks, colours or texts changed: the lines are erased and drawn again.
   void Refresh();
   // Each column as wide as its widest text, the header's included; nothing when no row and no
-  // text changed since the last fit.
-  void FitColumns(int columns, const ColumnFit& fit);
+  // text changed since the last fit. found: the longest texts of the model's rows, when known.
+  void FitColumns(int columns, const ColumnFit& fit, const LongestTexts* found = nullptr);
   // While held the list draws nothing: a large fill (columns, count, widths, scroll) costs one
   // paint at its end, when the hold is let go, instead of one per step.
   void HoldRedraw(bool hold);

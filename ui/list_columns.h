@@ -25,26 +25,35 @@ namespace detail {
 int ListTextWidth(HDC dc, const std::wstring& text);
 }  // namespace detail
 
-// textOf(row, column) gives a cell's text (a reference or a value). The first column gets room
-// for the check box and the icon before its text; every column the cell margins. The rows are
-// read in one pass, all columns of a row together.
-template <class TextOf>
-void FitListColumns(HWND list, int columns, std::size_t rows, const ColumnFit& fit, TextOf textOf) {
-  if (columns <= 0) return;
-  using Longest = std::vector<std::pair<std::size_t, std::size_t>>;  // (length, row), longest first
-  std::vector<Longest> longest(static_cast<std::size_t>(columns));
-  for (Longest& l : longest) l.reserve(fit.measured + 1);
+// Per column, the rows of its few longest texts: (length, row), longest first.
+using LongestTexts = std::vector<std::vector<std::pair<std::size_t, std::size_t>>>;
+
+// lengthOf(row, column) gives a cell text's length. The rows are read in one pass, all columns
+// of a row together. Needs no window: a thread that reads the rows may find them.
+template <class LengthOf>
+LongestTexts FindLongestTexts(int columns, std::size_t rows, std::size_t measured, LengthOf lengthOf) {
+  LongestTexts longest(static_cast<std::size_t>(std::max(columns, 0)));
+  for (auto& l : longest) l.reserve(measured + 1);
   for (std::size_t row = 0; row < rows; ++row) {
     for (int column = 0; column < columns; ++column) {
-      Longest& l = longest[static_cast<std::size_t>(column)];
-      const std::size_t len = textOf(row, column).size();
-      if (l.size() == fit.measured && len <= l.back().first) continue;
+      auto& l = longest[static_cast<std::size_t>(column)];
+      const std::size_t len = lengthOf(row, column);
+      if (l.size() == measured && len <= l.back().first) continue;
       l.insert(std::upper_bound(l.begin(), l.end(), std::make_pair(len, row),
                                 [](const auto& a, const auto& b) { return a.first > b.first; }),
                {len, row});
-      if (l.size() > fit.measured) l.pop_back();
+      if (l.size() > measured) l.pop_back();
     }
   }
+  return longest;
+}
+
+// textOf(row, column) gives a cell's text (a reference or a value); longest names the rows to
+// measure. The first column gets room for the check box and the icon before its text; every
+// column the cell margins.
+template <class TextOf>
+void FitListColumns(HWND list, int columns, const LongestTexts& longest, const ColumnFit& fit, TextOf textOf) {
+  if (columns <= 0 || longest.size() < static_cast<std::size_t>(columns)) return;
   WindowDC dc(list);
   SelectScope listFont(dc, reinterpret_cast<HFONT>(SendMessageW(list, WM_GETFONT, 0, 0)));
   for (int column = 0; column < columns; ++column) {
@@ -60,6 +69,13 @@ void FitListColumns(HWND list, int columns, std::size_t rows, const ColumnFit& f
     best += column == 0 ? 2 * GetSystemMetrics(SM_CXSMICON) + 12 : 12;
     ListView_SetColumnWidth(list, column, best);
   }
+}
+
+template <class TextOf>
+void FitListColumns(HWND list, int columns, std::size_t rows, const ColumnFit& fit, TextOf textOf) {
+  const LongestTexts longest =
+      FindLongestTexts(columns, rows, fit.measured, [&](std::size_t row, int column) { return textOf(row, column).size(); });
+  FitListColumns(list, columns, longest, fit, textOf);
 }
 
 }  // namespace ui

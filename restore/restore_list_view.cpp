@@ -72,10 +72,13 @@ const std::wstring& RestoreListView::Field(const BackupRow& r, BackupFormat form
   }
 }
 
-ui::LongestTexts RestoreListView::LongestTexts(const RestoreManagerModel::Read& read) {
-  return ui::FindLongestTexts(ColumnCount(read.format), read.rows.size(), kFit.measured, [&](std::size_t row, int column) {
-    return Field(read.rows[row].entry, read.format, column).size();
-  });
+ui::LongestTextsFinder RestoreListView::LongestTextsOf(BackupFormat format) {
+  return ui::LongestTextsFinder(ColumnCount(format), kFit.measured);
+}
+
+void RestoreListView::AddLongest(ui::LongestTextsFinder& finder, std::size_t index, const BackupRow& row,
+                                 BackupFormat format) {
+  for (int column = 0; column < finder.Columns(); ++column) finder.Add(index, column, Field(row, format, column).size());
 }
 
 const std::wstring& RestoreListView::CellText(std::size_t index, int column) {

@@ -33,8 +33,9 @@ class RestoreListView : private ui::CheckListModel {
   // Each column as wide as its widest text, the header's included; found: the longest texts of
   // the rows as read, when known.
   void FitColumns(const ui::LongestTexts* found = nullptr) { list_.FitColumns(columns_, kFit, found); }
-  // The longest texts of each column of rows as read (no marks yet); needs no window.
-  static ui::LongestTexts LongestTexts(const RestoreManagerModel::Read& read);
+  // Adds a row as read (no mark yet) to the longest texts of its format's columns; needs no window.
+  static ui::LongestTextsFinder LongestTextsOf(BackupFormat format);
+  static void AddLongest(ui::LongestTextsFinder& finder, std::size_t index, const BackupRow& row, BackupFormat format);
   void HoldRedraw(bool hold) { list_.HoldRedraw(hold); }
   int SelectedRow() const { return list_.SelectedRow(); }
   void ToggleAt(int row) { list_.ToggleAt(row); }

@@ -64,7 +64,7 @@ struct ResListForm::Reading {
   std::atomic<std::int32_t> keysCount{0};
   std::atomic<std::int32_t> rows{0};
   std::optional<RestoreManagerModel::Read> result;
-  ui::LongestTexts longest;  // of result's columns
+  std::optional<ui::LongestTexts> longest;  // of result's columns, when found
   bool abandoned = false;  // the window went while ShowRestore waited
   ui::WorkerThread worker;  // last member, first to go: joined before the rest is freed
 };
@@ -300,12 +300,20 @@ void ResListForm::StartReading() {
   auto reading = std::make_shared<Reading>();
   Reading* r = reading.get();  // lives until the thread is joined
   auto read = [r, path = model_.DataPath()] {
-    r->result = RestoreManagerModel::ReadRows(path, [r](const BackupFile& sofar) {
+    std::optional<ui::LongestTextsFinder> finder;
+    BackupFormat columns = BackupFormat::None;
+    std::size_t seen = 0;
+    r->result = RestoreManagerModel::ReadRows(path, [&](const BackupFile& sofar) {
       r->keysCount.store(sofar.keysCount, std::memory_order_relaxed);
       r->rows.store(static_cast<std::int32_t>(sofar.rows.size()), std::memory_order_relaxed);
+      // The columns' widths need every row's texts: taken here, while each row is fresh, they
+      // cost the window nothing.
+      for (; seen < sofar.rows.size(); ++seen) {
+        if (!finder) finder.emplace(RestoreListView::LongestTextsOf(columns = sofar.format));
+        RestoreListView::AddLongest(*finder, seen, sofar.rows[seen], columns);
+      }
     });
-    // The columns' widths need a pass over every row: here it costs the window nothing.
-    if (r->result) r->longest = RestoreListView::LongestTexts(*r->result);
+    if (r->result && finder && columns == r->result->format) r->longest = finder->Take();
   };
   if (!r->worker.Start(read)) read();  // no thread to be had: read here and now
   reading_ = std::move(reading);
@@ -324,7 +332,7 @@ bool ResListForm::ShowRestore() {
   if (readStarted_) return model_.Format() != BackupFormat::None;
   readStarted_ = true;
   bool read = false;
-  ui::LongestTexts longest;
+  std::optional<ui::LongestTexts> longest;
   // Held by this frame as well: the window may go while it waits. The commands are off since Load.
   if (std::shared_ptr<Reading> reading = reading_) {
     close_.BeginWork();
@@ -356,7 +364,7 @@ bool ResListForm::ShowRestore() {
   list_.HoldRedraw(true);
   list_.MakeColumns();
   list_.Sync(IsWindowVisible(hwnd_) != FALSE);
-  list_.FitColumns(&longest);
+  list_.FitColumns(longest ? &*longest : nullptr);
   for (int id : {kCheckAllLCB, kUnCheckAllLCB, kRestoreLCB}) ShowWindow(Control(id), SW_SHOW);
   Layout();
   list_.HoldRedraw(false);

@@ -28,25 +28,29 @@ int ListTextWidth(HDC dc, const std::wstring& text);
 // Per column, the rows of its few longest texts: (length, row), longest first.
 using LongestTexts = std::vector<std::vector<std::pair<std::size_t, std::size_t>>>;
 
-// lengthOf(row, column) gives a cell text's length. The rows are read in one pass, all columns
-// of a row together. Needs no window: a thread that reads the rows may find them.
-template <class LengthOf>
-LongestTexts FindLongestTexts(int columns, std::size_t rows, std::size_t measured, LengthOf lengthOf) {
-  LongestTexts longest(static_cast<std::size_t>(std::max(columns, 0)));
-  for (auto& l : longest) l.reserve(measured + 1);
-  for (std::size_t row = 0; row < rows; ++row) {
-    for (int column = 0; column < columns; ++column) {
-      auto& l = longest[static_cast<std::size_t>(column)];
-      const std::size_t len = lengthOf(row, column);
-      if (l.size() == measured && len <= l.back().first) continue;
-      l.insert(std::upper_bound(l.begin(), l.end(), std::make_pair(len, row),
-                                [](const auto& a, const auto& b) { return a.first > b.first; }),
-               {len, row});
-      if (l.size() > measured) l.pop_back();
-    }
+// Finds them one row at a time, with no window: a thread that reads the rows may keep it while
+// each row is fresh in the cache.
+class LongestTextsFinder {
+ public:
+  LongestTextsFinder(int columns, std::size_t measured)
+      : measured_(measured), longest_(static_cast<std::size_t>(std::max(columns, 0))) {
+    for (auto& l : longest_) l.reserve(measured + 1);
   }
-  return longest;
-}
+  int Columns() const { return static_cast<int>(longest_.size()); }
+  void Add(std::size_t row, int column, std::size_t length) {
+    auto& l = longest_[static_cast<std::size_t>(column)];
+    if (l.size() == measured_ && length <= l.back().first) return;
+    l.insert(std::upper_bound(l.begin(), l.end(), std::make_pair(length, row),
+                              [](const auto& a, const auto& b) { return a.first > b.first; }),
+             {length, row});
+    if (l.size() > measured_) l.pop_back();
+  }
+  LongestTexts Take() { return std::move(longest_); }
+
+ private:
+  std::size_t measured_;
+  LongestTexts longest_;
+};
 
 // textOf(row, column) gives a cell's text (a reference or a value); longest names the rows to
 // measure. The first column gets room for the check box and the icon before its text; every
@@ -73,9 +77,11 @@ void FitListColumns(HWND list, int columns, const LongestTexts& longest, const C
 
 template <class TextOf>
 void FitListColumns(HWND list, int columns, std::size_t rows, const ColumnFit& fit, TextOf textOf) {
-  const LongestTexts longest =
-      FindLongestTexts(columns, rows, fit.measured, [&](std::size_t row, int column) { return textOf(row, column).size(); });
-  FitListColumns(list, columns, longest, fit, textOf);
+  // All columns of a row together: one pass over the rows.
+  LongestTextsFinder finder(columns, fit.measured);
+  for (std::size_t row = 0; row < rows; ++row)
+    for (int column = 0; column < columns; ++column) finder.Add(row, column, textOf(row, column).size());
+  FitListColumns(list, columns, finder.Take(), fit, textOf);
 }
 
 }  // namespace ui

@@ -133,6 +133,27 @@ void CALLBACK DestroyTheWindow(HWND, UINT, UINT_PTR id, DWORD) {
 }
 }  // namespace
 
+// The columns are as wide as their longest texts, which lie in different rows (found while the
+// backup is read).
+TEST_F(ResListFormTest, ColumnsFitTheirLongestTexts) {
+  const std::wstring risk = engine::RiskLevels().High;
+  const std::wstring longName = L"a value name much longer than the others", longData = std::wstring(60, L'W');
+  const std::wstring longDescription = L"the longest description of the three rows";
+  engine::RegBackUPCM writer;
+  writer.FilePath(folder_.File(L"wide"));
+  writer.AddEntry({L"HKEY_CURRENT_USER", key_.SubKey(), L"n", L"d", risk, longDescription, {}});
+  writer.AddEntry({L"HKEY_CURRENT_USER", key_.SubKey(), longName, L"d", risk, L"x", {}});
+  writer.AddEntry({L"HKEY_CURRENT_USER", key_.SubKey() + L"\\deeper\\still", L"n", longData, risk, L"x", {}});
+  ASSERT_TRUE(writer.DoBackUP());
+  restore::Selection().SelectedBackupFile = L"wide.reg";
+  ASSERT_NE(Open(), nullptr);
+  ASSERT_TRUE(form_->ShowRestore());
+  HWND list = form_->Control(restore::kRestoreLV);
+  const std::wstring longest[] = {risk, L"HKEY_CURRENT_USER", key_.SubKey() + L"\\deeper\\still", longName, longData, longDescription};
+  for (int column = 0; column < 6; ++column)
+    EXPECT_GE(ListView_GetColumnWidth(list, column), ListView_GetStringWidth(list, longest[column].c_str())) << column;
+}
+
 // The backup is read from the moment the window is asked for, with the busy guard held. However
 // the window goes during the reading, it goes whole: the reading thread joined, the guard let go,
 // no box shown.

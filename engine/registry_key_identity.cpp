@@ -13,17 +13,25 @@ std::wstring KeyObjectName(HKEY root, const std::wstring& path) {
 }
 
 std::wstring KeyObjectName(HKEY key) {
+  std::wstring name;
+  KeyObjectName(key, &name);
+  return name;
+}
+
+bool KeyObjectName(HKEY key, std::wstring* name) {
+  name->clear();
   using NtQueryKeyFn = LONG(NTAPI*)(HANDLE, int, PVOID, ULONG, PULONG);
   static const auto query = reinterpret_cast<NtQueryKeyFn>(
       reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "NtQueryKey")));
-  if (!query || !key) return std::wstring();
+  if (!query || !key) return false;
   constexpr int kKeyNameInformation = 3;
   alignas(ULONG) BYTE buffer[4096];
   ULONG size = 0;
-  if (query(key, kKeyNameInformation, buffer, sizeof(buffer), &size) != 0) return std::wstring();
+  if (query(key, kKeyNameInformation, buffer, sizeof(buffer), &size) != 0) return false;
   ULONG bytes = *reinterpret_cast<ULONG*>(buffer);
-  if (bytes > sizeof(buffer) - sizeof(ULONG)) return std::wstring();
-  return std::wstring(reinterpret_cast<const wchar_t*>(buffer + sizeof(ULONG)), bytes / sizeof(wchar_t));
+  if (bytes > sizeof(buffer) - sizeof(ULONG)) return false;
+  name->assign(reinterpret_cast<const wchar_t*>(buffer + sizeof(ULONG)), bytes / sizeof(wchar_t));
+  return true;
 }
 
 bool IsSameKey(HKEY root, const std::wstring& path1, const std::wstring& path2) {

@@ -12,6 +12,8 @@ namespace engine {
 std::wstring KeyObjectName(HKEY root, const std::wstring& path);
 // The same of a key the caller holds open.
 std::wstring KeyObjectName(HKEY key);
+// The same into *name, reusing its storage; false (name empty) when it cannot be told.
+bool KeyObjectName(HKEY key, std::wstring* name);
 // True only when both keys exist and are one key.
 bool IsSameKey(HKEY root, const std::wstring& path1, const std::wstring& path2);
 // True when a path component of the key is Wow6432Node (the 32-bit view of a machine-wide key).

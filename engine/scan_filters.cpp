@@ -154,9 +154,15 @@ bool IsCategoryKey(const std::wstring& rootName, const std::wstring& keyPath) {
 // The whole-root deep scan, where the built-in exclusion lists apply.
 constexpr std::int32_t kDeepScanCategory = 13;
 
-bool IsExcludedInDeepScan(const std::wstring& rootName, const std::wstring& keyPath) {
-  return Scan().ScanCategory == kDeepScanCategory &&
+bool IsDeepScanCategory(std::int32_t category) { return category == kDeepScanCategory; }
+
+bool IsExcludedInDeepScan(std::int32_t category, const std::wstring& rootName, const std::wstring& keyPath) {
+  return category == kDeepScanCategory &&
          (IsCategoryKey(rootName, keyPath) || IsSystemKey(rootName, keyPath) || IsUserKey(rootName, keyPath));
+}
+
+bool IsExcludedInDeepScan(const std::wstring& rootName, const std::wstring& keyPath) {
+  return IsExcludedInDeepScan(Scan().ScanCategory, rootName, keyPath);
 }
 
 }  // namespace engine

@@ -155,13 +155,16 @@ void ReplaceIgnoreLists(std::vector<std::wstring> subKeys, std::vector<std::wstr
 
 void DropIgnoreLists() { Ignore() = IgnoreLists{}; }
 
-bool IsIgnoredSubKey(const std::wstring& keyPathWithRoot) {
-  const IgnoreLists& lists = Ignore();
-  if (!lists.exists) return false;
+bool IsIgnoredSubKeyIn(const std::vector<std::wstring>& subKeys, const std::wstring& keyPathWithRoot) {
   // A pure prefix test: an entry also covers sibling keys whose names begin with its last name.
-  for (const auto& entry : lists.SubKeys)
+  for (const auto& entry : subKeys)
     if (StartsWithNoCase(keyPathWithRoot, entry)) return true;
   return false;
+}
+
+bool IsIgnoredSubKey(const std::wstring& keyPathWithRoot) {
+  const IgnoreLists& lists = Ignore();
+  return lists.exists && IsIgnoredSubKeyIn(lists.SubKeys, keyPathWithRoot);
 }
 
 bool IsIgnoredValueName(const std::wstring& valueName) {

@@ -44,6 +44,8 @@ void ReplaceIgnoreLists(std::vector<std::wstring> subKeys, std::vector<std::wstr
 void DropIgnoreLists();
 
 bool IsIgnoredSubKey(const std::wstring& keyPathWithRoot);
+// The same test against a copy of the sub-key list (a walk's reading thread uses its own copy).
+bool IsIgnoredSubKeyIn(const std::vector<std::wstring>& subKeys, const std::wstring& keyPathWithRoot);
 bool IsIgnoredValueName(const std::wstring& valueName);
 bool IsIgnoredValueData(const std::wstring& dataText);
 

@@ -6,6 +6,7 @@
 #include "engine/scan_ignore_list.h"
 #include "engine/scan_path_rules.h"
 #include "engine/scan_state.h"
+#include "engine/scan_walk_reader.h"
 #include "platform/advanced_registry.h"
 #include "platform/reg_key.h"
 #include "platform/text_case.h"
@@ -28,18 +29,32 @@ void RegVelmora_ScanEngCM::SearchString(std::wstring text) {
 
 void RegVelmora_ScanEngCM::DoSearch() {
   totalKeys_ = totalValues_ = totalKV_ = 0;
+  if (Stopped()) return Terminated();
+  WalkPlan plan;
+  plan.root = root_;
+  plan.subKey = subKey_;
+  plan.values = valueTests_ = (flags_ & kValueTests) != 0;
+  plan.keyNames = keyNames_;
+  plan.category = Scan().ScanCategory;
+  plan.ignoreListExists = Ignore().exists;
+  if (plan.ignoreListExists) plan.ignoredSubKeys = Ignore().SubKeys;
+  WalkReader reader(std::move(plan));
+  reader_ = &reader;
+  struct Detach {
+    WalkReader*& reader;
+    ~Detach() { reader = nullptr; }
+  } detach{reader_};
   if (root_) {
     const std::wstring rootName = platform::HKeyToRootName(root_);
-    if (flags_ & kValueTests) {
+    if (valueTests_) {
+      ScanValuesFrom(rootName, subKey_);
       if (Stopped()) return Terminated();
-      ScanValuesFrom(root_, rootName, subKey_);
     }
-    if (Stopped()) return Terminated();
-    WalkFrom(root_, rootName);
+    Walk(rootName);
   } else {
     for (HKEY root : platform::kRegistryRoots) {
       if (Stopped()) return Terminated();
-      WalkFrom(root, platform::HKeyToRootName(root));
+      Walk(platform::HKeyToRootName(root));
     }
   }
   if (Stopped())
@@ -48,11 +63,14 @@ void RegVelmora_ScanEngCM::DoSearch() {
     owner_->ScanFinished(true);
 }
 
-void RegVelmora_ScanEngCM::WalkFrom(HKEY root, const std::wstring& rootName) {
+const WalkRead& RegVelmora_ScanEngCM::NextRead() { return reader_->Next(*yield_); }
+
+void RegVelmora_ScanEngCM::Walk(const std::wstring& rootName) {
   if (Stopped()) return Terminated();
-  platform::RegKey key;
-  if (key.Open(root, subKey_, KEY_READ) != ERROR_SUCCESS) return;
-  WalkLevel(key.get(), rootName, subKey_, true);
+  const WalkRead& start = NextRead();
+  if (start.kind == WalkRead::Kind::Failed) return Fail(start.failCode);
+  if (!start.key) return;
+  WalkLevel(rootName, subKey_, true);
 }
 
 void RegVelmora_ScanEngCM::CountKey() {
@@ -67,16 +85,20 @@ void RegVelmora_ScanEngCM::CountValue() {
   owner_->TotalKVCount(totalKV_);
 }
 
-// One level of the walk over an open key. A failure inside records its code and leaves without
-// an event; the enclosing levels then report it.
-void RegVelmora_ScanEngCM::WalkLevel(HKEY key, const std::wstring& rootName, const std::wstring& keyPath,
-                                     bool firstLevel) {
+// One level of the walk. A failure inside records its code and leaves without an event; the
+// enclosing levels then report it.
+void RegVelmora_ScanEngCM::WalkLevel(const std::wstring& rootName, const std::wstring& keyPath, bool firstLevel) {
   try {
     double position = 0;
-    for (DWORD index = 0;; ++index) {
+    for (;;) {
       if (Stopped()) return Terminated();
-      if (buffers_.EnumKey(key, index) != ERROR_SUCCESS) return;
-      const std::wstring name = buffers_.Name();
+      const WalkRead& read = NextRead();
+      if (read.kind == WalkRead::Kind::Failed) return Fail(read.failCode);
+      if (read.rc != ERROR_SUCCESS) return;
+      const std::wstring name = read.name;
+      const bool skipped = read.skipped;
+      const HKEY child = read.key;  // open until a later key is read
+      if (keyNames_) keyName_ = read.keyName;
       const std::wstring subPath = keyPath.empty() ? name : keyPath + L'\\' + name;
       CountKey();
       ++position;
@@ -85,19 +107,17 @@ void RegVelmora_ScanEngCM::WalkLevel(HKEY key, const std::wstring& rootName, con
       owner_->TotalKVCount(totalKV_);
 
       const std::wstring fullPath = rootName + L'\\' + subPath;
-      if (IsExcludedInDeepScan(rootName, subPath) || IsIgnoredSubKey(fullPath)) {
+      // Excluded in the deep scan or on the ignore list: the reader passed it over.
+      if (skipped) {
         yield_->Tick();
         continue;
       }
       if (!Stopped()) owner_->SearchKeyChanged(std::wstring(), fullPath);
       if (MatchText(name)) owner_->SearchFound(kFoundKeyName, L"*", name, keyPath, rootName);
 
-      // One handle serves the sub-key's values and its own level.
-      platform::RegKey child;
-      child.Open(key, name, KEY_READ);
-      if (flags_ & kValueTests) ScanValues(child.get(), rootName, subPath);
+      if (valueTests_) ScanValues(child, rootName, subPath);
       if (Stopped()) return Terminated();
-      if (child) WalkLevel(child.get(), rootName, subPath, false);
+      if (child) WalkLevel(rootName, subPath, false);
       if (Stopped()) return Terminated();
       yield_->Tick();
     }
@@ -108,17 +128,18 @@ void RegVelmora_ScanEngCM::WalkLevel(HKEY key, const std::wstring& rootName, con
   }
 }
 
-void RegVelmora_ScanEngCM::ScanValuesFrom(HKEY root, const std::wstring& rootName, const std::wstring& keyPath) {
-  if (IsIgnoredSubKey(rootName + L'\\' + keyPath)) return;
+// The start key's own values; the reader passed them over when the key is ignored.
+void RegVelmora_ScanEngCM::ScanValuesFrom(const std::wstring& rootName, const std::wstring& keyPath) {
+  const WalkRead& start = NextRead();
+  if (start.kind == WalkRead::Kind::Failed) return Fail(start.failCode);
+  if (start.skipped) return;
+  if (keyNames_) keyName_ = start.keyName;
   if (Stopped()) return Terminated();
-  platform::RegKey key;
-  if (key.Open(root, keyPath, KEY_READ) != ERROR_SUCCESS) return;
-  ScanValuesLoop(key.get(), rootName, keyPath);
+  if (start.key) ScanValuesLoop(start.key, rootName, keyPath);
 }
 
-// The values of a key that is already open, or nullptr when it did not open.
+// The values of a walked key, or nothing when it did not open.
 void RegVelmora_ScanEngCM::ScanValues(HKEY key, const std::wstring& rootName, const std::wstring& keyPath) {
-  if (IsIgnoredSubKey(rootName + L'\\' + keyPath)) return;
   if (Stopped()) return Terminated();
   if (key) ScanValuesLoop(key, rootName, keyPath);
 }
@@ -126,17 +147,19 @@ void RegVelmora_ScanEngCM::ScanValues(HKEY key, const std::wstring& rootName, co
 void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName, const std::wstring& keyPath) {
   try {
     const std::wstring fullPath = rootName + L'\\' + keyPath;
-    for (DWORD index = 0;; ++index) {
+    for (;;) {
       if (Stopped()) return Terminated();
-      const LSTATUS rc = buffers_.EnumValue(key, index, true);
+      const WalkRead& read = NextRead();
+      if (read.kind == WalkRead::Kind::Failed) return Fail(read.failCode);
+      const LSTATUS rc = read.rc;
       if (rc != ERROR_SUCCESS && rc != ERROR_MORE_DATA) return;
-      // Taken out of the shared buffers before any handler runs. Data the walker cannot read as
-      // text (binary, or a type it does not know) is unknown, not empty: such a value is not judged.
-      const bool testable = rc == ERROR_SUCCESS && platform::HasDataText(buffers_.Type());
-      const std::wstring name = testable ? std::wstring(buffers_.Name(), buffers_.NameLength()) : std::wstring();
+      // Data the walker cannot read as text (binary, or a type it does not know) is unknown, not
+      // empty: such a value is not judged.
+      const bool testable = rc == ERROR_SUCCESS && platform::HasDataText(read.type);
+      const std::wstring name = testable ? read.name : std::wstring();
       const std::wstring text =
-          testable ? platform::GetDataText(buffers_.Type(), buffers_.Data(), buffers_.DataSize()) : std::wstring();
-      const FoundValue raw{buffers_.Type(), buffers_.Data(), buffers_.DataSize(), key};
+          testable ? platform::GetDataText(read.type, read.data.data(), read.dataSize) : std::wstring();
+      const FoundValue raw{read.type, read.data.data(), read.dataSize, key, keyNames_ ? &keyName_ : nullptr};
       CountValue();
       // A value too big to fetch is counted and passed over; the key's later values still come.
       if (testable && !IsIgnoredValueName(name) && !IsSkippedValueName(name)) {

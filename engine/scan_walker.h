@@ -7,10 +7,12 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/reg_enum.h"
 #include "platform/work_yield.h"
 
 namespace engine {
+
+class WalkReader;
+struct WalkRead;
 
 // Bits of SearchFlags.
 enum SearchFlagBits : std::int32_t {
@@ -33,6 +35,7 @@ struct FoundValue {
   const BYTE* data = nullptr;
   DWORD size = 0;
   HKEY key = nullptr;  // the open key that holds the value
+  const std::wstring* keyName = nullptr;  // the registry's own name of that key, when asked for
 };
 
 // The owner's side of a walker. Every call is made synchronously while the walk runs; the walk
@@ -71,6 +74,8 @@ class RegVelmora_ScanEngCM {
   void SubKey(std::wstring path) { subKey_ = std::move(path); }
   void SearchString(std::wstring text);
   void SearchFlags(std::int32_t flags) { flags_ = flags; }
+  // Pass the registry's own name of a value's key with every value hit (FoundValue::keyName).
+  void KeyNames(bool on) { keyNames_ = on; }
   // One of the predefined roots, or nullptr for all seven in path-notation order.
   void RootKey(HKEY root) { root_ = root; }
 
@@ -86,11 +91,13 @@ class RegVelmora_ScanEngCM {
   void Fail(std::int16_t code) {
     if (stopCode_ == 0) stopCode_ = code;
   }
-  void WalkFrom(HKEY root, const std::wstring& rootName);
-  void WalkLevel(HKEY key, const std::wstring& rootName, const std::wstring& keyPath, bool firstLevel);
-  void ScanValuesFrom(HKEY root, const std::wstring& rootName, const std::wstring& keyPath);
+  // The walk takes its registry reads, in order, from reader_ (read ahead on a thread of its own).
+  void Walk(const std::wstring& rootName);
+  void WalkLevel(const std::wstring& rootName, const std::wstring& keyPath, bool firstLevel);
+  void ScanValuesFrom(const std::wstring& rootName, const std::wstring& keyPath);
   void ScanValues(HKEY key, const std::wstring& rootName, const std::wstring& keyPath);
   void ScanValuesLoop(HKEY key, const std::wstring& rootName, const std::wstring& keyPath);
+  const WalkRead& NextRead();
   bool MatchText(const std::wstring& text) const;
   void CountKey();
   void CountValue();
@@ -104,7 +111,10 @@ class RegVelmora_ScanEngCM {
   HKEY root_ = nullptr;
   std::int16_t stopCode_ = 0;
   double totalKeys_ = 0, totalValues_ = 0, totalKV_ = 0;
-  platform::RegEnumBuffers buffers_;
+  bool valueTests_ = false;  // of the running walk
+  bool keyNames_ = false;
+  std::wstring keyName_;     // of the key whose values are read
+  WalkReader* reader_ = nullptr;
   platform::NoYield noYield_;
   platform::WorkYield* yield_;
 };

@@ -29,6 +29,8 @@ void RunFileExtScan(const CategorySearch& search, CategoryHost& host) {
 void RunWalkerSearch(const CategorySearch& search, engine::RegVelmora_ScanEngCM& walker) {
   walker.RootKey(search.root);
   walker.SearchFlags(search.searchFlags);
+  // The rows tell one registry entry reached under two names by its key's own name.
+  walker.KeyNames(true);
   walker.SearchString(search.searchString);
   walker.SubKey(search.subKey);
   walker.DoSearch();

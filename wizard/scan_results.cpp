@@ -24,14 +24,15 @@ void ScanResults::Reset() {
 
 bool ScanResults::OnWalkerHit(const WalkerHit& hit, std::int32_t scanCategory) {
   const HKEY openKey = hit.raw ? hit.raw->key : nullptr;
+  const std::wstring* keyName = hit.raw ? hit.raw->keyName : nullptr;
   // An entry that has a row already keeps it, so a hit on it is not judged again: two categories
   // whose keys overlap reach many entries twice. Asked in the key of the last row only, whose
   // registry name is known; a value hit's row names its value exactly as the hit does.
   if (hit.lFound != 0 && lastKey_ && lastKey_->root == hit.Reg_Root_Key && lastKey_->subKey == hit.Sub_Key &&
-      entries_.contains(EntryIdentity(hit.Reg_Root_Key, hit.Sub_Key, false, hit.Key_Name, openKey)))
+      entries_.contains(EntryIdentity(hit.Reg_Root_Key, hit.Sub_Key, false, hit.Key_Name, openKey, keyName)))
     return false;
   auto row = ClassifyWalkerHit(hit, scanCategory);
-  return row && AddError(std::move(*row), openKey);
+  return row && AddError(std::move(*row), openKey, keyName);
 }
 
 void ScanResults::OnFileExtHit(const std::wstring& valueData, const std::wstring& keyName,
@@ -57,11 +58,12 @@ std::wstring KeyPathWithoutMerge(const std::wstring& root, const std::wstring& s
 }  // namespace
 
 std::wstring ScanResults::EntryIdentity(const std::wstring& root, const std::wstring& subKey, bool wholeKey,
-                                        const std::wstring& exactName, HKEY openKey) {
+                                        const std::wstring& exactName, HKEY openKey,
+                                        const std::wstring* keyName) {
   if (!lastKey_ || lastKey_->root != root || lastKey_->subKey != subKey) {
     // The registry's own name of the key sees through the Classes merge and every other alias;
     // asked once for a run of rows in one key (one key often holds many rows in a row).
-    std::wstring name = openKey ? engine::KeyObjectName(openKey) : std::wstring();
+    std::wstring name = keyName ? *keyName : openKey ? engine::KeyObjectName(openKey) : std::wstring();
     if (name.empty())
       if (const HKEY rootKey = platform::RootNameToHKey(root)) name = engine::KeyObjectName(rootKey, subKey);
     if (name.empty()) name = KeyPathWithoutMerge(root, subKey);
@@ -74,9 +76,9 @@ std::wstring ScanResults::EntryIdentity(const std::wstring& root, const std::wst
   return identity;
 }
 
-bool ScanResults::AddError(engine::DetectedError row, HKEY openKey) {
+bool ScanResults::AddError(engine::DetectedError row, HKEY openKey, const std::wstring* keyName) {
   std::wstring identity = EntryIdentity(row.HKEY_Root, row.Sub_Key, row.IsWholeKey(),
-                                        row.IsWholeKey() ? std::wstring() : row.ExactName(), openKey);
+                                        row.IsWholeKey() ? std::wstring() : row.ExactName(), openKey, keyName);
   return AddRow(std::move(row), std::move(identity));
 }
 

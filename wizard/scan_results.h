@@ -47,8 +47,9 @@ class ScanResults {
   // Appends a row and counts it on its category, unless the row's registry entry has a row
   // already: an entry reached twice (another spelling of its key, the Classes merge, two
   // categories whose keys overlap) keeps the row of the first category that found it.
-  // True when the row was added. openKey, when given, is the row's key held open by the caller.
-  bool AddError(engine::DetectedError row, HKEY openKey = nullptr);
+  // True when the row was added. openKey, when given, is the row's key held open by the caller;
+  // keyName, when given, the registry's own name of that key.
+  bool AddError(engine::DetectedError row, HKEY openKey = nullptr, const std::wstring* keyName = nullptr);
   // The walker's SearchKeyChanged: one more visited item.
   void OnItemVisited() { ++scannedItems_; }
 
@@ -71,7 +72,7 @@ class ScanResults {
   // The identity of an entry: the number of its key as the registry names it, whole key or
   // value, and the value's folded name.
   std::wstring EntryIdentity(const std::wstring& root, const std::wstring& subKey, bool wholeKey,
-                             const std::wstring& exactName, HKEY openKey);
+                             const std::wstring& exactName, HKEY openKey, const std::wstring* keyName = nullptr);
   // Appends the row unless its entry's identity has a row already.
   bool AddRow(engine::DetectedError row, std::wstring identity);
 

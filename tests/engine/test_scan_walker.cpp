@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -31,9 +33,11 @@ class Recorder : public engine::ScanEngEvents {
   }
   // The raw value behind each value hit, by name: type and size.
   std::map<std::wstring, std::pair<DWORD, DWORD>> raw;
+  std::map<std::wstring, std::wstring> keyNames;  // the key's own name given with its value hits, by key path
   void SearchFoundValue(std::int32_t lFound, const std::wstring& data, const std::wstring& name, const std::wstring& sub,
                         const std::wstring& root, const engine::FoundValue& value) override {
     raw[name] = {value.type, value.size};
+    if (value.keyName) keyNames[sub] = *value.keyName;
     SearchFound(lFound, data, name, sub, root);
   }
   void ScanFinished(bool v) override { log.push_back(v ? L"finished" : L"finished false"); }
@@ -255,6 +259,76 @@ TEST_F(WalkerTest, StopMidWalkEndsWithTerminatedAndRefusesLaterSearches) {
   walker.DoSearch();
   EXPECT_EQ(rec.log, std::vector<std::wstring>{L"terminated 1"});
   EXPECT_TRUE(rec.totalKeys.empty());
+}
+
+// The highest handle among many opened at once: handles are given lowest first, so a key left
+// open raises it.
+std::uintptr_t HandleHighWater(const std::wstring& subKey) {
+  std::vector<HKEY> keys(600);
+  std::uintptr_t highest = 0;
+  for (HKEY& key : keys) {
+    if (RegOpenKeyExW(HKEY_CURRENT_USER, subKey.c_str(), 0, KEY_READ, &key) != ERROR_SUCCESS) key = nullptr;
+    highest = std::max(highest, reinterpret_cast<std::uintptr_t>(key));
+  }
+  for (HKEY key : keys)
+    if (key) RegCloseKey(key);
+  return highest;
+}
+
+// More keys and values than the walk reads ahead of its events: every one is reported with its
+// key's own name, and no key stays open, whether the walk ends or is stopped.
+TEST_F(WalkerTest, WalkLargerThanItsReadAheadLeavesNoKeyOpen) {
+  constexpr int kKeys = 600, kWide = 1500;
+  for (int i = 0; i < kKeys; ++i) {
+    const std::wstring key = L"Many\\K" + std::to_wstring(i);
+    sk.SetString(key, L"a", L"C:\\a" + std::to_wstring(i));
+    sk.SetString(key, L"b", L"no path");
+  }
+  for (int i = 0; i < kWide; ++i) sk.SetString(L"Wide", L"v" + std::to_wstring(i), L"C:\\w" + std::to_wstring(i));
+  const auto prepare = [&](RegVelmora_ScanEngCM& w) {
+    w.RootKey(HKEY_CURRENT_USER);
+    w.SubKey(sk.SubKey());
+    w.SearchFlags(engine::kSearchValueData);
+    w.SearchString(L":\\");
+    w.KeyNames(true);
+  };
+  // The system keeps a handle or two for a process's first waits between threads: one stopped
+  // walk first, so the handles counted are the walk's own.
+  {
+    Recorder warm;
+    RegVelmora_ScanEngCM own(&warm);
+    warm.walker = &own;
+    warm.stopOnKeyChanged = 2;
+    prepare(own);
+    own.DoSearch();
+  }
+  const std::uintptr_t before = HandleHighWater(sk.SubKey());
+
+  prepare(walker);
+  walker.DoSearch();
+  EXPECT_EQ(rec.log.back(), L"finished");
+  EXPECT_EQ(rec.Count(L"found 2"), kKeys + kWide);
+  EXPECT_EQ(rec.totalValues.back(), 2 * kKeys + kWide);
+  ASSERT_EQ(rec.keyNames.size(), static_cast<size_t>(kKeys + 1));
+  for (const auto& [path, name] : rec.keyNames) {
+    const std::wstring tail = L"\\" + path;
+    EXPECT_TRUE(name.size() > tail.size() &&
+                _wcsicmp(name.c_str() + name.size() - tail.size(), tail.c_str()) == 0)
+        << path << L" named " << name;
+  }
+  EXPECT_EQ(HandleHighWater(sk.SubKey()), before);
+
+  for (int stopAt : {2, 300, 1200, 2000}) {
+    Recorder stopped;
+    RegVelmora_ScanEngCM own(&stopped);
+    stopped.walker = &own;
+    stopped.stopOnKeyChanged = stopAt;
+    prepare(own);
+    own.DoSearch();
+    EXPECT_EQ(stopped.log.back(), L"terminated 1") << stopAt;
+    EXPECT_EQ(stopped.keyChanges, stopAt);
+    EXPECT_EQ(HandleHighWater(sk.SubKey()), before) << stopAt;
+  }
 }
 
 TEST_F(WalkerTest, StopBeforeSearchGivesOneTermination) {

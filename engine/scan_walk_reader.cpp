@@ -27,24 +27,14 @@ constexpr DWORD kReaderNapMs = 1;
 WalkReader::WalkReader(WalkPlan plan) : plan_(std::move(plan)), ring_(kRing) {
   skipTests_ = plan_.ignoreListExists || IsDeepScanCategory(plan_.category);
   retired_.reserve(2 * kMaxOpenAhead + 64);
-  thread_ = CreateThread(
-      nullptr, 0,
-      [](void* self) -> DWORD {
-        static_cast<WalkReader*>(self)->Run();
-        return 0;
-      },
-      this, 0, nullptr);
   // Without a thread of its own the walk reads nothing: it reads as a failed walk.
-  if (!thread_) finished_.store(true);
+  if (!thread_.Start([this] { Run(); })) finished_.store(true);
 }
 
 WalkReader::~WalkReader() {
   cancel_.store(true);
   WakeReader();
-  if (thread_) {
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
-  }
+  thread_.Join();
 }
 
 // ---- the reading thread ----

@@ -13,6 +13,7 @@
 
 #include "platform/reg_enum.h"
 #include "platform/work_yield.h"
+#include "platform/worker_thread.h"
 
 namespace engine {
 
@@ -124,7 +125,7 @@ class WalkReader {
   SRWLOCK lock_ = SRWLOCK_INIT;
   CONDITION_VARIABLE walkerCv_ = CONDITION_VARIABLE_INIT;
   CONDITION_VARIABLE readerCv_ = CONDITION_VARIABLE_INIT;
-  HANDLE thread_ = nullptr;
+  platform::WorkerThread thread_;
 };
 
 }  // namespace engine

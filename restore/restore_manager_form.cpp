@@ -20,7 +20,7 @@
 #include "ui/modal.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
-#include "ui/worker_thread.h"
+#include "platform/worker_thread.h"
 
 namespace restore {
 
@@ -66,7 +66,7 @@ struct ResListForm::Reading {
   std::optional<RestoreManagerModel::Read> result;
   std::optional<ui::LongestTexts> longest;  // of result's columns, when found
   bool abandoned = false;  // the window went while ShowRestore waited
-  ui::WorkerThread worker;  // last member, first to go: joined before the rest is freed
+  platform::WorkerThread worker;  // last member, first to go: joined before the rest is freed
 };
 
 ResListForm::ResListForm()

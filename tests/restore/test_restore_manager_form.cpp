@@ -17,7 +17,7 @@
 #include "support/list_clicks.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
-#include "ui/worker_thread.h"
+#include "platform/worker_thread.h"
 
 using restore::ResListForm;
 using restoretest::BackupFolder;
@@ -120,7 +120,7 @@ TEST_F(ResListFormTest, UnreadableBackupSaysSoAndCloses) {
     ASSERT_EQ(Fake().messages.size(), 1u);
     EXPECT_EQ(LastMessage(), platform::Lang(texts::kBackupUnreadable));
     EXPECT_EQ(LastIcon(), static_cast<UINT>(MB_ICONERROR));
-    EXPECT_EQ(ui::WorkerThread::Unjoined(), 0) << file;
+    EXPECT_EQ(platform::WorkerThread::Unjoined(), 0) << file;
     EXPECT_FALSE(platform::IsBusy()) << file;
   }
 }
@@ -194,7 +194,7 @@ TEST_F(ResListFormTest, ClosedWhileReading) {
     }
     testsupport::PumpFor(300);
     EXPECT_FALSE(IsWindow(window_)) << k;
-    EXPECT_EQ(ui::WorkerThread::Unjoined(), 0) << k;
+    EXPECT_EQ(platform::WorkerThread::Unjoined(), 0) << k;
     EXPECT_FALSE(platform::IsBusy()) << k;
     EXPECT_TRUE(Fake().messages.empty()) << k;
   }

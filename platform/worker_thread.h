@@ -7,7 +7,7 @@
 
 #include <functional>
 
-namespace ui {
+namespace platform {
 
 class WorkerThread {
  public:
@@ -38,4 +38,4 @@ class WorkerThread {
   HANDLE thread_ = nullptr;
 };
 
-}  // namespace ui
+}  // namespace platform

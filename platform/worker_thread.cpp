@@ -1,9 +1,9 @@
-#include "ui/worker_thread.h"
+#include "platform/worker_thread.h"
 
 #include <atomic>
 #include <utility>
 
-namespace ui {
+namespace platform {
 
 namespace {
 std::atomic<int> unjoined{0};
@@ -66,4 +66,4 @@ void WorkerThread::Join() {
   work_ = nullptr;
 }
 
-}  // namespace ui
+}  // namespace platform

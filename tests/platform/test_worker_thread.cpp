@@ -2,12 +2,12 @@
 
 #include <atomic>
 
-#include "ui/worker_thread.h"
+#include "platform/worker_thread.h"
 
 namespace {
 
 HANDLE g_go = nullptr;
-ui::WorkerThread* g_worker = nullptr;
+platform::WorkerThread* g_worker = nullptr;
 
 // A message handled during the wait lets the work end and joins it, as a window going does.
 void CALLBACK ReleaseAndJoin(HWND, UINT, UINT_PTR id, DWORD) {
@@ -21,27 +21,27 @@ void CALLBACK ReleaseAndJoin(HWND, UINT, UINT_PTR id, DWORD) {
 TEST(WorkerThread, TheWaitHandlesMessagesAndAJoinInOneEndsIt) {
   g_go = CreateEventW(nullptr, TRUE, FALSE, nullptr);
   std::atomic<bool> done{false};
-  ui::WorkerThread worker;
+  platform::WorkerThread worker;
   g_worker = &worker;
   // The work ends only when a message handled by the wait says so.
   ASSERT_TRUE(worker.Start([&] {
     WaitForSingleObject(g_go, 10000);
     done = true;
   }));
-  EXPECT_EQ(ui::WorkerThread::Unjoined(), 1);
+  EXPECT_EQ(platform::WorkerThread::Unjoined(), 1);
   SetTimer(nullptr, 0, 20, ReleaseAndJoin);
   int ticksAfterJoin = 0;
   worker.WaitPumping(5, [&] { ticksAfterJoin += worker.Joinable() ? 0 : 1; });
   EXPECT_TRUE(done);
   EXPECT_FALSE(worker.Joinable());
   EXPECT_EQ(ticksAfterJoin, 0);
-  EXPECT_EQ(ui::WorkerThread::Unjoined(), 0);
+  EXPECT_EQ(platform::WorkerThread::Unjoined(), 0);
   CloseHandle(g_go);
 }
 
 TEST(WorkerThread, AQuitMetWhileWaitingIsLeftForTheProgramsLoop) {
   std::atomic<bool> done{false};
-  ui::WorkerThread worker;
+  platform::WorkerThread worker;
   ASSERT_TRUE(worker.Start([&] {
     Sleep(50);
     done = true;
@@ -55,9 +55,9 @@ TEST(WorkerThread, AQuitMetWhileWaitingIsLeftForTheProgramsLoop) {
 }
 
 TEST(WorkerThread, AFailingWorkEndsItsThreadQuietly) {
-  ui::WorkerThread worker;
+  platform::WorkerThread worker;
   ASSERT_TRUE(worker.Start([] { throw 1; }));
   worker.WaitPumping(5, {});
   EXPECT_FALSE(worker.Joinable());
-  EXPECT_EQ(ui::WorkerThread::Unjoined(), 0);
+  EXPECT_EQ(platform::WorkerThread::Unjoined(), 0);
 }

@@ -53,8 +53,9 @@ void WalkReader::Run() {
           const LSTATUS rc = OpenForWalk(plan_.root, plan_.subKey, &key);
           const std::uint32_t number = Opened(key);
           Held held{*this, number, key};
-          Publish(WalkRead::Kind::Start, rc, false, key, number);
-          if (key) ReadValues(key);
+          const Sizes sizes = SizesOf(key);
+          Publish(WalkRead::Kind::Start, rc, false, key, number, WantsName(key, sizes));
+          if (key) ReadValues(key, sizes);
         }
       }
       WalkFrom(plan_.root, rootName);
@@ -103,16 +104,21 @@ void WalkReader::WalkFrom(HKEY root, const std::wstring& rootName) {
           Held held{*this, number, key};
   Publish(WalkRead::Kind::Start, rc, false, key, number);
   path_ = plan_.subKey;
-  if (key) ReadLevel(key, rootName);
+  if (key) ReadLevel(key, rootName, SizesOf(key));
 }
 
 // path_ holds the key's path below the root while its level is read; it grows and shrinks in
 // place, so walking allocates nothing once the deepest path was seen (the walker's thread
 // allocates a lot, and both share the heap's lock).
-void WalkReader::ReadLevel(HKEY key, const std::wstring& rootName) {
+void WalkReader::ReadLevel(HKEY key, const std::wstring& rootName, const Sizes& sizes) {
   const std::size_t pathLength = path_.size();
   for (DWORD index = 0;; ++index) {
     WalkRead& slot = Slot();
+    if (sizes.known && index >= sizes.subKeys) {
+      slot.name.clear();
+      Publish(WalkRead::Kind::SubKey, ERROR_NO_MORE_ITEMS, false, nullptr, 0);
+      return;
+    }
     const LSTATUS rc = buffers_.EnumKey(key, index);
     if (rc != ERROR_SUCCESS) {
       slot.name.clear();
@@ -131,16 +137,25 @@ void WalkReader::ReadLevel(HKEY key, const std::wstring& rootName) {
     OpenForWalk(key, slot.name, &child);
     const std::uint32_t number = Opened(child);
     Held held{*this, number, child};
-    Publish(WalkRead::Kind::SubKey, rc, false, child, number);
+    const Sizes childSizes = SizesOf(child);
+    Publish(WalkRead::Kind::SubKey, rc, false, child, number, WantsName(child, childSizes));
     if (!child) continue;
-    if (plan_.values) ReadValues(child);
-    ReadLevel(child, rootName);
+    if (plan_.values) ReadValues(child, childSizes);
+    ReadLevel(child, rootName, childSizes);
   }
 }
 
-void WalkReader::ReadValues(HKEY key) {
+void WalkReader::ReadValues(HKEY key, const Sizes& sizes) {
   for (DWORD index = 0;; ++index) {
     WalkRead& slot = Slot();
+    if (sizes.known && index >= sizes.values) {
+      slot.type = REG_NONE;
+      slot.name.clear();
+      slot.data.clear();
+      slot.dataSize = 0;
+      Publish(WalkRead::Kind::Value, ERROR_NO_MORE_ITEMS, false, nullptr, 0);
+      return;
+    }
     const LSTATUS rc = buffers_.EnumValue(key, index, true);
     slot.type = buffers_.Type();
     slot.name.assign(buffers_.Name(), buffers_.NameLength());
@@ -178,15 +193,25 @@ WalkRead& WalkReader::Slot() {
   }
 }
 
-void WalkReader::Publish(WalkRead::Kind kind, LSTATUS rc, bool skipped, HKEY key, std::uint32_t number) {
+WalkReader::Sizes WalkReader::SizesOf(HKEY key) {
+  Sizes sizes;
+  sizes.known = key && RegQueryInfoKeyW(key, nullptr, nullptr, nullptr, &sizes.subKeys, nullptr, nullptr,
+                                        &sizes.values, nullptr, nullptr, nullptr, nullptr) == ERROR_SUCCESS;
+  return sizes;
+}
+
+// Only a key whose values are read can hold a value's row, and one without values none.
+bool WalkReader::WantsName(HKEY key, const Sizes& sizes) const {
+  return key && plan_.keyNames && plan_.values && (!sizes.known || sizes.values > 0);
+}
+
+void WalkReader::Publish(WalkRead::Kind kind, LSTATUS rc, bool skipped, HKEY key, std::uint32_t number, bool name) {
   const std::uint64_t head = head_.load(std::memory_order_relaxed);
   WalkRead& slot = ring_[head % kRing];
-  if (plan_.keyNames && (kind == WalkRead::Kind::Start || kind == WalkRead::Kind::SubKey)) {
-    if (key)
-      KeyObjectName(key, &slot.keyName);
-    else
-      slot.keyName.clear();
-  }
+  if (name)
+    KeyObjectName(key, &slot.keyName);
+  else
+    slot.keyName.clear();
   slot.kind = kind;
   slot.rc = rc;
   slot.skipped = skipped;

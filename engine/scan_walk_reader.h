@@ -87,14 +87,22 @@ class WalkReader {
   // Opens a key for the walk; the handle is nullptr when it does not open.
   LSTATUS OpenForWalk(HKEY parent, const std::wstring& path, HKEY* key);
   void WalkFrom(HKEY root, const std::wstring& rootName);
-  void ReadLevel(HKEY key, const std::wstring& rootName);
-  void ReadValues(HKEY key);
+  // How many sub-keys and values a key holds, told by one call: the enumerations then end
+  // without a call that only finds there is nothing more. Not known when the call fails.
+  struct Sizes {
+    bool known = false;
+    DWORD subKeys = 0, values = 0;
+  };
+  static Sizes SizesOf(HKEY key);
+  bool WantsName(HKEY key, const Sizes& sizes) const;
+  void ReadLevel(HKEY key, const std::wstring& rootName, const Sizes& sizes);
+  void ReadValues(HKEY key, const Sizes& sizes);
   // The sub-key at path_ is excluded in the deep scan or on the ignore list.
   bool Skips(const std::wstring& rootName);
   // The slot the next read goes into, once there is room; throws Cancelled when stopped.
   WalkRead& Slot();
   void Publish();
-  void Publish(WalkRead::Kind kind, LSTATUS rc, bool skipped, HKEY key, std::uint32_t number);
+  void Publish(WalkRead::Kind kind, LSTATUS rc, bool skipped, HKEY key, std::uint32_t number, bool name = false);
   std::uint32_t Opened(HKEY key);
   // The reading thread is done walking a key: closed once the walker is past it.
   void Retire(std::uint32_t number, HKEY key);

@@ -24,17 +24,24 @@ constexpr DWORD kReaderNapMs = 1;
 
 }  // namespace
 
-WalkReader::WalkReader(WalkPlan plan) : plan_(std::move(plan)), ring_(kRing) {
+WalkReader::WalkReader(WalkPlan plan, std::vector<WalkRead>& ring) : plan_(std::move(plan)), ring_(ring) {
+  ring_.resize(kRing);
   skipTests_ = plan_.ignoreListExists || IsDeepScanCategory(plan_.category);
   retired_.reserve(2 * kMaxOpenAhead + 64);
   // Without a thread of its own the walk reads nothing: it reads as a failed walk.
-  if (!thread_.Start([this] { Run(); })) finished_.store(true);
+  // Its frames are small: a level of the walk costs a few hundred bytes.
+  constexpr SIZE_T kStackBytes = 256 * 1024;
+  if (!thread_.Start([this] { Run(); }, kStackBytes)) finished_.store(true);
 }
 
 WalkReader::~WalkReader() {
   cancel_.store(true);
   WakeReader();
   thread_.Join();
+  // A huge value read once keeps no memory for the rest of the scan.
+  constexpr std::size_t kKeptBytes = 64 * 1024;
+  for (WalkRead& slot : ring_)
+    if (slot.data.capacity() > kKeptBytes) std::vector<BYTE>().swap(slot.data);
 }
 
 // ---- the reading thread ----

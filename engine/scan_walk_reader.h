@@ -59,7 +59,9 @@ struct WalkPlan {
 //                ERROR_MORE_DATA.
 class WalkReader {
  public:
-  explicit WalkReader(WalkPlan plan);
+  // ring: the slots the reads go through, kept by the caller from one walk to the next so their
+  // buffers are made once per scan, not once per walk.
+  WalkReader(WalkPlan plan, std::vector<WalkRead>& ring);
   // Stops the reading, waits for its thread and closes every key it opened.
   ~WalkReader();
   WalkReader(const WalkReader&) = delete;
@@ -112,7 +114,7 @@ class WalkReader {
   bool ReaderMayGo() const;
 
   WalkPlan plan_;
-  std::vector<WalkRead> ring_;
+  std::vector<WalkRead>& ring_;
   platform::RegEnumBuffers buffers_;  // the reading thread's
   bool skipTests_ = false;            // a sub-key may be passed over at all
   std::wstring path_, fullPath_;

@@ -38,7 +38,7 @@ void RegVelmora_ScanEngCM::DoSearch() {
   plan.category = Scan().ScanCategory;
   plan.ignoreListExists = Ignore().exists;
   if (plan.ignoreListExists) plan.ignoredSubKeys = Ignore().SubKeys;
-  WalkReader reader(std::move(plan));
+  WalkReader reader(std::move(plan), readSlots_);
   reader_ = &reader;
   struct Detach {
     WalkReader*& reader;

@@ -6,13 +6,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "engine/scan_walk_reader.h"
 
 #include "platform/work_yield.h"
 
 namespace engine {
-
-class WalkReader;
-struct WalkRead;
 
 // Bits of SearchFlags.
 enum SearchFlagBits : std::int32_t {
@@ -115,6 +115,7 @@ class RegVelmora_ScanEngCM {
   bool keyNames_ = false;
   std::wstring keyName_;     // of the key whose values are read
   WalkReader* reader_ = nullptr;
+  std::vector<WalkRead> readSlots_;  // the read-ahead's, kept from walk to walk
   platform::NoYield noYield_;
   platform::WorkYield* yield_;
 };

@@ -11,10 +11,11 @@ std::atomic<int> unjoined{0};
 
 int WorkerThread::Unjoined() { return unjoined.load(); }
 
-bool WorkerThread::Start(std::function<void()> work) {
+bool WorkerThread::Start(std::function<void()> work, SIZE_T stackBytes) {
   if (thread_) return false;
   work_ = std::move(work);
-  thread_ = CreateThread(nullptr, 0, &WorkerThread::Run, this, 0, nullptr);
+  thread_ = CreateThread(nullptr, stackBytes, &WorkerThread::Run, this,
+                         stackBytes ? STACK_SIZE_PARAM_IS_A_RESERVATION : 0, nullptr);
   if (!thread_) {
     work_ = nullptr;
     return false;

@@ -19,7 +19,8 @@ class WorkerThread {
 
   // Runs work on a new thread. False when no thread could be made (work did not run). An
   // exception out of work ends the thread quietly: work keeps its outcome in its own state.
-  bool Start(std::function<void()> work);
+  // stackBytes: the thread's stack, when the work needs less than a default thread's (0).
+  bool Start(std::function<void()> work, SIZE_T stackBytes = 0);
   // Started and not yet joined.
   bool Joinable() const { return thread_ != nullptr; }
   // Handles messages until the work has ended, and calls tick after each batch of messages and

@@ -1,6 +1,5 @@
 #include "engine/scan_walk_reader.h"
 
-#include <algorithm>
 #include <new>
 
 #include "engine/registry_key_identity.h"
@@ -20,7 +19,8 @@ constexpr std::uint32_t kMaxOpenAhead = 256;
 // A waiting walker is woken for a batch of reads, not for each: each wake costs the reader a call.
 constexpr std::uint64_t kWakeBatch = 192;
 constexpr DWORD kWalkerNapMs = 10;
-constexpr DWORD kReaderNapMs = 1;
+constexpr DWORD kReaderNapMs = 1;      // while it closes the keys the walker has passed
+constexpr DWORD kReaderFullNapMs = 10;  // while the walker is too far behind (it wakes the reader)
 
 }  // namespace
 
@@ -28,9 +28,9 @@ WalkReader::WalkReader(WalkPlan plan, std::vector<WalkRead>& ring) : plan_(std::
   ring_.resize(kRing);
   skipTests_ = plan_.ignoreListExists || IsDeepScanCategory(plan_.category);
   retired_.reserve(2 * kMaxOpenAhead + 64);
-  // Without a thread of its own the walk reads nothing: it reads as a failed walk.
   // Its frames are small: a level of the walk costs a few hundred bytes.
   constexpr SIZE_T kStackBytes = 256 * 1024;
+  // Without a thread of its own the walk reads nothing: it reads as a failed walk.
   if (!thread_.Start([this] { Run(); }, kStackBytes)) finished_.store(true);
 }
 
@@ -108,7 +108,7 @@ void WalkReader::WalkFrom(HKEY root, const std::wstring& rootName) {
   HKEY key = nullptr;
   const LSTATUS rc = OpenForWalk(root, plan_.subKey, &key);
   const std::uint32_t number = Opened(key);
-          Held held{*this, number, key};
+  Held held{*this, number, key};
   Publish(WalkRead::Kind::Start, rc, false, key, number);
   path_ = plan_.subKey;
   if (key) ReadLevel(key, rootName, SizesOf(key));
@@ -194,7 +194,7 @@ WalkRead& WalkReader::Slot() {
     AcquireSRWLockExclusive(&lock_);
     readerWaiting_.store(true);
     const bool stillFull = head - tail_.load() >= kRing || nextNumber_.load() - released_.load() >= kMaxOpenAhead;
-    if (stillFull && !cancel_.load()) SleepConditionVariableSRW(&readerCv_, &lock_, kReaderNapMs * 10, 0);
+    if (stillFull && !cancel_.load()) SleepConditionVariableSRW(&readerCv_, &lock_, kReaderFullNapMs, 0);
     readerWaiting_.store(false);
     ReleaseSRWLockExclusive(&lock_);
   }

@@ -8,7 +8,6 @@
 #include "engine/scan_state.h"
 #include "engine/scan_walk_reader.h"
 #include "platform/advanced_registry.h"
-#include "platform/reg_key.h"
 #include "platform/text_case.h"
 
 namespace engine {

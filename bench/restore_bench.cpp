@@ -1,14 +1,17 @@
 // The Restore Manager with a large backup: (i) opening it in the window until its rows show,
 // against reading the same file through the model without a window; (j) restoring every entry
-// from the window, against a bare write of the same entries. Each time is the smaller of two
-// runs. Run by `make bench` (tools/run-bench.sh) in the bench's own Wine prefix, or alone:
-// `wine build/bench/restore_bench.exe` with that prefix.
+// from the window, against a bare write of the same entries. Each time of (i) is the smallest of
+// five runs (each takes a fraction of a second and the host's noise is of the size measured),
+// each of (j) the smaller of two. Run by `make bench` (tools/run-bench.sh) in the bench's own
+// Wine prefix, or alone: `wine build/bench/restore_bench.exe` with that prefix;
+// RESTORE_BENCH_PHASES=i measures (i) alone.
 #include <windows.h>
 #include <commctrl.h>
 #include <psapi.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -30,6 +33,7 @@ using bench::Seconds;
 namespace {
 
 constexpr int kKeys = 1000, kValuesPerKey = 100;  // 100,000 typed entries
+constexpr int kOpenRuns = 5;
 const std::wstring kRoot = L"Software\\ClerovanRestoreBench";
 
 double PrivateKb() {
@@ -150,7 +154,7 @@ int wmain() {
 
   // (i) The model alone, then the window until its rows show.
   double model = 1e9, window = 1e9, kbPerRow = 0;
-  for (int run = 0; run < 2; ++run) {
+  for (int run = 0; run < kOpenRuns; ++run) {
     restore::RestoreManagerModel session;
     const auto t0 = Now();
     if (!session.Load(folder, L"bench.reg")) {
@@ -177,7 +181,7 @@ int wmain() {
     return form;
   };
   // (i) before any registry write: the server saving a grown registry slows every window call.
-  for (int run = 0; run < 2; ++run) {
+  for (int run = 0; run < kOpenRuns; ++run) {
     double seconds = 0;
     restore::ResListForm* form = open(&seconds);
     if (!form) {
@@ -189,7 +193,9 @@ int wmain() {
   }
   // (j) Every entry restored from the window after the tree was removed, then the bare write.
   double restoreWindow = 1e9, bare = 1e9;
-  for (int run = 0; run < 2; ++run) {
+  wchar_t phases[8] = {};
+  const bool onlyOpen = GetEnvironmentVariableW(L"RESTORE_BENCH_PHASES", phases, 8) && !std::wcschr(phases, L'j');
+  for (int run = 0; run < (onlyOpen ? 0 : 2); ++run) {
     double seconds = 0;
     restore::ResListForm* form = open(&seconds);
     if (!form) return 1;
@@ -209,10 +215,12 @@ int wmain() {
   }
   std::wprintf(L"(i) open %zu entries: model %.2f s, Restore Manager until its rows show %.2f s, %.2f KB per row\n",
                entries.size(), model, window, kbPerRow);
-  std::wprintf(L"(j) restore %zu entries: from the window %.2f s, bare RegSetValueExW %.2f s\n", entries.size(),
+  if (!onlyOpen)
+    std::wprintf(L"(j) restore %zu entries: from the window %.2f s, bare RegSetValueExW %.2f s\n", entries.size(),
                restoreWindow, bare);
-  std::wprintf(L"ratio i = %.2f (target <= 1.15)\nratio j = %.2f (target <= 1.5)\nmemory %.2f KB per row (target <= 1)\n",
-               window / model, restoreWindow / bare, kbPerRow);
+  std::wprintf(L"ratio i = %.2f (target <= 1.15)\n", window / model);
+  if (!onlyOpen) std::wprintf(L"ratio j = %.2f (target <= 1.5)\n", restoreWindow / bare);
+  std::wprintf(L"memory %.2f KB per row (target <= 1)\n", kbPerRow);
   DeleteFileW((folder + L"\\bench.reg").c_str());
   DeleteFileW((folder + L"\\bench.rvreg").c_str());
   RemoveDirectoryW(folder.c_str());

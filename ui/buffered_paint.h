@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/dib.h"
 #include "ui/gdi.h"
 
 namespace ui {
@@ -21,7 +22,11 @@ class BackBuffer {
     Release();
     if (!like) return false;
     dc_.Reset(CreateCompatibleDC(like));
-    bitmap_.Reset(dc_ ? CreateCompatibleBitmap(like, std::max(w, 1), std::max(h, 1)) : nullptr);
+    // A DIB of its own, not a bitmap compatible with the screen: under Wine that one costs a
+    // display query per bitmap, and so does every bitmap a drawing makes compatible with it.
+    const BITMAPINFO bi = platform::TopDownBitmapInfo(std::max(w, 1), std::max(h, 1));
+    void* bits = nullptr;
+    bitmap_.Reset(dc_ ? CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr);
     if (!bitmap_) {
       Release();
       return false;
@@ -29,6 +34,18 @@ class BackBuffer {
     selected_.emplace(dc_, bitmap_);
     width_ = std::max(w, 1);
     height_ = std::max(h, 1);
+    return true;
+  }
+
+  // Holds bitmap (w x h) instead: a picture kept selected for drawing from.
+  bool Hold(Bitmap bitmap, int w, int h) {
+    Release();
+    dc_.Reset(bitmap ? CreateCompatibleDC(nullptr) : nullptr);
+    if (!dc_) return false;
+    bitmap_ = std::move(bitmap);
+    selected_.emplace(dc_, bitmap_);
+    width_ = w;
+    height_ = h;
     return true;
   }
 
@@ -47,6 +64,38 @@ class BackBuffer {
   std::optional<SelectScope> selected_;
   int width_ = 0, height_ = 0;
 };
+
+// A control's own paint (WM_PAINT with an HDC) taken through buffer: drawn there after the
+// control's own erase when erase, then the part to paint copied to the screen, less `skip` (a
+// child window that paints itself). callOld(msg, hdc) sends msg to the control's own procedure.
+// Nothing goes to the screen half-drawn, and what the control draws lands on a memory surface:
+// under Wine a drawing that makes a compatible bitmap of a window's DC talks to the X server.
+template <class CallOld>
+void PaintControlThrough(HWND hwnd, BackBuffer& buffer, bool erase, HWND skip, CallOld callOld) {
+  PAINTSTRUCT ps;
+  HDC screen = BeginPaint(hwnd, &ps);
+  if (!screen) return;
+  RECT client;
+  GetClientRect(hwnd, &client);
+  const RECT& dirty = ps.rcPaint;
+  HDC target = buffer.Ensure(screen, client.right, client.bottom) ? buffer.dc() : screen;
+  const int saved = SaveDC(target);
+  IntersectClipRect(target, dirty.left, dirty.top, dirty.right, dirty.bottom);  // it draws only what meets it
+  if (erase) callOld(WM_ERASEBKGND, target);
+  callOld(WM_PAINT, target);
+  RestoreDC(target, saved);
+  if (target != screen) {
+    if (skip && IsWindowVisible(skip)) {
+      RECT r;
+      GetWindowRect(skip, &r);
+      MapWindowPoints(nullptr, hwnd, reinterpret_cast<POINT*>(&r), 2);
+      ExcludeClipRect(screen, r.left, r.top, r.right, r.bottom);
+    }
+    BitBlt(screen, dirty.left, dirty.top, dirty.right - dirty.left, dirty.bottom - dirty.top, target, dirty.left,
+           dirty.top, SRCCOPY);
+  }
+  EndPaint(hwnd, &ps);
+}
 
 // One paint through a buffer of width x height: draw into dc(); at the scope's end the buffer
 // is copied to `target` at (x, y). False (and nothing copied) when no buffer could be made.

@@ -8,10 +8,6 @@
 
 namespace ui {
 
-namespace {
-constexpr UINT_PTR kSubclassId = 1;
-}  // namespace
-
 void CopyItemText(LVITEMW& item, const std::wstring& text) {
   if (!(item.mask & LVIF_TEXT) || !item.pszText || item.pszText == LPSTR_TEXTCALLBACKW || item.cchTextMax <= 0)
     return;
@@ -95,7 +91,8 @@ ImageList RiskImageList(const Image32 (&pictures)[3]) {
 CheckListView::~CheckListView() {
   // The window may outlive this object: it keeps neither the procedure nor the boxes.
   if (hwnd_ && IsWindow(hwnd_)) {
-    RemoveWindowSubclass(hwnd_, ListProc, kSubclassId);
+    headerHook_.Remove();
+    listHook_.Remove();
     ListView_SetImageList(hwnd_, nullptr, LVSIL_STATE);
   }
 }
@@ -108,14 +105,72 @@ HWND CheckListView::Create(HWND parent, int id, HIMAGELIST icons, DWORD style, D
                           0, 0, 10, 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                           GetModuleHandleW(nullptr), nullptr);
   if (!hwnd_) return nullptr;
-  ListView_SetExtendedListViewStyle(hwnd_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES | LVS_EX_DOUBLEBUFFER);
+  ListView_SetExtendedListViewStyle(hwnd_, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
   ListView_SetImageList(hwnd_, icons, LVSIL_SMALL);
   checkImages_ = CheckBoxImages();
+  MakeRowImages(icons);
   ListView_SetImageList(hwnd_, checkImages_.get(), LVSIL_STATE);
   // The check boxes of a virtual list come from the state images and the model's answer.
   ListView_SetCallbackMask(hwnd_, LVIS_STATEIMAGEMASK);
-  SetWindowSubclass(hwnd_, ListProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  // Both paint through buffers of their own: the list's rows and the header's themed parts cost
+  // a fraction on a memory surface of what they cost on the window's.
+  listHook_.Install(hwnd_, ListProc, this);
+  if (HWND header = ListView_GetHeader(hwnd_)) headerHook_.Install(header, HeaderProc, this);
   return hwnd_;
+}
+
+// One strip of premultiplied pixels: the two boxes, then the icons. Drawn with one blend each
+// from a DC kept for the list's life, where an image list makes a DC and a bitmap per drawing.
+void CheckListView::MakeRowImages(HIMAGELIST icons) {
+  iconCount_ = icons ? ImageList_GetImageCount(icons) : 0;
+  const int count = 2 + iconCount_;
+  const BITMAPINFO bi = platform::TopDownBitmapInfo(count * kImageSize, kImageSize);
+  void* bits = nullptr;
+  Bitmap strip(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!strip) return;
+  auto* pixels = static_cast<DWORD*>(bits);
+  const int stride = count * kImageSize;
+  // Each image drawn once on black and once on white: where the two differ it is transparent.
+  auto take = [&](HIMAGELIST list, int index, int slot) {
+    MemoryDC mem(CreateCompatibleDC(nullptr));
+    const BITMAPINFO one = platform::TopDownBitmapInfo(kImageSize, kImageSize);
+    void* onBlack = nullptr;
+    void* onWhite = nullptr;
+    Bitmap black(CreateDIBSection(nullptr, &one, DIB_RGB_COLORS, &onBlack, nullptr, 0));
+    Bitmap white(CreateDIBSection(nullptr, &one, DIB_RGB_COLORS, &onWhite, nullptr, 0));
+    if (!black || !white) return;
+    RECT all{0, 0, kImageSize, kImageSize};
+    for (auto [bitmap, brush] : {std::pair{HBITMAP(black), BLACK_BRUSH}, std::pair{HBITMAP(white), WHITE_BRUSH}}) {
+      SelectScope selected(mem, bitmap);
+      FillRect(mem, &all, static_cast<HBRUSH>(GetStockObject(brush)));
+      ImageList_Draw(list, index, mem, 0, 0, ILD_NORMAL);
+    }
+    GdiFlush();
+    const auto* b = static_cast<const DWORD*>(onBlack);
+    const auto* w = static_cast<const DWORD*>(onWhite);
+    for (int y = 0; y < kImageSize; ++y)
+      for (int x = 0; x < kImageSize; ++x) {
+        const DWORD pb = b[y * kImageSize + x], pw = w[y * kImageSize + x];
+        // Opaque where both agree; a one-bit mask leaves nothing in between.
+        pixels[y * stride + slot * kImageSize + x] = (pb & 0xFFFFFF) == (pw & 0xFFFFFF) ? (pb & 0xFFFFFF) | 0xFF000000u : 0;
+      }
+  };
+  take(checkImages_.get(), 0, 0);
+  take(checkImages_.get(), 1, 1);
+  for (int i = 0; i < iconCount_; ++i) take(icons, i, 2 + i);
+  rowImages_.Hold(std::move(strip), count * kImageSize, kImageSize);
+}
+
+// The list keeps the images' room in a row whether it draws them or not: asked where its small
+// icon goes, the box is the image before it.
+void CheckListView::FindImagesLeft() {
+  const int top = ListView_GetTopIndex(hwnd_);
+  if (top < 0 || static_cast<std::size_t>(top) >= order_.size()) return;
+  const bool painting = painting_;
+  painting_ = false;
+  RECT icon{};
+  if (ListView_GetItemRect(hwnd_, top, &icon, LVIR_ICON)) imagesLeft_ = icon.left - kImageSize;
+  painting_ = painting;
 }
 
 int CheckListView::CheckBoxAt(POINT pt) const {
@@ -129,8 +184,8 @@ int CheckListView::CheckBoxAt(POINT pt) const {
 
 // A press on the box turns it over as it goes down, as a check box does; the rest of the press
 // (selection, focus) is the list's own. A release without its press does nothing.
-LRESULT CALLBACK CheckListView::ListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR, DWORD_PTR self) {
-  auto* list = reinterpret_cast<CheckListView*>(self);
+LRESULT CALLBACK CheckListView::ListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* list = ProcHook::Object<CheckListView>(hwnd);
   switch (msg) {
     case WM_LBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
@@ -138,12 +193,41 @@ LRESULT CALLBACK CheckListView::ListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
       if (position >= 0) list->ToggleAt(position);
       break;
     }
+    case WM_ERASEBKGND:
+      return 1;  // the paint erases in its buffer
+    case WM_PAINT:
+      if (wp) break;
+      PaintControlThrough(hwnd, list->buffer_, true, ListView_GetHeader(hwnd), [list, hwnd](UINT m, HDC dc) {
+        list->painting_ = m == WM_PAINT;
+        list->listHook_.CallOld(hwnd, m, reinterpret_cast<WPARAM>(dc), 0);
+        list->painting_ = false;
+      });
+      return 0;
     case WM_NCDESTROY:
-      RemoveWindowSubclass(hwnd, ListProc, kSubclassId);
+      list->listHook_.Remove();
       break;
     default: break;
   }
-  return DefSubclassProc(hwnd, msg, wp, lp);
+  return list->listHook_.CallOld(hwnd, msg, wp, lp);
+}
+
+LRESULT CALLBACK CheckListView::HeaderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  auto* list = ProcHook::Object<CheckListView>(hwnd);
+  switch (msg) {
+    case WM_ERASEBKGND:
+      return 1;  // the paint erases in its buffer
+    case WM_PAINT:
+      if (wp) break;
+      PaintControlThrough(hwnd, list->headerBuffer_, true, nullptr, [list, hwnd](UINT m, HDC dc) {
+        list->headerHook_.CallOld(hwnd, m, reinterpret_cast<WPARAM>(dc), 0);
+      });
+      return 0;
+    case WM_NCDESTROY:
+      list->headerHook_.Remove();
+      break;
+    default: break;
+  }
+  return list->headerHook_.CallOld(hwnd, msg, wp, lp);
 }
 
 void CheckListView::Sync(bool scrollToEnd) {
@@ -214,8 +298,8 @@ void CheckListView::HoldRedraw(bool hold) {
   scrollToEndHeld_ = false;
   if (shown) ShowWindow(hwnd_, SW_SHOWNA);
   if (focused && GetFocus() != hwnd_) SetFocus(hwnd_);
-  // The header is a window of its own: it is drawn again with the lines.
-  RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  // Shown again, the whole list, its header and its frame wait to be drawn: drawn now, once.
+  RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
 }
 
 void CheckListView::Sort(int column) {
@@ -257,9 +341,12 @@ void CheckListView::FillItem(LVITEMW& item) {
   const std::size_t row = RowAt(item.iItem);
   if (!model_ || row == kNoRow || row >= model_->RowCount()) return;
   if (item.mask & LVIF_TEXT) CopyItemText(item, model_->CellText(row, item.iSubItem));
-  if ((item.mask & LVIF_IMAGE) && item.iSubItem == 0) item.iImage = model_->RowIcon(row);
+  // While the list paints, the row's images are drawn after it, from rowImages_.
+  const bool own = painting_ && rowImages_.dc();
+  if ((item.mask & LVIF_IMAGE) && item.iSubItem == 0) item.iImage = own ? I_IMAGENONE : model_->RowIcon(row);
   if ((item.mask & LVIF_STATE) && item.iSubItem == 0) {
-    item.state = (item.state & ~LVIS_STATEIMAGEMASK) | INDEXTOSTATEIMAGEMASK(model_->RowChecked(row) ? 2 : 1);
+    item.state = (item.state & ~LVIS_STATEIMAGEMASK) |
+                 INDEXTOSTATEIMAGEMASK(own ? 0 : model_->RowChecked(row) ? 2 : 1);
     item.stateMask |= LVIS_STATEIMAGEMASK;
   }
 }
@@ -271,12 +358,26 @@ void CheckListView::PrePaintItem(NMLVCUSTOMDRAW& draw) const {
   if (!model_ || row == kNoRow || row >= model_->RowCount()) return;
   const COLORREF colour = model_->RowTextColour(row);
   if (colour != CLR_DEFAULT) draw.clrText = colour;
-  if ((draw.nmcd.uItemState & CDIS_SELECTED) ||
-      (ListView_GetItemState(hwnd_, static_cast<int>(draw.nmcd.dwItemSpec), LVIS_SELECTED) & LVIS_SELECTED)) {
+  if ((draw.nmcd.uItemState & CDIS_SELECTED) || static_cast<int>(draw.nmcd.dwItemSpec) == paintSelected_) {
     draw.nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED);
     draw.clrTextBk = kSelectedBack;
     if (colour == CLR_DEFAULT) draw.clrText = GetSysColor(COLOR_WINDOWTEXT);
   }
+}
+
+void CheckListView::PostPaintItem(const NMLVCUSTOMDRAW& draw) {
+  const std::size_t row = RowAt(static_cast<int>(draw.nmcd.dwItemSpec));
+  if (!model_ || row == kNoRow || row >= model_->RowCount()) return;
+  const int top = draw.nmcd.rc.top + (draw.nmcd.rc.bottom - draw.nmcd.rc.top - kImageSize) / 2;
+  const int left = imagesLeft_;
+  const BLENDFUNCTION blend{AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+  HDC dc = draw.nmcd.hdc;
+  GdiAlphaBlend(dc, left, top, kImageSize, kImageSize, rowImages_.dc(), (model_->RowChecked(row) ? 1 : 0) * kImageSize, 0,
+                kImageSize, kImageSize, blend);
+  const int icon = model_->RowIcon(row);
+  if (icon >= 0 && icon < iconCount_)
+    GdiAlphaBlend(dc, left + kImageSize, top, kImageSize, kImageSize, rowImages_.dc(), (2 + icon) * kImageSize, 0,
+                  kImageSize, kImageSize, blend);
 }
 
 bool CheckListView::Notify(NMHDR* hdr, LRESULT* result) {
@@ -314,10 +415,18 @@ bool CheckListView::Notify(NMHDR* hdr, LRESULT* result) {
     case NM_CUSTOMDRAW: {
       auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);
       if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
+        // Asked once per paint, not once per line.
+        paintSelected_ = ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED);
+        if (painting_) FindImagesLeft();
         *result = CDRF_NOTIFYITEMDRAW;
       } else {
-        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) PrePaintItem(*draw);
-        *result = CDRF_DODEFAULT;
+        if (draw->nmcd.dwDrawStage == CDDS_ITEMPREPAINT) {
+          PrePaintItem(*draw);
+          *result = painting_ && rowImages_.dc() ? CDRF_NOTIFYPOSTPAINT : CDRF_DODEFAULT;
+        } else {
+          if (draw->nmcd.dwDrawStage == CDDS_ITEMPOSTPAINT) PostPaintItem(*draw);
+          *result = CDRF_DODEFAULT;
+        }
       }
       return true;
     }

@@ -12,9 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "ui/buffered_paint.h"
 #include "ui/gdi.h"
 #include "ui/image32.h"
 #include "ui/list_columns.h"
+#include "ui/proc_hook.h"
 
 namespace ui {
 
@@ -90,11 +92,15 @@ class CheckListView {
   bool Notify(NMHDR* hdr, LRESULT* result);
 
  private:
-  static LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp, UINT_PTR id, DWORD_PTR self);
+  static LRESULT CALLBACK ListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
+  static LRESULT CALLBACK HeaderProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp);
   // The position whose check box is under a point of the client area, or -1.
   int CheckBoxAt(POINT pt) const;
   void FillItem(LVITEMW& item);
   void PrePaintItem(NMLVCUSTOMDRAW& draw) const;
+  void PostPaintItem(const NMLVCUSTOMDRAW& draw);
+  void MakeRowImages(HIMAGELIST icons);
+  void FindImagesLeft();
 
   HWND hwnd_ = nullptr;
   ImageList checkImages_;
@@ -105,6 +111,16 @@ class CheckListView {
   std::size_t fittedRows_ = 0;  // the row count the column widths were fitted to; 0: fit anew
   bool held_ = false;
   bool scrollToEndHeld_ = false;  // a Sync while held asked for the last row in view
+  // The list and its header paint through buffers of their own; while the list's own paint runs
+  // it draws no row images: they are blended from rowImages_ after each line.
+  static constexpr int kImageSize = 16;
+  BackBuffer buffer_, headerBuffer_;
+  BackBuffer rowImages_;  // the two boxes, then the icons
+  int iconCount_ = 0;
+  bool painting_ = false;
+  int paintSelected_ = -1;  // the selected line, asked once per paint
+  int imagesLeft_ = 0;      // where the lines' boxes start in this paint
+  ProcHook listHook_, headerHook_;  // last: put back before the rest goes
 };
 
 }  // namespace ui

@@ -148,14 +148,26 @@ TEST_F(CheckListTest, OnlyTheBoxSpaceAndTheOwnersCommandsTurnACheckOver) {
   }
 }
 
-TEST_F(CheckListTest, DrawsCheckedAndUncheckedBoxesAndKeepsASelectedRowsColour) {
+// Printed, the list draws its rows' images itself; on screen it paints through its buffer and
+// the images are blended after each line: both show the same.
+class CheckListDrawTest : public CheckListTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(CheckListDrawTest, DrawsCheckedAndUncheckedBoxesAndKeepsASelectedRowsColour) {
+  const bool onScreen = GetParam();
   rows_.checked = {true, false, false};
   ListView_SetItemState(List(), 1, LVIS_SELECTED, LVIS_SELECTED);
   list_.Refresh();
   RECT client;
   GetClientRect(List(), &client);
   testsupport::OffscreenCanvas canvas(client.right, client.bottom, RGB(255, 255, 255));
-  SendMessageW(List(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT | PRF_ERASEBKGND);
+  if (onScreen) {
+    UpdateWindow(List());
+    HDC screen = GetDC(List());
+    BitBlt(canvas.Dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+    ReleaseDC(List(), screen);
+  } else {
+    SendMessageW(List(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(canvas.Dc()), PRF_CLIENT | PRF_ERASEBKGND);
+  }
   // The tick is the only green of a box; a checked box shows it, an unchecked one does not.
   auto tickIn = [&](int position) {
     const POINT box = Box(position);
@@ -184,6 +196,8 @@ TEST_F(CheckListTest, DrawsCheckedAndUncheckedBoxesAndKeepsASelectedRowsColour) 
   EXPECT_GT(back, 0) << "the selection shows";
   EXPECT_GT(text, 0) << "the row's green text shows";
 }
+
+INSTANTIATE_TEST_SUITE_P(PrintedAndOnScreen, CheckListDrawTest, testing::Bool());
 
 // A fill with the redraw held still ends with the last row in view and the rows drawn.
 TEST_F(CheckListTest, AHeldFillScrollsToTheLastRowWhenLetGo) {

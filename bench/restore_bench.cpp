@@ -1,8 +1,8 @@
 // The Restore Manager with a large backup: (i) opening it in the window until its rows show,
 // against reading the same file through the model without a window; (j) restoring every entry
 // from the window, against a bare write of the same entries. Each time of (i) is the smallest of
-// five runs (each takes a fraction of a second and the host's noise is of the size measured),
-// each of (j) the smaller of two. Run by `make bench` (tools/run-bench.sh) in the bench's own
+// five runs (each takes a fraction of a second and the host's noise is of the size measured), the
+// model's and the window's taken in turns; each of (j) the smaller of two. Run by `make bench` (tools/run-bench.sh) in the bench's own
 // Wine prefix, or alone: `wine build/bench/restore_bench.exe` with that prefix;
 // RESTORE_BENCH_PHASES=i measures (i) alone.
 #include <windows.h>
@@ -152,18 +152,8 @@ int wmain() {
   restore::Selection().SelectedBackupFile = L"bench.reg";
   std::wprintf(L"backup of %zu typed entries written\n", entries.size());
 
-  // (i) The model alone, then the window until its rows show.
-  double model = 1e9, window = 1e9, kbPerRow = 0;
-  for (int run = 0; run < kOpenRuns; ++run) {
-    restore::RestoreManagerModel session;
-    const auto t0 = Now();
-    if (!session.Load(folder, L"bench.reg")) {
-      std::fwprintf(stderr, L"cannot read the backup\n");
-      return 1;
-    }
-    model = std::min(model, Seconds(t0, Now()));
-  }
   // The window loaded, shown and read until its rows are drawn; its time into *seconds.
+  double kbPerRow = 0;
   auto open = [&](double* seconds) -> restore::ResListForm* {
     Settle(100);
     const double kb0 = PrivateKb();
@@ -180,8 +170,20 @@ int wmain() {
     if (rows != static_cast<int>(entries.size())) std::fwprintf(stderr, L"the list shows %d rows\n", rows);
     return form;
   };
-  // (i) before any registry write: the server saving a grown registry slows every window call.
+  // (i) The model alone and the window until its rows show, taken in turns so that a host that
+  // slows down or speeds up over the seconds of the runs weighs on both alike. Before any
+  // registry write: the server saving a grown registry slows every window call.
+  double model = 1e9, window = 1e9;
   for (int run = 0; run < kOpenRuns; ++run) {
+    {
+      restore::RestoreManagerModel session;
+      const auto t0 = Now();
+      if (!session.Load(folder, L"bench.reg")) {
+        std::fwprintf(stderr, L"cannot read the backup\n");
+        return 1;
+      }
+      model = std::min(model, Seconds(t0, Now()));
+    }
     double seconds = 0;
     restore::ResListForm* form = open(&seconds);
     if (!form) {

@@ -13,6 +13,7 @@
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/window_utils.h"
+#include "platform/worker_thread.h"
 #include "restore/backup_selection.h"
 #include "restore/form_parts.h"
 #include "restore/restore_texts.h"
@@ -20,7 +21,6 @@
 #include "ui/modal.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
-#include "platform/worker_thread.h"
 
 namespace restore {
 

@@ -11,19 +11,6 @@ namespace restore {
 
 namespace {
 
-// Marks the model running for a scope; the busy guard keeps other work from starting.
-class RunScope {
- public:
-  explicit RunScope(bool& running) : running_(running), busy_(platform::BusyWork::Restore) { running_ = true; }
-  ~RunScope() { running_ = false; }
-  RunScope(const RunScope&) = delete;
-  RunScope& operator=(const RunScope&) = delete;
-
- private:
-  bool& running_;
-  platform::BusyScope busy_;
-};
-
 const wchar_t* const kPairExtensions[] = {L".reg", L".rvreg"};
 
 }  // namespace
@@ -58,8 +45,7 @@ bool RestoreManagerModel::Load(const std::wstring& folder, const std::wstring& r
 bool RestoreManagerModel::BeginLoad(const std::wstring& folder, const std::wstring& regFileName) {
   if (running_) return false;
   Clear();
-  running_ = true;
-  loading_.emplace(platform::BusyWork::Restore);
+  loading_.emplace(running_);
   dataPath_ = OwnFormatPath(folder, regFileName);
   Selection().BackupKeysCount = 0;
   return true;
@@ -86,7 +72,6 @@ bool RestoreManagerModel::FinishLoad(std::optional<Read> read) {
   } else {
     dataPath_.clear();
   }
-  running_ = false;
   loading_.reset();  // last: letting the guard go may run a deferred close or exit
   return read.has_value();
 }

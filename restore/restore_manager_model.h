@@ -115,6 +115,19 @@ class RestoreManagerModel {
 
  private:
   enum class Outcome { Ignored, Done, Failed };
+  // Marks the model running for a scope; the busy guard keeps other work from starting. The
+  // guard goes last: letting it go may run a deferred close or exit.
+  class RunScope {
+   public:
+    explicit RunScope(bool& running) : running_(running), busy_(platform::BusyWork::Restore) { running_ = true; }
+    ~RunScope() { running_ = false; }
+    RunScope(const RunScope&) = delete;
+    RunScope& operator=(const RunScope&) = delete;
+
+   private:
+    bool& running_;
+    platform::BusyScope busy_;
+  };
 
   // Visits every row from the last to the first (a row that leaves the list moves none still to
   // be visited), adds what act made of each to the counts and the counters.
@@ -127,7 +140,7 @@ class RestoreManagerModel {
   std::int32_t keysCount_ = 0;
   RestoreCounters counters_;
   bool running_ = false;
-  std::optional<platform::BusyScope> loading_;  // held from BeginLoad to FinishLoad
+  std::optional<RunScope> loading_;  // held from BeginLoad to FinishLoad
 };
 
 using engine::RewriteStagingBase;

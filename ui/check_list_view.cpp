@@ -296,7 +296,17 @@ void CheckListView::HoldRedraw(bool hold) {
   SendMessageW(hwnd_, WM_SETREDRAW, TRUE, 0);
   if (scrollToEndHeld_ && !order_.empty()) ListView_EnsureVisible(hwnd_, static_cast<int>(order_.size()) - 1, FALSE);
   scrollToEndHeld_ = false;
-  if (shown) ShowWindow(hwnd_, SW_SHOWNA);
+  // The list works out its line metrics and sets its scroll bars on its first paint with rows,
+  // and a scroll bar set on a shown list is drawn at once (themed, the dearest part of the
+  // paint). A print into a memory DC does that work now, while nothing of it is drawn; the bars
+  // are then drawn once, with the frame.
+  if (shown) {
+    if (HDC scratch = CreateCompatibleDC(nullptr)) {
+      SendMessageW(hwnd_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(scratch), PRF_CLIENT);
+      DeleteDC(scratch);
+    }
+    ShowWindow(hwnd_, SW_SHOWNA);
+  }
   if (focused && GetFocus() != hwnd_) SetFocus(hwnd_);
   // Shown again, the whole list, its header and its frame wait to be drawn: drawn now, once.
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
@@ -358,7 +368,9 @@ void CheckListView::PrePaintItem(NMLVCUSTOMDRAW& draw) const {
   if (!model_ || row == kNoRow || row >= model_->RowCount()) return;
   const COLORREF colour = model_->RowTextColour(row);
   if (colour != CLR_DEFAULT) draw.clrText = colour;
-  if ((draw.nmcd.uItemState & CDIS_SELECTED) || static_cast<int>(draw.nmcd.dwItemSpec) == paintSelected_) {
+  // Asked of the line itself: the list's search for the selected line walks every row.
+  const int line = static_cast<int>(draw.nmcd.dwItemSpec);
+  if ((draw.nmcd.uItemState & CDIS_SELECTED) || (ListView_GetItemState(hwnd_, line, LVIS_SELECTED) & LVIS_SELECTED)) {
     draw.nmcd.uItemState &= ~static_cast<UINT>(CDIS_SELECTED);
     draw.clrTextBk = kSelectedBack;
     if (colour == CLR_DEFAULT) draw.clrText = GetSysColor(COLOR_WINDOWTEXT);
@@ -415,8 +427,6 @@ bool CheckListView::Notify(NMHDR* hdr, LRESULT* result) {
     case NM_CUSTOMDRAW: {
       auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);
       if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {
-        // Asked once per paint, not once per line.
-        paintSelected_ = ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED);
         if (painting_) FindImagesLeft();
         *result = CDRF_NOTIFYITEMDRAW;
       } else {

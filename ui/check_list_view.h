@@ -118,7 +118,6 @@ class CheckListView {
   BackBuffer rowImages_;  // the two boxes, then the icons
   int iconCount_ = 0;
   bool painting_ = false;
-  int paintSelected_ = -1;  // the selected line, asked once per paint
   int imagesLeft_ = 0;      // where the lines' boxes start in this paint
   ProcHook listHook_, headerHook_;  // last: put back before the rest goes
 };

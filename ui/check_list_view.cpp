@@ -203,6 +203,12 @@ LRESULT CALLBACK CheckListView::ListProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM 
         list->painting_ = false;
       });
       return 0;
+    case WM_NCPAINT:
+      if (list->frame_.Paint(hwnd)) return 0;
+      break;
+    case WM_THEMECHANGED:
+      list->frame_.Forget();
+      break;
     case WM_NCDESTROY:
       list->listHook_.Remove();
       break;

@@ -17,6 +17,7 @@
 #include "ui/image32.h"
 #include "ui/list_columns.h"
 #include "ui/proc_hook.h"
+#include "ui/themed_frame.h"
 
 namespace ui {
 
@@ -119,6 +120,7 @@ class CheckListView {
   int iconCount_ = 0;
   bool painting_ = false;
   int imagesLeft_ = 0;      // where the lines' boxes start in this paint
+  ThemedFrame frame_;  // the list's edge and scroll bars
   ProcHook listHook_, headerHook_;  // last: put back before the rest goes
 };
 

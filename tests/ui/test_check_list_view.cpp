@@ -199,6 +199,68 @@ TEST_P(CheckListDrawTest, DrawsCheckedAndUncheckedBoxesAndKeepsASelectedRowsColo
 
 INSTANTIATE_TEST_SUITE_P(PrintedAndOnScreen, CheckListDrawTest, testing::Bool());
 
+// The list draws its edge and scroll bars itself, through a buffer: on screen they look as the
+// system draws them for a plain list of the same size, rows, columns and scroll position.
+TEST_F(CheckListTest, DrawsItsFrameAsTheSystemDoesForAPlainList) {
+  rows_.checked.assign(500, false);
+  ui::CheckListView framed;
+  framed.Attach(&rows_);
+  const DWORD style = WS_CHILD | WS_VISIBLE | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_SINGLESEL | LVS_OWNERDATA;
+  HWND own = framed.Create(host_, 8, nullptr, WS_VISIBLE, WS_EX_CLIENTEDGE);
+  HWND plain = CreateWindowExW(WS_EX_CLIENTEDGE, WC_LISTVIEWW, L"", style, 0, 0, 10, 10, host_, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_TRUE(own && plain);
+  ShowWindow(List(), SW_HIDE);
+  ListView_SetExtendedListViewStyle(plain, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+  for (HWND list : {own, plain}) {
+    MoveWindow(list, list == own ? 0 : 210, 0, 200, 190, TRUE);
+    for (int c = 0; c < 3; ++c) {
+      LVCOLUMNW col{};
+      col.mask = LVCF_WIDTH;
+      col.cx = 130;
+      ListView_InsertColumn(list, c, &col);
+    }
+  }
+  framed.Sync();
+  ListView_SetItemCountEx(plain, 500, 0);
+  for (HWND list : {own, plain}) {
+    ListView_EnsureVisible(list, 250, FALSE);
+    ListView_Scroll(list, 60, 0);
+    RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  }
+  ASSERT_EQ(GetWindowLongW(own, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL), WS_HSCROLL | WS_VSCROLL) << "both bars show";
+  auto frame = [](HWND list, testsupport::OffscreenCanvas& canvas) {
+    HDC dc = GetWindowDC(list);
+    BitBlt(canvas.Dc(), 0, 0, canvas.Width(), canvas.Height(), dc, 0, 0, SRCCOPY);
+    ReleaseDC(list, dc);
+  };
+  testsupport::OffscreenCanvas mine(200, 190), theirs(200, 190);
+  frame(own, mine);
+  frame(plain, theirs);
+  RECT client;
+  GetClientRect(own, &client);
+  POINT origin{0, 0};
+  ClientToScreen(own, &origin);
+  RECT window;
+  GetWindowRect(own, &window);
+  OffsetRect(&client, origin.x - window.left, origin.y - window.top);
+  // The corner between the two bars is left out: it is filled plain.
+  SCROLLBARINFO v{sizeof(v)}, h{sizeof(h)};
+  ASSERT_TRUE(GetScrollBarInfo(own, OBJID_VSCROLL, &v) && GetScrollBarInfo(own, OBJID_HSCROLL, &h));
+  RECT corner{v.rcScrollBar.left, h.rcScrollBar.top, v.rcScrollBar.right, h.rcScrollBar.bottom};
+  OffsetRect(&corner, -window.left, -window.top);
+  int differ = 0, frameArea = 0;
+  for (int y = 0; y < 190; ++y)
+    for (int x = 0; x < 200; ++x) {
+      if (PtInRect(&client, POINT{x, y}) || PtInRect(&corner, POINT{x, y})) continue;
+      ++frameArea;
+      if (testsupport::OffscreenCanvas::Distance(mine.At(x, y), theirs.At(x, y)) > 24) ++differ;
+    }
+  EXPECT_GT(frameArea, 190 * 10) << "the bars take room";
+  EXPECT_EQ(differ, 0);
+  DestroyWindow(plain);
+}
+
 // A fill with the redraw held still ends with the last row in view and the rows drawn.
 TEST_F(CheckListTest, AHeldFillScrollsToTheLastRowWhenLetGo) {
   rows_.checked.assign(500, false);

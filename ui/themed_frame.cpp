@@ -3,6 +3,9 @@
 #include <vsstyle.h>
 #include <vssym32.h>
 
+#include <memory>
+#include <vector>
+
 namespace ui {
 
 namespace {
@@ -17,11 +20,52 @@ int PartState(DWORD state, bool barDisabled) {
 // An arrow's state: the four states of each direction follow each other from `normal`.
 int ArrowState(int normal, DWORD state, bool barDisabled) { return normal + PartState(state, barDisabled) - 1; }
 
+// The arrow buttons look the same each time, and each costs a millisecond or two to draw under
+// Wine: drawn once per program and theme, then copied. Drawn on black, as the frame is.
+struct DrawnPart {
+  int state, width, height;
+  BackBuffer image;
+};
+
+std::vector<std::unique_ptr<DrawnPart>>& DrawnArrows() {
+  static std::vector<std::unique_ptr<DrawnPart>> drawn;
+  return drawn;
+}
+
+void DrawArrow(HTHEME theme, HDC dc, int state, const RECT& r) {
+  const int width = r.right - r.left, height = r.bottom - r.top;
+  if (width <= 0 || height <= 0) return;
+  auto& drawn = DrawnArrows();
+  DrawnPart* found = nullptr;
+  for (auto& d : drawn)
+    if (d->state == state && d->width == width && d->height == height) found = d.get();
+  if (!found) {
+    auto made = std::make_unique<DrawnPart>();
+    made->state = state;
+    made->width = width;
+    made->height = height;
+    if (!made->image.Ensure(dc, width, height)) {
+      DrawThemeBackground(theme, dc, SBP_ARROWBTN, state, &r, nullptr);
+      return;
+    }
+    PatBlt(made->image.dc(), 0, 0, width, height, BLACKNESS);
+    const RECT at{0, 0, width, height};
+    DrawThemeBackground(theme, made->image.dc(), SBP_ARROWBTN, state, &at, nullptr);
+    found = drawn.emplace_back(std::move(made)).get();
+  }
+  BitBlt(dc, r.left, r.top, width, height, found->image.dc(), 0, 0, SRCCOPY);
+}
+
 }  // namespace
+
+ThemedFrame::~ThemedFrame() {
+  if (bars_) CloseThemeData(bars_);
+}
 
 void ThemedFrame::Forget() {
   if (bars_) CloseThemeData(bars_);
   bars_ = nullptr;
+  DrawnArrows().clear();
 }
 
 bool ThemedFrame::Paint(HWND hwnd) {
@@ -75,57 +119,47 @@ void ThemedFrame::PaintBar(HDC dc, HWND hwnd, LONG object, const RECT& window) {
   const bool disabled = (info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) != 0;
   RECT bar = info.rcScrollBar;
   OffsetRect(&bar, -window.left, -window.top);
-  const int length0 = vertical ? bar.bottom - bar.top : bar.right - bar.left;
+  const int length = vertical ? bar.bottom - bar.top : bar.right - bar.left;
   // The arrows are as long as a bar is wide, less on a bar too short for two of them and a
   // thumb (the system's rule: 4 pixels between them at least).
   const int full = GetSystemMetrics(SM_CXVSCROLL), least = 4;
-  const int arrow = length0 > 2 * full + least ? full : length0 > least ? (length0 - least) / 2 : 0;
-  // Along the bar: `from` and `to` are offsets from its start.
-  auto part = [&](int from, int to) {
+  const int arrow = length > 2 * full + least ? full : length > least ? (length - least) / 2 : 0;
+  // The stretch from `from` to `to` along the bar.
+  auto along = [&](int from, int to) {
     RECT r = bar;
-    if (vertical) {
-      r.top = bar.top + from;
-      r.bottom = bar.top + to;
-    } else {
-      r.left = bar.left + from;
-      r.right = bar.left + to;
-    }
+    (vertical ? r.top : r.left) += from;
+    (vertical ? r.bottom : r.right) = (vertical ? bar.top : bar.left) + to;
     return r;
   };
-  const int length = length0;
-  RECT r = part(0, arrow);
-  DrawThemeBackground(bars_, dc, SBP_ARROWBTN, ArrowState(vertical ? ABS_UPNORMAL : ABS_LEFTNORMAL, info.rgstate[1], disabled),
-                      &r, nullptr);
-  r = part(length - arrow, length);
-  DrawThemeBackground(bars_, dc, SBP_ARROWBTN,
-                      ArrowState(vertical ? ABS_DOWNNORMAL : ABS_RIGHTNORMAL, info.rgstate[5], disabled), &r, nullptr);
+  auto draw = [&](int part, int state, int from, int to) {
+    const RECT r = along(from, to);
+    DrawThemeBackground(bars_, dc, part, state, &r, nullptr);
+    return r;
+  };
+  DrawArrow(bars_, dc, ArrowState(vertical ? ABS_UPNORMAL : ABS_LEFTNORMAL, info.rgstate[1], disabled), along(0, arrow));
+  DrawArrow(bars_, dc, ArrowState(vertical ? ABS_DOWNNORMAL : ABS_RIGHTNORMAL, info.rgstate[5], disabled),
+            along(length - arrow, length));
   const bool thumb = !(info.rgstate[3] & STATE_SYSTEM_INVISIBLE) && info.xyThumbBottom > info.xyThumbTop;
   const int thumbTop = thumb ? info.xyThumbTop : length - arrow, thumbBottom = thumb ? info.xyThumbBottom : length - arrow;
-  if (thumbTop > arrow) {
-    r = part(arrow, thumbTop);
-    DrawThemeBackground(bars_, dc, vertical ? SBP_UPPERTRACKVERT : SBP_UPPERTRACKHORZ, PartState(info.rgstate[2], disabled),
-                        &r, nullptr);
-  }
+  if (thumbTop > arrow)
+    draw(vertical ? SBP_UPPERTRACKVERT : SBP_UPPERTRACKHORZ, PartState(info.rgstate[2], disabled), arrow, thumbTop);
   if (thumb) {
-    r = part(thumbTop, thumbBottom);
     const int state = PartState(info.rgstate[3], disabled);
-    DrawThemeBackground(bars_, dc, vertical ? SBP_THUMBBTNVERT : SBP_THUMBBTNHORZ, state, &r, nullptr);
+    const int thumbPart = vertical ? SBP_THUMBBTNVERT : SBP_THUMBBTNHORZ, gripperPart = vertical ? SBP_GRIPPERVERT : SBP_GRIPPERHORZ;
+    RECT r = draw(thumbPart, state, thumbTop, thumbBottom);
+    // The gripper only where it fits inside the thumb's margins.
     SIZE gripper{};
     MARGINS margins{};
-    const int gripperPart = vertical ? SBP_GRIPPERVERT : SBP_GRIPPERHORZ;
     if (SUCCEEDED(GetThemePartSize(bars_, dc, gripperPart, state, nullptr, TS_DRAW, &gripper)) &&
-        SUCCEEDED(GetThemeMargins(bars_, dc, vertical ? SBP_THUMBBTNVERT : SBP_THUMBBTNHORZ, state, TMT_CONTENTMARGINS,
-                                  &r, &margins))) {
+        SUCCEEDED(GetThemeMargins(bars_, dc, thumbPart, state, TMT_CONTENTMARGINS, &r, &margins))) {
       const int room = vertical ? (r.bottom - r.top) - margins.cyTopHeight - margins.cyBottomHeight
                                 : (r.right - r.left) - margins.cxLeftWidth - margins.cxRightWidth;
       if ((vertical ? gripper.cy : gripper.cx) <= room) DrawThemeBackground(bars_, dc, gripperPart, state, &r, nullptr);
     }
   }
-  if (thumbBottom < length - arrow) {
-    r = part(thumbBottom, length - arrow);
-    DrawThemeBackground(bars_, dc, vertical ? SBP_LOWERTRACKVERT : SBP_LOWERTRACKHORZ, PartState(info.rgstate[4], disabled),
-                        &r, nullptr);
-  }
+  if (thumbBottom < length - arrow)
+    draw(vertical ? SBP_LOWERTRACKVERT : SBP_LOWERTRACKHORZ, PartState(info.rgstate[4], disabled), thumbBottom,
+         length - arrow);
 }
 
 }  // namespace ui

@@ -13,14 +13,15 @@ namespace ui {
 class ThemedFrame {
  public:
   ThemedFrame() = default;
-  ~ThemedFrame() { Forget(); }
+  ~ThemedFrame();
   ThemedFrame(const ThemedFrame&) = delete;
   ThemedFrame& operator=(const ThemedFrame&) = delete;
 
   // Draws hwnd's frame for WM_NCPAINT: true when drawn, false when the control has no theme,
   // no client edge or a see-through edge (the window's own painting then draws it).
   bool Paint(HWND hwnd);
-  // The themes changed: the scroll bar theme is opened again on the next paint.
+  // The themes changed: the scroll bar theme is opened again, and the arrows drawn again, on
+  // the next paint.
   void Forget();
 
  private:

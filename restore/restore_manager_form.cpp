@@ -18,6 +18,7 @@
 #include "restore/form_parts.h"
 #include "restore/restore_texts.h"
 #include "ui/check_list_view.h"
+#include "ui/held_redraw.h"
 #include "ui/modal.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
@@ -333,6 +334,9 @@ bool ResListForm::ShowRestore() {
   readStarted_ = true;
   bool read = false;
   std::optional<ui::LongestTexts> longest;
+  // The commands, the bar, the links and the list change at once after the reading: the window
+  // is drawn once, when all of them have (each drew itself before, and the menu bar its frame).
+  std::optional<ui::HeldRedraw> held;
   // Held by this frame as well: the window may go while it waits. The commands are off since Load.
   if (std::shared_ptr<Reading> reading = reading_) {
     close_.BeginWork();
@@ -351,6 +355,7 @@ bool ResListForm::ShowRestore() {
     progress();  // a short reading may end before the first look
     read = model_.FinishLoad(std::move(reading->result));
     longest = std::move(reading->longest);
+    if (read) held.emplace(hwnd_);
     SetCommandsEnabled(true);
     close_.EndWork();
   }
@@ -363,7 +368,7 @@ bool ResListForm::ShowRestore() {
   // Columns, rows, widths and the scroll to the end cost one paint of the list, not one each.
   list_.HoldRedraw(true);
   list_.MakeColumns();
-  list_.Sync(IsWindowVisible(hwnd_) != FALSE);
+  list_.Sync(held ? held->Shown() : IsWindowVisible(hwnd_) != FALSE);
   list_.FitColumns(longest ? &*longest : nullptr);
   for (int id : {kCheckAllLCB, kUnCheckAllLCB, kRestoreLCB}) ShowWindow(Control(id), SW_SHOW);
   Layout();

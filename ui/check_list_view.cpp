@@ -303,16 +303,14 @@ void CheckListView::HoldRedraw(bool hold) {
   if (scrollToEndHeld_ && !order_.empty()) ListView_EnsureVisible(hwnd_, static_cast<int>(order_.size()) - 1, FALSE);
   scrollToEndHeld_ = false;
   // The list works out its line metrics and sets its scroll bars on its first paint with rows,
-  // and a scroll bar set on a shown list is drawn at once (themed, the dearest part of the
-  // paint). A print into a memory DC does that work now, while nothing of it is drawn; the bars
-  // are then drawn once, with the frame.
-  if (shown) {
-    if (HDC scratch = CreateCompatibleDC(nullptr)) {
-      SendMessageW(hwnd_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(scratch), PRF_CLIENT);
-      DeleteDC(scratch);
-    }
-    ShowWindow(hwnd_, SW_SHOWNA);
+  // and a scroll bar set on a shown list is drawn at once, apart from the frame. A print into a
+  // memory DC does that work now, while the list is hidden (itself, or its window held): the
+  // bars are then drawn once, with the frame.
+  if (HDC scratch = CreateCompatibleDC(nullptr)) {
+    SendMessageW(hwnd_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(scratch), PRF_CLIENT);
+    DeleteDC(scratch);
   }
+  if (shown) ShowWindow(hwnd_, SW_SHOWNA);
   if (focused && GetFocus() != hwnd_) SetFocus(hwnd_);
   // Shown again, the whole list, its header and its frame wait to be drawn: drawn now, once.
   RedrawWindow(hwnd_, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);

@@ -15,6 +15,7 @@
 #include "support/fake_services.h"
 #include "support/host_window.h"
 #include "support/list_clicks.h"
+#include "support/offscreen_canvas.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
 #include "platform/worker_thread.h"
@@ -107,6 +108,36 @@ TEST_F(ResListFormTest, ReadsOnceAndShowsTheFirstLinks) {
   item.iItem = 1;
   ListView_GetItem(form_->Control(restore::kRestoreLV), &item);
   EXPECT_EQ(item.iImage, 1);  // Medium
+}
+
+// Shown while it reads, the window is drawn once all the rows are in: it stays shown, nothing is
+// left to draw, and the rows' texts are on the screen.
+TEST_F(ResListFormTest, ShownWhileReadingIsDrawnWhenTheRowsAreIn) {
+  WriteBackup();
+  ASSERT_NE(Open(), nullptr);
+  ShowWindow(window_, SW_SHOW);
+  ASSERT_TRUE(form_->ShowRestore());
+  EXPECT_TRUE(IsWindowVisible(window_));
+  HWND list = form_->Control(restore::kRestoreLV);
+  for (HWND w : {window_, list}) EXPECT_FALSE(GetUpdateRect(w, nullptr, FALSE)) << "left to draw";
+  RECT row{}, client{};
+  ASSERT_TRUE(ListView_GetItemRect(list, 0, &row, LVIR_BOUNDS));
+  GetClientRect(list, &client);
+  IntersectRect(&row, &row, &client);  // what of the row is on screen
+  testsupport::OffscreenCanvas canvas(row.right - row.left, row.bottom - row.top);
+  HDC screen = GetDC(list);
+  BitBlt(canvas.Dc(), 0, 0, canvas.Width(), canvas.Height(), screen, row.left, row.top, SRCCOPY);
+  ReleaseDC(list, screen);
+  // A drawn row is mostly its white background, with its texts.
+  int dark = 0, light = 0;
+  for (int y = 0; y < canvas.Height(); ++y)
+    for (int x = 0; x < canvas.Width(); ++x) {
+      const COLORREF p = canvas.At(x, y);
+      if (testsupport::OffscreenCanvas::Distance(p, RGB(0, 0, 0)) < 90) ++dark;
+      if (testsupport::OffscreenCanvas::Distance(p, RGB(255, 255, 255)) < 30) ++light;
+    }
+  EXPECT_GT(light, canvas.Width() * canvas.Height() / 2) << "the first row's background is drawn";
+  EXPECT_GT(dark, 20) << "the first row's texts are drawn";
 }
 
 TEST_F(ResListFormTest, UnreadableBackupSaysSoAndCloses) {

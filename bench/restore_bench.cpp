@@ -1,7 +1,7 @@
 // The Restore Manager with a large backup: (i) opening it in the window until its rows show,
 // against reading the same file through the model without a window; (j) restoring every entry
 // from the window, against a bare write of the same entries. Each time of (i) is the smallest of
-// five runs (each takes a fraction of a second and the host's noise is of the size measured), the
+// nine runs (each takes a fraction of a second and the host's noise is of the size measured), the
 // model's and the window's taken in turns; each of (j) the smaller of two. Run by `make bench` (tools/run-bench.sh) in the bench's own
 // Wine prefix, or alone: `wine build/bench/restore_bench.exe` with that prefix;
 // RESTORE_BENCH_PHASES=i measures (i) alone.
@@ -33,7 +33,7 @@ using bench::Seconds;
 namespace {
 
 constexpr int kKeys = 1000, kValuesPerKey = 100;  // 100,000 typed entries
-constexpr int kOpenRuns = 5;
+constexpr int kOpenRuns = 9;
 const std::wstring kRoot = L"Software\\ClerovanRestoreBench";
 
 double PrivateKb() {

@@ -14,10 +14,21 @@ int TwipsToPixels(std::int64_t twips, int dpi) {
   return static_cast<int>(q);
 }
 
-int ScreenDpi(int index) {
+namespace {
+
+int AskScreen(int index) {
   WindowDC screen;
   const int dpi = screen ? GetDeviceCaps(screen, index) : 96;
   return dpi > 0 ? dpi : 96;
+}
+
+}  // namespace
+
+int ScreenDpi(int index) {
+  // The screen's DPI stays as it was when the program started (it changes at sign-in), and each
+  // question costs a screen DC: the layouts ask it for every measure.
+  static const int x = AskScreen(LOGPIXELSX), y = AskScreen(LOGPIXELSY);
+  return index == LOGPIXELSX ? x : index == LOGPIXELSY ? y : AskScreen(index);
 }
 
 int TwipsToPixelsX(std::int64_t twips) { return TwipsToPixels(twips, ScreenDpi(LOGPIXELSX)); }

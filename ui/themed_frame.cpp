@@ -93,28 +93,21 @@ bool ThemedFrame::Paint(HWND hwnd) {
   ExcludeClipRect(screen, client.left, client.top, client.right, client.bottom);
   const RECT all{0, 0, width, height};
   DrawThemeBackground(edge, dc, 0, 0, &all, nullptr);
-  PaintBar(dc, hwnd, OBJID_VSCROLL, window);
-  PaintBar(dc, hwnd, OBJID_HSCROLL, window);
-  const LONG style = GetWindowLongW(hwnd, GWL_STYLE);
-  if ((style & WS_VSCROLL) && (style & WS_HSCROLL)) {
+  const RECT v = PaintBar(dc, hwnd, OBJID_VSCROLL, window), h = PaintBar(dc, hwnd, OBJID_HSCROLL, window);
+  if (!IsRectEmpty(&v) && !IsRectEmpty(&h)) {
     // The corner where the two bars meet.
-    SCROLLBARINFO v{sizeof(v)}, h{sizeof(h)};
-    if (GetScrollBarInfo(hwnd, OBJID_VSCROLL, &v) && GetScrollBarInfo(hwnd, OBJID_HSCROLL, &h) &&
-        !(v.rgstate[0] & STATE_SYSTEM_INVISIBLE) && !(h.rgstate[0] & STATE_SYSTEM_INVISIBLE)) {
-      RECT corner{v.rcScrollBar.left, h.rcScrollBar.top, v.rcScrollBar.right, h.rcScrollBar.bottom};
-      OffsetRect(&corner, -window.left, -window.top);
-      FillRect(dc, &corner, GetSysColorBrush(COLOR_BTNFACE));
-    }
+    const RECT corner{v.left, h.top, v.right, h.bottom};
+    FillRect(dc, &corner, GetSysColorBrush(COLOR_BTNFACE));
   }
   if (buffered) BitBlt(screen, 0, 0, width, height, dc, 0, 0, SRCCOPY);
   ReleaseDC(hwnd, screen);
   return true;
 }
 
-void ThemedFrame::PaintBar(HDC dc, HWND hwnd, LONG object, const RECT& window) {
+RECT ThemedFrame::PaintBar(HDC dc, HWND hwnd, LONG object, const RECT& window) {
   SCROLLBARINFO info{sizeof(info)};
   if (!GetScrollBarInfo(hwnd, object, &info) || (info.rgstate[0] & (STATE_SYSTEM_INVISIBLE | STATE_SYSTEM_OFFSCREEN)))
-    return;
+    return RECT{};
   const bool vertical = object == OBJID_VSCROLL;
   const bool disabled = (info.rgstate[0] & STATE_SYSTEM_UNAVAILABLE) != 0;
   RECT bar = info.rcScrollBar;
@@ -160,6 +153,7 @@ void ThemedFrame::PaintBar(HDC dc, HWND hwnd, LONG object, const RECT& window) {
   if (thumbBottom < length - arrow)
     draw(vertical ? SBP_LOWERTRACKVERT : SBP_LOWERTRACKHORZ, PartState(info.rgstate[4], disabled), thumbBottom,
          length - arrow);
+  return bar;
 }
 
 }  // namespace ui

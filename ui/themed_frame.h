@@ -25,7 +25,9 @@ class ThemedFrame {
   void Forget();
 
  private:
-  void PaintBar(HDC dc, HWND hwnd, LONG object, const RECT& window);
+  // Draws the bar `object` (OBJID_VSCROLL, OBJID_HSCROLL) where it lies in the window; gives
+  // back that place, empty when the bar is not shown.
+  RECT PaintBar(HDC dc, HWND hwnd, LONG object, const RECT& window);
 
   BackBuffer buffer_;
   HTHEME bars_ = nullptr;

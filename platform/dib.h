@@ -3,6 +3,8 @@
 // and the image decoder write them.
 #include <windows.h>
 
+#include "platform/handles.h"
+
 namespace platform {
 
 inline BITMAPINFO TopDownBitmapInfo(int width, int height, WORD bitCount = 32) {
@@ -14,6 +16,15 @@ inline BITMAPINFO TopDownBitmapInfo(int width, int height, WORD bitCount = 32) {
   bi.bmiHeader.biBitCount = bitCount;
   bi.bmiHeader.biCompression = BI_RGB;
   return bi;
+}
+
+// A 32-bit top-down DIB section of width x height; *bits (when asked) gets its pixels.
+inline Bitmap TopDownDib(int width, int height, void** bits = nullptr) {
+  const BITMAPINFO bi = TopDownBitmapInfo(width, height);
+  void* pixels = nullptr;
+  Bitmap dib(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &pixels, nullptr, 0));
+  if (bits) *bits = dib ? pixels : nullptr;
+  return dib;
 }
 
 }  // namespace platform

@@ -15,11 +15,10 @@ namespace {
 class ClientSnapshot {
  public:
   bool Take(HWND window, int width, int height) {
-    BITMAPINFO bi = platform::TopDownBitmapInfo(width, height);
     dc_.Reset(CreateCompatibleDC(nullptr));
     if (!dc_) return false;
     void* bits = nullptr;
-    bitmap_.Reset(CreateDIBSection(dc_, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    bitmap_ = platform::TopDownDib(width, height, &bits);
     if (!bitmap_) return false;
     selected_.emplace(dc_, bitmap_);
     pixels_ = static_cast<const std::uint32_t*>(bits);

@@ -122,9 +122,7 @@ void ResListForm::CreateControls() {
   // The list's fixed background picture, tiled under its rows.
   ui::Image32 back;
   if (back.LoadFile(graphics + L"restore_list.png")) {
-    const BITMAPINFO bi = platform::TopDownBitmapInfo(back.Width(), back.Height());
-    void* bits = nullptr;
-    ui::Bitmap picture(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    ui::Bitmap picture = platform::TopDownDib(back.Width(), back.Height());
     if (picture) {
       {
         ui::MemoryDC mem(CreateCompatibleDC(nullptr));

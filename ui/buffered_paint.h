@@ -24,9 +24,7 @@ class BackBuffer {
     dc_.Reset(CreateCompatibleDC(like));
     // A DIB of its own, not a bitmap compatible with the screen: under Wine that one costs a
     // display query per bitmap, and so does every bitmap a drawing makes compatible with it.
-    const BITMAPINFO bi = platform::TopDownBitmapInfo(std::max(w, 1), std::max(h, 1));
-    void* bits = nullptr;
-    bitmap_.Reset(dc_ ? CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0) : nullptr);
+    if (dc_) bitmap_ = platform::TopDownDib(std::max(w, 1), std::max(h, 1));
     if (!bitmap_) {
       Release();
       return false;

@@ -47,10 +47,9 @@ ImageList CheckBoxImages() {
 ImageList RiskImageList(const Image32 (&pictures)[3]) {
   constexpr int size = 16;
   ImageList list(ImageList_Create(size, size, ILC_COLOR24 | ILC_MASK, 3, 0));
-  const BITMAPINFO bi = platform::TopDownBitmapInfo(size, size);
   for (const Image32& picture : pictures) {
     void* bits = nullptr;
-    Bitmap colour(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+    Bitmap colour = platform::TopDownDib(size, size, &bits);
     if (!colour) continue;
     {
       MemoryDC mem(CreateCompatibleDC(nullptr));
@@ -124,20 +123,18 @@ HWND CheckListView::Create(HWND parent, int id, HIMAGELIST icons, DWORD style, D
 void CheckListView::MakeRowImages(HIMAGELIST icons) {
   iconCount_ = icons ? ImageList_GetImageCount(icons) : 0;
   const int count = 2 + iconCount_;
-  const BITMAPINFO bi = platform::TopDownBitmapInfo(count * kImageSize, kImageSize);
   void* bits = nullptr;
-  Bitmap strip(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  Bitmap strip = platform::TopDownDib(count * kImageSize, kImageSize, &bits);
   if (!strip) return;
   auto* pixels = static_cast<DWORD*>(bits);
   const int stride = count * kImageSize;
   // Each image drawn once on black and once on white: where the two differ it is transparent.
   auto take = [&](HIMAGELIST list, int index, int slot) {
     MemoryDC mem(CreateCompatibleDC(nullptr));
-    const BITMAPINFO one = platform::TopDownBitmapInfo(kImageSize, kImageSize);
     void* onBlack = nullptr;
     void* onWhite = nullptr;
-    Bitmap black(CreateDIBSection(nullptr, &one, DIB_RGB_COLORS, &onBlack, nullptr, 0));
-    Bitmap white(CreateDIBSection(nullptr, &one, DIB_RGB_COLORS, &onWhite, nullptr, 0));
+    Bitmap black = platform::TopDownDib(kImageSize, kImageSize, &onBlack);
+    Bitmap white = platform::TopDownDib(kImageSize, kImageSize, &onWhite);
     if (!black || !white) return;
     RECT all{0, 0, kImageSize, kImageSize};
     for (auto [bitmap, brush] : {std::pair{HBITMAP(black), BLACK_BRUSH}, std::pair{HBITMAP(white), WHITE_BRUSH}}) {

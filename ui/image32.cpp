@@ -80,9 +80,8 @@ bool Image32::LoadFile(const std::wstring& path, int wantWidth, int wantHeight) 
   UINT w = 0, h = 0;
   if (FAILED(converter->GetSize(&w, &h)) || w == 0 || h == 0 || w > 16384 || h > 16384) return false;
 
-  BITMAPINFO bi = platform::TopDownBitmapInfo(w, h);
   void* bits = nullptr;
-  Bitmap bmp(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  Bitmap bmp = platform::TopDownDib(static_cast<int>(w), static_cast<int>(h), &bits);
   if (!bmp || !bits) return false;
   const UINT stride = w * 4;
   if (FAILED(converter->CopyPixels(nullptr, stride, stride * h, static_cast<BYTE*>(bits)))) return false;

@@ -15,9 +15,8 @@ int Clamp(int percent) { return percent < 0 ? 0 : (percent > 100 ? 100 : percent
 // The picture turned about its centre into a DIB of the same size (nearest pixel), then blended.
 bool PaintRotated(HDC dc, const Image32& picture, int x, int y, int degrees, int opacity) {
   const int w = picture.Width(), h = picture.Height();
-  BITMAPINFO bi = platform::TopDownBitmapInfo(w, h);
   void* bits = nullptr;
-  Bitmap bmp(CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  Bitmap bmp = platform::TopDownDib(w, h, &bits);
   if (!bmp || !bits) return false;
   auto* out = static_cast<DWORD*>(bits);
   const double a = degrees * 3.14159265358979323846 / 180.0, c = std::cos(a), s = std::sin(a);

@@ -10,6 +10,7 @@
 #include "cleaner_shell/start/shell_globals.h"
 #include "controls/styler_button.h"
 #include "engine/app_paths.h"
+#include "platform/dib.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "platform/window_utils.h"
@@ -59,14 +60,8 @@ HWND MakeControl(HWND parent, const ui::ControlRow& row) {
 ui::Bitmap FlagBitmap(const std::wstring& path) {
   ui::Image32 picture;
   if (!picture.LoadFile(path)) return {};
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(bi.bmiHeader);
-  bi.bmiHeader.biWidth = kFlagWidth;
-  bi.bmiHeader.biHeight = -kFlagHeight;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
   void* bits = nullptr;
-  ui::Bitmap bitmap(CreateDIBSection(ui::WindowDC(), &bi, DIB_RGB_COLORS, &bits, nullptr, 0));
+  ui::Bitmap bitmap = platform::TopDownDib(kFlagWidth, kFlagHeight, &bits);
   if (!bitmap) return {};
   {
     ui::MemoryDC dc(CreateCompatibleDC(nullptr));

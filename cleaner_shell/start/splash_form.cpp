@@ -12,6 +12,7 @@
 #include "platform/window_utils.h"
 #include "ui/fonts.h"
 #include "ui/gdi.h"
+#include "ui/twips.h"
 #include "ui/window.h"
 
 namespace cleaner {
@@ -108,9 +109,8 @@ class SplashForm : public ui::Window<SplashForm> {
 HWND SplashWindow() { return splash; }
 
 HWND ShowSplash() {
-  ui::WindowDC screen;
-  const int w = MulDiv(kWidth, GetDeviceCaps(screen, LOGPIXELSX), 96);
-  const int h = MulDiv(kHeight, GetDeviceCaps(screen, LOGPIXELSY), 96);
+  const int w = MulDiv(kWidth, ui::ScreenDpi(LOGPIXELSX), 96);
+  const int h = MulDiv(kHeight, ui::ScreenDpi(LOGPIXELSY), 96);
   const auto [x, y] = platform::CentredOnScreen(w, h);
   // A tool window stays out of the taskbar.
   ui::Placement at{nullptr, 0, x, y, w, h, WS_POPUP, WS_EX_TOOLWINDOW};

@@ -4,9 +4,11 @@
 #include <bcrypt.h>
 
 #include <cwchar>
+#include <string_view>
 #include <vector>
 
 #include "launcher/identity.h"
+#include "platform/text_case.h"
 #include "platform/user_settings.h"
 
 namespace launcher {
@@ -14,7 +16,6 @@ namespace launcher {
 namespace {
 
 constexpr const wchar_t* kPrefix = L"$pbkdf2-sha256$";
-constexpr const wchar_t* kHashMark = L"$pbkdf2";
 constexpr size_t kSaltBytes = 16, kHashBytes = 32;
 
 using Bytes = std::vector<unsigned char>;
@@ -112,10 +113,41 @@ std::optional<Parsed> Parse(const std::wstring& stored) {
   return p;
 }
 
-// Whether the value is meant as a hash, whole or not: a clear-text password of before never began
-// so, and taking a damaged hash for one would make its text the password.
+bool HexDigit(wchar_t c) { return (c >= L'0' && c <= L'9') || (c >= L'a' && c <= L'f') || (c >= L'A' && c <= L'F'); }
+
+// Length of the run of characters at `at` that pass `test`.
+template <class Test>
+size_t RunAt(const std::wstring& text, size_t at, Test test) {
+  size_t n = 0;
+  while (at + n < text.size() && test(text[at + n])) ++n;
+  return n;
+}
+
+// "$<digits>$<32 hex>$<64 hex>" anywhere: the hash form's tail, whatever stands before it.
+bool HoldsHashTail(const std::wstring& stored) {
+  const auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
+  for (size_t at = stored.find(L'$'); at != std::wstring::npos; at = stored.find(L'$', at + 1)) {
+    size_t i = at + 1;
+    const size_t digits = RunAt(stored, i, digit);
+    if (digits == 0 || i + digits >= stored.size() || stored[i + digits] != L'$') continue;
+    i += digits + 1;
+    if (RunAt(stored, i, HexDigit) != 2 * kSaltBytes || i + 2 * kSaltBytes >= stored.size() ||
+        stored[i + 2 * kSaltBytes] != L'$')
+      continue;
+    i += 2 * kSaltBytes + 1;
+    if (RunAt(stored, i, HexDigit) >= 2 * kHashBytes) return true;
+  }
+  return false;
+}
+
+// Whether the value is meant as a hash, whole or not: a clear-text password of before never looked
+// so, and taking a damaged hash for one would make its text the password and lock the owner out.
 bool HashShaped(const std::wstring& stored) {
-  if (_wcsnicmp(stored.c_str(), kHashMark, wcslen(kHashMark)) == 0) return true;
+  const std::wstring lower = platform::LowerText(stored);
+  if (lower.find(L"pbkdf2") != std::wstring::npos || HoldsHashTail(stored)) return true;
+  // Cut short: a beginning of the form's prefix, blanks around it or not.
+  const std::wstring trimmed = platform::TrimBlanks(lower);
+  if (!trimmed.empty() && std::wstring_view(kPrefix).starts_with(trimmed)) return true;
   // "$<name>$<count>$...", its name mutated: still no password anyone typed.
   if (stored.empty() || stored[0] != L'$') return false;
   const size_t a = stored.find(L'$', 1), b = a == std::wstring::npos ? a : stored.find(L'$', a + 1);

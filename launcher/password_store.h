@@ -1,9 +1,11 @@
 #pragma once
 // The launcher's lock: the per-user store keeps only a salted PBKDF2-SHA256 hash of the password,
-// "$pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>". A value that begins as a hash but does not
-// parse, or whose cost lies outside the accepted range, is a damaged lock that nothing opens. Any
-// other value is a clear-text password of an earlier version: it is hashed and written back the
-// first time it is read, unless it could never have been typed as a password (then it is damaged).
+// "$pbkdf2-sha256$<iterations>$<salt hex>$<hash hex>". A value that does not parse but looks meant
+// as a hash (it holds "pbkdf2" or the form's tail, is a beginning of its prefix, or begins as one
+// with another name), or whose cost lies outside the accepted range, is a damaged lock that nothing
+// opens. Any other value is a clear-text password of an earlier version: it is hashed and written
+// back the first time it is read, unless it could never have been typed as a password (then it is
+// damaged).
 // A lock against casual use only: whoever can edit the user's registry can clear it.
 #include <optional>
 #include <string>

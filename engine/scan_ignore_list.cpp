@@ -88,14 +88,19 @@ const wchar_t* IgnoreKindWord(IgnoreKind kind) {
 
 std::wstring IgnoreListPath() { return platform::ProgramFolder() + L"\\IgnoreList.txt"; }
 
+std::wstring IgnoreLine(const IgnoreEntry& entry) { return IgnoreKindWord(entry.kind) + (kIgnoreSeparator + entry.text); }
+
+std::optional<IgnoreEntry> ParseIgnoreLine(const std::wstring& line) {
+  const std::wstring kind = platform::TrimBlanks(platform::LowerText(platform::PNSplit(line, kIgnoreSeparator, 0, true)));
+  std::wstring text = platform::TrimBlanks(platform::PNSplit(line, kIgnoreSeparator, 1, true));
+  for (IgnoreKind k : {IgnoreKind::SubKey, IgnoreKind::ValueName, IgnoreKind::ValueData})
+    if (kind == platform::LowerText(IgnoreKindWord(k))) return IgnoreEntry{k, std::move(text)};
+  return std::nullopt;
+}
+
 std::string IgnoreFileBytes(const std::vector<IgnoreEntry>& entries) {
   std::wstring text;
-  for (const IgnoreEntry& entry : entries) {
-    text += IgnoreKindWord(entry.kind);
-    text += kIgnoreSeparator;
-    text += entry.text;
-    text += L"\r\n";
-  }
+  for (const IgnoreEntry& entry : entries) text += IgnoreLine(entry) + L"\r\n";
   bool lossless = true;
   std::string bytes = platform::ToAnsi(text, &lossless);
   if (lossless) return bytes;
@@ -135,11 +140,13 @@ void LoadIgnoreList() {
     if (pos < text->size() && (*text)[pos] == L'\r') ++pos;
     if (pos < text->size() && (*text)[pos] == L'\n') ++pos;
 
-    const std::wstring kind = platform::TrimBlanks(platform::LowerText(platform::PNSplit(line, kIgnoreSeparator, 0, true)));
-    const std::wstring entry = platform::TrimBlanks(platform::PNSplit(line, kIgnoreSeparator, 1, true));
-    if (kind == L"sub key") subKeys.push_back(entry);
-    else if (kind == L"value name") valueNames.push_back(entry);
-    else if (kind == L"value data") valueData.push_back(entry);
+    auto entry = ParseIgnoreLine(line);
+    if (!entry) continue;
+    switch (entry->kind) {
+      case IgnoreKind::SubKey: subKeys.push_back(std::move(entry->text)); break;
+      case IgnoreKind::ValueName: valueNames.push_back(std::move(entry->text)); break;
+      case IgnoreKind::ValueData: valueData.push_back(std::move(entry->text)); break;
+    }
   }
   ReplaceIgnoreLists(std::move(subKeys), std::move(valueNames), std::move(valueData));
 }

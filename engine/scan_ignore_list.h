@@ -2,6 +2,7 @@
 // The user's ignore list (IgnoreList.txt in the program folder): keys by prefix, value names and
 // value data by whole text, all without regard to case. One line per entry: kind word, separator,
 // text, CR LF.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,11 @@ inline constexpr wchar_t kIgnoreSeparator[] = L"'/@\\'";
 const wchar_t* IgnoreKindWord(IgnoreKind kind);
 // Program folder + "\IgnoreList.txt".
 std::wstring IgnoreListPath();
+// One line of the file, without its line break.
+std::wstring IgnoreLine(const IgnoreEntry& entry);
+// The entry a line of the file reads as: the kind word (any case) and the text after the first
+// separator up to the next one, both without surrounding blanks; nullopt for another kind word.
+std::optional<IgnoreEntry> ParseIgnoreLine(const std::wstring& line);
 // The file's bytes: ANSI when every line fits the code page, else UTF-16LE with a byte-order mark.
 std::string IgnoreFileBytes(const std::vector<IgnoreEntry>& entries);
 

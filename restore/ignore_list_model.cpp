@@ -27,8 +27,13 @@ void IgnoreListModel::Fill(const engine::IgnoreLists& lists) {
 }
 
 bool IgnoreListModel::CanAdd(const std::wstring& text) {
-  if (platform::TrimBlanks(text).empty()) return false;
-  return text.find(engine::kIgnoreSeparator) == std::wstring::npos && text.find_first_of(L"\r\n") == std::wstring::npos;
+  const std::wstring trimmed = platform::TrimBlanks(text);
+  if (trimmed.empty() || text.find_first_of(L"\r\n") != std::wstring::npos) return false;
+  if (text.find(engine::kIgnoreSeparator) != std::wstring::npos) return false;
+  // The line must read back as this very entry: a text beginning with the separator's tail would
+  // join the separator into a second one and read back empty, which matches everything.
+  const engine::IgnoreEntry entry{engine::IgnoreKind::SubKey, trimmed};
+  return engine::ParseIgnoreLine(engine::IgnoreLine(entry)) == entry;
 }
 
 bool IgnoreListModel::Add(engine::IgnoreKind kind, const std::wstring& text) {

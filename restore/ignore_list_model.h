@@ -16,8 +16,8 @@ class IgnoreListModel {
   // The rows of the lists: sub keys, then value names, then value data, each in list order, texts
   // without surrounding blanks.
   void Fill(const engine::IgnoreLists& lists);
-  // Add takes the text: not empty without its surrounding blanks, and neither the separator nor a
-  // line break inside (the file would cut it or split it on reading).
+  // Add takes the text: not empty without its surrounding blanks, neither the separator nor a line
+  // break inside (the file would cut it or split it on reading), and its line reads back as itself.
   static bool CanAdd(const std::wstring& text);
   // A new last row of that kind with the text trimmed; false (no row) when CanAdd says no.
   bool Add(engine::IgnoreKind kind, const std::wstring& text);

@@ -36,6 +36,9 @@ TEST(IgnoreListModel, AddTakesOnlyTextsTheFileGivesBack) {
       {L"", false},          {L"   ", false},           {L"  HKEY_CURRENT_USER\\A  ", true},
       {L"a'/@\\'b", false},  {L"'/@\\'", false},        {L"a'/@\\b", true},  // not the whole separator
       {L"line\r\nbreak", false}, {L"tab\tinside", true},
+      // Its line would hold the separator twice over ("Sub Key'/@\'/@\'x") and read back empty.
+      {L"/@\\'x", false},       {L"/@\\'", false},       {L"  /@\\'x", false},
+      {L"x/@\\'", true},        {L"ends in '/@\\", true}, {L"@\\'x", true},
   };
   for (const Case& c : cases)
     EXPECT_EQ(IgnoreListModel::CanAdd(c.text), c.takes) << testing::PrintToString(std::wstring(c.text));

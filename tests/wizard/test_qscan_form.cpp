@@ -15,6 +15,7 @@
 #include "platform/program_folder.h"
 #include "support/fake_services.h"
 #include "support/list_clicks.h"
+#include "support/move_starts.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
 #include "ui/pump.h"
@@ -441,6 +442,17 @@ TEST_F(QScanFormTest, CompactPanelSitsBottomRightAndFollowsTheFullWindow) {
   EXPECT_FALSE(form_->Visible(QCtl::StopScanCB));
   EXPECT_EQ(r.right - r.left, ui::TwipsToPixelsX(13920));
   EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+}
+
+TEST_F(QScanFormTest, TheCompactPanelsTitleStripMovesTheWindowOnlyWhileTheLeftButtonIsDown) {
+  form_->CompactMode();
+  ASSERT_TRUE(form_->IsCompact());
+  HWND panel = form_->Ctl(QCtl::Picture1);
+  const POINT at = testsupport::BackgroundPoint(panel, ui::TwipsToPixelsY(450));
+  ASSERT_GE(at.x, 0);
+  EXPECT_EQ(testsupport::MovesStartedByDrag(form_->hWnd(), panel, at, false), 0) << "a move queued before the release";
+  EXPECT_GE(testsupport::MovesStartedByDrag(form_->hWnd(), panel, at, true), 1);
+  form_->FullMode();
 }
 
 TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecondRepair) {

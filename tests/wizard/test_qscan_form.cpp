@@ -246,6 +246,7 @@ TEST_F(QScanFormTest, ASortByAHeaderClickKeepsTheChosenEntrySelectedAndFocused) 
     EXPECT_EQ(ListView_GetNextItem(fix, -1, LVNI_FOCUSED), step.line) << "column " << step.column;
     EXPECT_EQ(ListView_GetSelectedCount(fix), 1u);
   }
+  HoldForScreenshot();
   PostMessageW(fix, WM_KEYDOWN, VK_SPACE, 0);
   PostMessageW(fix, WM_KEYUP, VK_SPACE, 0);
   testsupport::PumpFor(60);

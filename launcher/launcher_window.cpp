@@ -22,6 +22,7 @@
 #include "platform/services.h"
 #include "platform/sounds.h"
 #include "platform/window_utils.h"
+#include "ui/background_drag.h"
 #include "ui/twips.h"
 
 namespace launcher {
@@ -312,10 +313,7 @@ LRESULT LauncherWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_MOUSEMOVE:
       // Dragging by the window's own surface moves the window.
-      if (wp == MK_LBUTTON) {
-        ReleaseCapture();
-        SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-      }
+      if (wp == MK_LBUTTON) ui::DragByBackground(hwnd_);
       return 0;
     case WM_CLOSE:
       End();

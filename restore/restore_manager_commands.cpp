@@ -119,6 +119,9 @@ void ResListForm::ShowFinalReport() {
   report_->Clear();
   report_->SetNumbers(model_.Counters());
   ShowWindow(list_.hWnd(), SW_HIDE);
+  // The bar told the list's reading and restore and goes with the list: the report reaches down to
+  // where the bar stands.
+  if (bar_) ShowWindow(bar_.hWnd(), SW_HIDE);
   ShowWindow(report_->hwnd(), SW_SHOW);
   ShowLink(kFinishLCB, false);
   ShowLink(kExitLCB, true);

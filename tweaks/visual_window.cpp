@@ -10,6 +10,7 @@
 #include "tweaks/owner_panel.h"
 #include "tweaks/tweak_texts.h"
 #include "tweaks/visual_layout.h"
+#include "ui/background_drag.h"
 #include "ui/control_table.h"
 #include "ui/twips.h"
 
@@ -420,10 +421,7 @@ LRESULT VisualWindow::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_MOUSEMOVE:
       // Dragged by its background with the left button.
-      if (wp & MK_LBUTTON) {
-        ReleaseCapture();
-        SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
-      }
+      if (wp & MK_LBUTTON) ui::DragByBackground(hwnd_);
       return 0;
     case WM_CTLCOLORSTATIC:
     case WM_CTLCOLORBTN:

@@ -315,6 +315,10 @@ void CheckListView::HoldRedraw(bool hold) {
 
 void CheckListView::Sort(int column) {
   if (!model_ || column < 0) return;
+  // The list holds its selection and focus by line: they are taken along with their rows, or
+  // Space and the commands would act on whatever row the sort put on the old line.
+  const std::size_t selected = RowAt(hwnd_ ? ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED) : -1);
+  const std::size_t focused = RowAt(hwnd_ ? ListView_GetNextItem(hwnd_, -1, LVNI_FOCUSED) : -1);
   sortDescending_ = column == sortColumn_ ? !sortDescending_ : false;
   sortColumn_ = column;
   const bool descending = sortDescending_;
@@ -323,6 +327,17 @@ void CheckListView::Sort(int column) {
     if (result == 0) result = a < b ? -1 : a > b ? 1 : 0;
     return descending ? result > 0 : result < 0;
   });
+  if (hwnd_ && (selected != kNoRow || focused != kNoRow)) {
+    ListView_SetItemState(hwnd_, -1, 0, LVIS_SELECTED | LVIS_FOCUSED);
+    if (selected != kNoRow) {
+      const int line = PositionOf(selected);
+      ListView_SetItemState(hwnd_, line, LVIS_SELECTED, LVIS_SELECTED);
+      ListView_SetSelectionMark(hwnd_, line);
+    }
+    const int focus = PositionOf(focused != kNoRow ? focused : selected);
+    if (focused != kNoRow) ListView_SetItemState(hwnd_, focus, LVIS_FOCUSED, LVIS_FOCUSED);
+    ListView_EnsureVisible(hwnd_, focus, FALSE);
+  }
   Refresh();
 }
 

@@ -78,7 +78,8 @@ class CheckListView {
   // paint at its end, when the hold is let go, instead of one per step.
   void HoldRedraw(bool hold);
 
-  // Sorts by a column through the model; the same column again sorts the other way round.
+  // Sorts by a column through the model; the same column again sorts the other way round. The
+  // selected and the focused row keep their state on the lines they move to.
   void Sort(int column);
   std::size_t ItemCount() const { return order_.size(); }
   // The row shown at a position, or kNoRow.

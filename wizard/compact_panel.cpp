@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include "platform/window_utils.h"
+#include "ui/background_drag.h"
 #include "ui/gdi.h"
 #include "wizard/scan_window_paint.h"
 
@@ -109,8 +110,7 @@ void CompactPanel::Paint(HWND panel, HDC dc) const {
 bool CompactPanel::Drag(HWND, UINT msg, WPARAM wp, LPARAM lp) {
   // The title strip drags the borderless window with exactly the left button.
   if (msg != WM_MOUSEMOVE || wp != MK_LBUTTON || GET_Y_LPARAM(lp) >= PY(kTitleStripH)) return false;
-  ReleaseCapture();
-  SendMessageW(window_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+  ui::DragByBackground(window_);
   return true;
 }
 

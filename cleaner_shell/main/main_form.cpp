@@ -21,6 +21,7 @@
 #include "platform/shell_utils.h"
 #include "platform/sounds.h"
 #include "platform/window_utils.h"
+#include "ui/background_drag.h"
 #include "ui/gdi.h"
 #include "ui/twips.h"
 
@@ -226,9 +227,7 @@ void MainForm::ShowCurrentState() {
 
 void MainForm::OnMouseDown(UINT msg, LPARAM) {
   // Only the left button drags: a move loop started by another button would wait for a left release.
-  if (msg != WM_LBUTTONDOWN) return;
-  ReleaseCapture();
-  SendMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, 0);
+  if (msg == WM_LBUTTONDOWN) ui::DragByBackground(hwnd_);
 }
 
 void MainForm::OnRightButtonUp(LPARAM lp) {

@@ -21,6 +21,7 @@
 #include "platform/language.h"
 #include "platform/program_folder.h"
 #include "support/fake_services.h"
+#include "support/move_starts.h"
 #include "support/text_fit.h"
 #include "ui/pump.h"
 #include "ui/tray_mouse.h"
@@ -104,6 +105,15 @@ class MainFormTest : public ShellSettingsTest {
 constexpr COLORREF kRed = RGB(255, 0, 0), kGreen = RGB(0, 128, 0);
 
 }  // namespace
+
+TEST_F(MainFormTest, APressOnTheBackgroundMovesTheWindowOnlyWhileTheLeftButtonIsDown) {
+  HWND window = form->Handle();
+  const POINT at = testsupport::BackgroundPoint(window);
+  ASSERT_GE(at.x, 0);
+  EXPECT_EQ(testsupport::MovesStartedByDrag(window, window, at, false, WM_LBUTTONDOWN), 0)
+      << "a press queued before the release";
+  EXPECT_GE(testsupport::MovesStartedByDrag(window, window, at, true), 1);
+}
 
 TEST_F(MainFormTest, LoadSetsRiskTextsCaptionsAndTitle) {
   EXPECT_EQ(engine::RiskLevels().High, platform::Lang(196));

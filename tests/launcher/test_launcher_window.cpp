@@ -19,6 +19,7 @@
 #include "platform/sounds.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
+#include "support/move_starts.h"
 #include "support/offscreen_canvas.h"
 #include "support/text_fit.h"
 #include "ui/twips.h"
@@ -486,6 +487,13 @@ TEST_F(LauncherWindowTest, MinimiseCloseAndExit) {
   SendMessageW(hwnd, WM_CLOSE, 0, 0);
   EXPECT_EQ(Fake().exitCodes, (std::vector<UINT>{0, 0, 0}));
   EXPECT_TRUE(IsWindow(hwnd));  // the fake ends nothing
+}
+
+TEST_F(LauncherWindowTest, ADragByTheBackgroundMovesTheWindowOnlyWhileTheLeftButtonIsDown) {
+  const POINT at = testsupport::BackgroundPoint(hwnd);
+  ASSERT_GE(at.x, 0);
+  EXPECT_EQ(testsupport::MovesStartedByDrag(hwnd, hwnd, at, false), 0) << "a move queued before the release";
+  EXPECT_GE(testsupport::MovesStartedByDrag(hwnd, hwnd, at, true), 1);
 }
 
 TEST_F(LauncherWindowTest, TheTrayWindowDecodesItsCallbackAndRunsItsMenu) {

@@ -19,6 +19,7 @@
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
 #include "platform/worker_thread.h"
+#include "ui/twips.h"
 
 using restore::ResListForm;
 using restoretest::BackupFolder;
@@ -432,6 +433,23 @@ TEST_F(ResListFormTest, LooksInBothLanguages) {
       GetWindowRect(GetDlgItem(report, restore::kTotalItemsRL + k), &number);
       EXPECT_LT(caption.right, number.left) << k;
     }
+    // Nothing on screen runs into another (the report into the bar), and the report ends above the
+    // strip along the bottom.
+    std::vector<HWND> shown;
+    for (HWND child = GetWindow(window_, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+      if (GetWindowLongW(child, GWL_STYLE) & WS_VISIBLE) shown.push_back(child);
+    for (std::size_t a = 0; a < shown.size(); ++a)
+      for (std::size_t b = a + 1; b < shown.size(); ++b) {
+        RECT ra, rb, both;
+        GetWindowRect(shown[a], &ra);
+        GetWindowRect(shown[b], &rb);
+        EXPECT_FALSE(IntersectRect(&both, &ra, &rb)) << GetDlgCtrlID(shown[a]) << " and " << GetDlgCtrlID(shown[b]);
+      }
+    RECT client, frame;
+    GetClientRect(window_, &client);
+    MapWindowPoints(window_, nullptr, reinterpret_cast<POINT*>(&client), 2);
+    GetWindowRect(report, &frame);
+    EXPECT_LE(frame.bottom, client.bottom - ui::TwipsToPixelsY(375));
     testsupport::HoldForScreenshot(window_);
     DestroyWindow(window_);
   }

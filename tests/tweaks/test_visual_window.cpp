@@ -12,6 +12,7 @@
 #include "platform/user_settings.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
+#include "support/move_starts.h"
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
@@ -364,4 +365,13 @@ TEST_F(VisualWindowTest, TheCloseBoxEndsWithoutWriting) {
   EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kDesktop, L"MenuShowDelay"), before);
   EXPECT_EQ(ReadValue(HKEY_LOCAL_MACHINE, kOwnerKey, L"RegisteredOwner"), L"<none>");
   EXPECT_TRUE(Fake().messages.empty());
+}
+
+TEST_F(VisualWindowTest, ADragByTheBackgroundMovesTheWindowOnlyWhileTheLeftButtonIsDown) {
+  Open();
+  HWND window = window_->hwnd();
+  const POINT at = testsupport::BackgroundPoint(window);
+  ASSERT_GE(at.x, 0);
+  EXPECT_EQ(testsupport::MovesStartedByDrag(window, window, at, false), 0) << "a move queued before the release";
+  EXPECT_GE(testsupport::MovesStartedByDrag(window, window, at, true), 1);
 }

@@ -15,6 +15,7 @@
 #include "platform/program_folder.h"
 #include "support/fake_services.h"
 #include "support/list_clicks.h"
+#include "support/move_starts.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
 #include "ui/pump.h"
@@ -219,6 +220,41 @@ TEST_F(QScanFormTest, RowsGoIntoBothListsWithRiskIconsAndTheFixListSorts) {
   form_->Lists().SortFixLV(2);
   EXPECT_TRUE(form_->Lists().RowChecked(2));
   EXPECT_FALSE(form_->Lists().RowChecked(0));
+}
+
+// The user picks an entry by its text, then sorts by clicking column headers: the highlight and
+// the focus go with the entry, so Space and the commands act on it wherever it now stands.
+TEST_F(QScanFormTest, ASortByAHeaderClickKeepsTheChosenEntrySelectedAndFocused) {
+  AddThreeRows();  // rows 0, 1, 2: high A, low B, medium C
+  form_->ShowScanEnded();
+  form_->NextClick();
+  HWND fix = form_->Ctl(QCtl::FixLV);
+  testsupport::ClickAt(fix, testsupport::TextPoint(fix, 0, 2));
+  ASSERT_EQ(ListView_GetNextItem(fix, -1, LVNI_SELECTED), 0);
+  HWND header = ListView_GetHeader(fix);
+  struct Step {
+    int column;
+    int line;  // where the chosen entry stands after the click
+  };
+  const Step steps[] = {{0, 2}, {0, 0}, {2, 0}, {2, 2}};  // risk low first, high first; sub key A-Z, Z-A
+  for (const Step& step : steps) {
+    RECT r{};
+    Header_GetItemRect(header, step.column, &r);
+    testsupport::ClickAt(header, POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+    EXPECT_EQ(form_->Lists().FixRowAt(step.line), 0u) << "sorted by column " << step.column;
+    EXPECT_EQ(ListView_GetNextItem(fix, -1, LVNI_SELECTED), step.line) << "column " << step.column;
+    EXPECT_EQ(ListView_GetNextItem(fix, -1, LVNI_FOCUSED), step.line) << "column " << step.column;
+    EXPECT_EQ(ListView_GetSelectedCount(fix), 1u);
+  }
+  HoldForScreenshot();
+  PostMessageW(fix, WM_KEYDOWN, VK_SPACE, 0);
+  PostMessageW(fix, WM_KEYUP, VK_SPACE, 0);
+  testsupport::PumpFor(60);
+  EXPECT_TRUE(form_->Lists().RowChecked(0));
+  EXPECT_FALSE(form_->Lists().RowChecked(1) || form_->Lists().RowChecked(2));
+  MenuForm::Run(kRegEditKeyMC, form_->Lists());
+  ASSERT_EQ(opened_.size(), 1u);
+  EXPECT_EQ(opened_[0], L"HKEY_CURRENT_USER\\Software\\A");
 }
 
 TEST_F(QScanFormTest, FixListShowsTheSessionsChecksAsStateImagesAndTogglesThemByClickAndSpace) {
@@ -441,6 +477,17 @@ TEST_F(QScanFormTest, CompactPanelSitsBottomRightAndFollowsTheFullWindow) {
   EXPECT_FALSE(form_->Visible(QCtl::StopScanCB));
   EXPECT_EQ(r.right - r.left, ui::TwipsToPixelsX(13920));
   EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+}
+
+TEST_F(QScanFormTest, TheCompactPanelsTitleStripMovesTheWindowOnlyWhileTheLeftButtonIsDown) {
+  form_->CompactMode();
+  ASSERT_TRUE(form_->IsCompact());
+  HWND panel = form_->Ctl(QCtl::Picture1);
+  const POINT at = testsupport::BackgroundPoint(panel, ui::TwipsToPixelsY(450));
+  ASSERT_GE(at.x, 0);
+  EXPECT_EQ(testsupport::MovesStartedByDrag(form_->hWnd(), panel, at, false), 0) << "a move queued before the release";
+  EXPECT_GE(testsupport::MovesStartedByDrag(form_->hWnd(), panel, at, true), 1);
+  form_->FullMode();
 }
 
 TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecondRepair) {

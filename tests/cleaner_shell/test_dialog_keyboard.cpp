@@ -121,7 +121,9 @@ TEST_F(DialogKeyboard, EachOpensActiveWithItsFocusKeepsItOverABoxAndEscapeCloses
          [&] {
            afterBox = GetFocus();
            testsupport::PressKey(VK_ESCAPE);
-         }},
+         },
+         // A close asked for while the Restore Manager still reads its backup waits for the end.
+         [] {}, [] {}, [] {}, [] {}},
         [&] {
           if (HWND left = testsupport::OwnWindowOfClass(row.className)) DestroyWindow(left);
         });

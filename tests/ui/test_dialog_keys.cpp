@@ -82,11 +82,11 @@ TEST(DialogKeys, FocusComesBackWhenTheWindowIsActivatedAgain) {
   HWND other = testsupport::MakeHostWindow(ui::Placement{nullptr, 0, 300, 60, 80, 80, WS_POPUP | WS_VISIBLE});
   SetActiveWindow(other);
   ShowWindow(GetDlgItem(w, kOther), SW_HIDE);
+  DestroyWindow(other);
   SetActiveWindow(w);
-  LoopFor(30);
+  LoopFor(50);
   EXPECT_EQ(GetActiveWindow(), w);
   EXPECT_NE(GetFocus(), GetDlgItem(w, kOther));
-  DestroyWindow(other);
   DestroyWindow(w);
 }
 

@@ -101,7 +101,8 @@ LRESULT KitButton::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       }
       return 0;
     case WM_GETDLGCODE:
-      return DLGC_BUTTON | DLGC_WANTCHARS;
+      // A push button to the dialog manager: Enter on it presses it.
+      return DLGC_BUTTON | DLGC_WANTCHARS | (checkBoxMode_ ? 0 : DLGC_UNDEFPUSHBUTTON);
     case WM_KEYDOWN:
       if (wp == VK_SPACE && !(lp & 0x40000000)) {
         spaceDown_ = pressed_ = true;

@@ -50,6 +50,7 @@ LauncherDialog* OpenAbout(HWND owner) {
   d->SetText(kAboutBuild, platform::Lang(texts::kBuild) + L" " + ThisLauncher().AppBuild);
   d->SetHandCursor(kAboutWeb);
   d->SetHandCursor(kAboutMail);
+  d->SetDefault(kAboutOk);
   const HWND self = d->hwnd();
   d->Command = [self](int id) {
     LauncherDialog* d = LauncherDialog::FromHandle(self);

@@ -8,6 +8,7 @@
 #include "platform/program_folder.h"
 #include "platform/window_utils.h"
 #include "ui/check_box.h"
+#include "ui/dialog_keys.h"
 #include "ui/gdi.h"
 #include "ui/modal.h"
 #include "ui/twips.h"
@@ -56,14 +57,18 @@ LauncherDialog* LauncherDialog::Build(const DlgSpec& dlg, HWND owner) {
 }
 
 void LauncherDialog::RunModal() {
-  const HWND self = hwnd_;
-  ShowWindow(self, SW_SHOW);
+  // The first text box or list takes the focus; without one, the first control that takes it.
   for (const DlgRow& r : spec_.rows)
     if (r.visible && (r.kind == DlgKind::Masked || r.kind == DlgKind::List)) {
-      SetFocus(Control(r.id));
+      ui::SetFirstFocus(hwnd_, Control(r.id));
       break;
     }
-  ui::ShowModal(self, ownerWindow_);
+  ui::ShowModal(hwnd_, ownerWindow_);
+}
+
+void LauncherDialog::SetDefault(int id) {
+  defaultId_ = id;
+  ui::SetDefaultButton(hwnd_, id);
 }
 
 void LauncherDialog::CreateControls() {

@@ -54,7 +54,8 @@ class LauncherDialog : public ui::Window<LauncherDialog> {
   static constexpr const wchar_t* kClassName = L"HubraneDialog";
   // Creates the dialog, hidden, with its captions set; nullptr when it cannot be made.
   static LauncherDialog* Build(const DlgSpec& dlg, HWND owner);
-  // Shows it and waits until it is gone (nested loop; the program's other windows disabled).
+  // Shows it, activated, and waits until it is gone (nested loop; the program's other windows
+  // disabled). Escape closes it as the close box does.
   void RunModal();
 
   HWND Control(int id) const;
@@ -67,8 +68,8 @@ class LauncherDialog : public ui::Window<LauncherDialog> {
   HWND Owner() const { return ownerWindow_; }
   // The pointer over this control is the hand (a link).
   void SetHandCursor(int id) { hand_.insert(id); }
-  // Enter raises Command for this control, as Esc raises CloseRequest.
-  void SetDefault(int id) { defaultId_ = id; }
+  // Enter presses this control when the focus is on no button, as Esc raises CloseRequest.
+  void SetDefault(int id);
 
   std::function<void(int id)> Command;
   // The close box and Esc; unset: they unload the dialog.

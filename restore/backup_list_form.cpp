@@ -10,6 +10,7 @@
 #include "restore/backup_selection.h"
 #include "restore/form_parts.h"
 #include "restore/restore_manager_form.h"
+#include "ui/dialog_keys.h"
 #include "ui/modal.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
@@ -90,6 +91,12 @@ RestoreForm* RestoreForm::Open(HWND owner, HWND managerOwner) {
     ActivateOpenWindow(g_open->hwnd_);
     return g_open;
   }
+  RestoreForm* form = Build(owner, managerOwner);
+  if (form) ShowWindow(form->hwnd_, SW_SHOWNORMAL);
+  return form;
+}
+
+RestoreForm* RestoreForm::Build(HWND owner, HWND managerOwner) {
   ui::Placement at;
   at.parent = owner;
   at.width = ui::TwipsToPixelsX(kOuterWidth);
@@ -105,7 +112,7 @@ RestoreForm* RestoreForm::Open(HWND owner, HWND managerOwner) {
   form->managerOwner_ = managerOwner;
   form->LoadRFLang();
   form->LoadBKFiles();
-  ShowWindow(form->hwnd_, SW_SHOWNORMAL);
+  ui::SetFirstFocus(form->hwnd_, form->Control(kLvwRegBackups));
   return form;
 }
 
@@ -114,7 +121,7 @@ void RestoreForm::ShowModalOver(HWND owner) {
     Open(owner, owner);  // activated, not opened twice
     return;
   }
-  if (RestoreForm* form = Open(owner, owner)) ui::ShowModal(form->hwnd_, owner);
+  if (RestoreForm* form = Build(owner, owner)) ui::ShowModal(form->hwnd_, owner);
 }
 
 void RestoreForm::CreateControls() {

@@ -41,7 +41,8 @@ class RestoreForm : public ui::Window<RestoreForm> {
   // it hands a backup to opens over managerOwner (the main window). The list open already is
   // activated instead.
   static RestoreForm* Open(HWND owner, HWND managerOwner);
-  // Open, then wait modally until it is gone (only a new list is modal).
+  // A new list as Open makes it, hidden, then shown and waited for modally until it is gone; the
+  // list open already is activated instead.
   static void ShowModalOver(HWND owner);
   // The list open now, or nullptr.
   static RestoreForm* Instance();
@@ -74,6 +75,8 @@ class RestoreForm : public ui::Window<RestoreForm> {
   static ui::WindowClass Class();
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
+  // The new list, hidden, its rows in and its list to take the focus.
+  static RestoreForm* Build(HWND owner, HWND managerOwner);
   void CreateControls();
   void BuildMenu();
   void PutRFPos();

@@ -10,6 +10,7 @@
 #include "restore/backup_list_texts.h"
 #include "restore/form_parts.h"
 #include "ui/frame.h"
+#include "ui/dialog_keys.h"
 #include "ui/modal.h"
 #include "ui/option_button.h"
 #include "ui/twips.h"
@@ -85,6 +86,12 @@ IgnoreForm* IgnoreForm::Open(HWND owner) {
     ActivateOpenWindow(g_open->hwnd_);
     return g_open;
   }
+  IgnoreForm* form = Build(owner);
+  if (form) ShowWindow(form->hwnd_, SW_SHOWNORMAL);
+  return form;
+}
+
+IgnoreForm* IgnoreForm::Build(HWND owner) {
   ui::Placement at;
   at.parent = owner;
   at.style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
@@ -105,7 +112,8 @@ IgnoreForm* IgnoreForm::Open(HWND owner) {
   form->icons_ = SetFormIcon(form->hwnd_, L"IgnoreList.ico");
   form->LoadIgnoreFLang();
   form->ShowIgnoreList();
-  ShowWindow(form->hwnd_, SW_SHOWNORMAL);
+  ui::SetFirstFocus(form->hwnd_, form->Control(kTxtString));
+  ui::SetDefaultButton(form->hwnd_, kCmdAdd);
   return form;
 }
 
@@ -114,7 +122,7 @@ void IgnoreForm::ShowModalOver(HWND owner) {
     Open(owner);  // activated, not opened twice
     return;
   }
-  if (IgnoreForm* form = Open(owner)) ui::ShowModal(form->hwnd_, owner);
+  if (IgnoreForm* form = Build(owner)) ui::ShowModal(form->hwnd_, owner);
 }
 
 HWND IgnoreForm::Control(int id) const { return GetDlgItem(hwnd_, id); }

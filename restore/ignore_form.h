@@ -40,7 +40,8 @@ class IgnoreForm : public ui::Window<IgnoreForm> {
   // Opens the editor, shown in normal state, owned by owner (may be nullptr) and centred over it;
   // the editor open already is activated instead.
   static IgnoreForm* Open(HWND owner);
-  // Open, then wait modally until it is gone (only a new editor is modal).
+  // A new editor as Open makes it, hidden, then shown and waited for modally until it is gone;
+  // the editor open already is activated instead.
   static void ShowModalOver(HWND owner);
   // The editor open now, or nullptr.
   static IgnoreForm* Instance();
@@ -63,6 +64,8 @@ class IgnoreForm : public ui::Window<IgnoreForm> {
   static ui::WindowClass Class();
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
 
+  // The new editor, hidden, its rows in; its text box takes the focus and Enter presses Add.
+  static IgnoreForm* Build(HWND owner);
   void CreateControls();
   void BuildMenu();
   void LoadIgnoreFLang();

@@ -18,6 +18,7 @@
 #include "restore/form_parts.h"
 #include "restore/restore_texts.h"
 #include "ui/check_list_view.h"
+#include "ui/dialog_keys.h"
 #include "ui/held_redraw.h"
 #include "ui/modal.h"
 #include "ui/pump.h"
@@ -95,6 +96,7 @@ ResListForm* ResListForm::Load(HWND owner) {
   form->LoadRestFormLang();
   form->Layout();
   form->SetCommandsEnabled(false);  // until the rows are in
+  ui::SetFirstFocus(form->hwnd_, form->list_.hWnd());
   SetTimer(form->hwnd_, kShowRestTimer, kShowRestInterval, nullptr);
   return form;
 }

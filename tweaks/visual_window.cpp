@@ -11,6 +11,7 @@
 #include "tweaks/tweak_texts.h"
 #include "tweaks/visual_layout.h"
 #include "ui/background_drag.h"
+#include "ui/check_box.h"
 #include "ui/control_table.h"
 #include "ui/twips.h"
 
@@ -71,6 +72,17 @@ struct EditRow {
 };
 const EditRow kPanelEdits[] = {
     {kOrganisationBox, 720}, {kOwnerBox, 1440}, {kNoticeTitleBox, 3720}, {kNoticeMessageBox, 4440}};
+
+// The kit's check box, which shows the focus also without a caption: the system's draws its focus
+// around the caption only.
+HWND MakeBox(HWND parent, int id, const TwipsRect& at, DWORD extraStyle = 0) {
+  const int x = ui::TwipsToPixelsX(at.left), y = ui::TwipsToPixelsY(at.top);
+  ui::CheckBox* box =
+      ui::CheckBox::New(parent, id, RECT{x, y, x + ui::TwipsToPixelsX(at.width), y + ui::TwipsToPixelsY(at.height)});
+  if (!box) return nullptr;
+  if (extraStyle) SetWindowLongW(box->hwnd(), GWL_STYLE, GetWindowLongW(box->hwnd(), GWL_STYLE) | extraStyle);
+  return box->hwnd();
+}
 
 HWND MakeControl(HWND parent, const wchar_t* cls, DWORD style, int id, const TwipsRect& at, HFONT font,
                  DWORD exStyle = 0) {
@@ -156,8 +168,7 @@ void VisualWindow::Build() {
     b->Click = [this, i] { OnPageButton(i); };
   }
   for (int r = 0; r < kRowsPerPage; ++r) {
-    MakeControl(hwnd_, L"BUTTON", BS_CHECKBOX | WS_TABSTOP | WS_CLIPSIBLINGS, kRowBox + r,
-                {360, kRowTop + kRowStep * r, 255, 255}, fonts_.Get(kSmall));
+    MakeBox(hwnd_, kRowBox + r, {360, kRowTop + kRowStep * r, 255, 255}, WS_CLIPSIBLINGS);
   }
   for (int r = 0; r < 16; ++r) {
     ui::ControlRow row{kRowLabel + r, ui::ControlKind::LinkLabel, 720, kRowTop + kRowStep * r,
@@ -200,7 +211,7 @@ void VisualWindow::Build() {
   for (const EditRow& e : kPanelEdits)
     MakeControl(panel_, L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, e.id, {120, e.top, 6975, 285}, fonts_.Get(kSmall),
                 WS_EX_CLIENTEDGE);
-  MakeControl(panel_, L"BUTTON", BS_CHECKBOX | WS_TABSTOP, kNoticeBox, {120, 2640, 255, 255}, fonts_.Get(kSmall));
+  MakeBox(panel_, kNoticeBox, {120, 2640, 255, 255});
   // Tab order inside the panel follows the page from top to bottom.
   HWND after = nullptr;
   for (int id : {kOrganisationBox, kOwnerBox, kNoticeBox, kNoticeTitleBox, kNoticeMessageBox}) {
@@ -317,7 +328,8 @@ void VisualWindow::SelectRow(int row) {
 }
 
 void VisualWindow::ToggleRow(int row) {
-  if (model_.SetTicked(row, !model_.Row(row).ticked)) ShowBoxes();
+  model_.SetTicked(row, !model_.Row(row).ticked);
+  ShowBoxes();  // the box a click flipped shows the model's state again
   SelectRow(row);
 }
 
@@ -368,9 +380,8 @@ void VisualWindow::OnNoticeChanged() {
 }
 
 void VisualWindow::OnNoticeBoxClicked() {
-  HWND box = GetDlgItem(panel_, kNoticeBox);
-  const bool ticked = SendMessageW(box, BM_GETCHECK, 0, 0) != BST_CHECKED;
-  SendMessageW(box, BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0);
+  // The click has flipped the box already.
+  const bool ticked = SendMessageW(GetDlgItem(panel_, kNoticeBox), BM_GETCHECK, 0, 0) == BST_CHECKED;
   if (!ticked) {
     SetText(kNoticeTitleBox, L"");
     SetText(kNoticeMessageBox, L"");

@@ -3,7 +3,9 @@
 #include <vector>
 
 #include "platform/services.h"
+#include "ui/dialog_keys.h"
 #include "ui/kit_state.h"
+#include "ui/pump.h"
 
 namespace ui {
 
@@ -48,9 +50,14 @@ void ShowModal(HWND window, HWND owner) {
     EnableWindow(owner, FALSE);
     disabler.disabled.push_back(owner);
   }
+  // Shown here, once the rest is disabled, and activated as it appears: a window shown before
+  // would open inactive under a window manager, the keys going to the disabled owner.
+  MarkModal(window, true);
   if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
   SetActiveWindow(window);
+  // Active already before it was a dialog: no activation to come hands the focus to its control.
+  if (GetActiveWindow() == window) detail::RestoreFocus(window);
 
   MSG msg;
   while (IsWindow(window)) {
@@ -60,11 +67,9 @@ void ShowModal(HWND window, HWND owner) {
       PostQuitMessage(static_cast<int>(msg.wParam));
       break;
     }
-    HWND active = GetActiveWindow();
-    if (active && IsDialogMessageW(active, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
+    DispatchLoopMessage(msg);
   }
+  MarkModal(window, false);
 
   for (auto it = disabler.disabled.rbegin(); it != disabler.disabled.rend(); ++it) {
     if (IsWindow(*it)) EnableWindow(*it, TRUE);

@@ -5,9 +5,10 @@
 
 namespace ui {
 
-// Shows `window` (a top-level window owned by `owner`), disables every other enabled top-level
-// window of this thread and runs messages until `window` is destroyed. Then re-enables what it
-// disabled and activates `owner` again. A WM_QUIT ends the wait early and is posted again for
+// Disables every other enabled top-level window of this thread, then shows and activates `window`
+// (a top-level window owned by `owner`, best made hidden) and runs messages until it is destroyed.
+// Meanwhile it is a dialog to the keyboard (ui/dialog_keys.h): its first control takes the focus,
+// Escape closes it. Then re-enables what it disabled and activates `owner` again. A WM_QUIT ends the wait early and is posted again for
 // the program's own loop; the window may then still exist.
 void ShowModal(HWND window, HWND owner);
 

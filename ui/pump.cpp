@@ -1,5 +1,7 @@
 #include "ui/pump.h"
 
+#include "ui/dialog_keys.h"
+
 namespace ui {
 
 void DoEvents() {
@@ -25,14 +27,17 @@ void YieldPump::PumpNow() {
   last_ = GetTickCount64();
 }
 
+void DispatchLoopMessage(MSG& msg) {
+  if (RouteDialogKey(msg)) return;
+  HWND active = GetActiveWindow();
+  if (active && IsDialogMessageW(active, &msg)) return;
+  TranslateMessage(&msg);
+  DispatchMessageW(&msg);
+}
+
 int RunMessageLoop() {
   MSG msg;
-  while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-    HWND active = GetActiveWindow();
-    if (active && IsDialogMessageW(active, &msg)) continue;
-    TranslateMessage(&msg);
-    DispatchMessageW(&msg);
-  }
+  while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchLoopMessage(msg);
   return static_cast<int>(msg.wParam);
 }
 

@@ -25,6 +25,10 @@ class YieldPump : public platform::WorkYield {
   ULONGLONG last_;
 };
 
+// One message of the program's loops (its own and the modal one): Enter and Escape as in a
+// dialog, Tab and the other keys of the active window's dialog manager, the rest dispatched.
+void DispatchLoopMessage(MSG& msg);
+
 // The program's message loop; returns the WM_QUIT exit code.
 int RunMessageLoop();
 

@@ -22,7 +22,10 @@ void PaintToggle(HWND control, HDC dc, const RECT& rc, const ToggleLook& look) {
   // The mark is as tall as the text (13 px at 8 pt), centred on the control's height.
   const int mark = tm.tmHeight < 13 ? 13 : (tm.tmHeight > 16 ? 16 : tm.tmHeight);
   const int top = (rc.bottom - rc.top - mark) / 2 + rc.top;
-  RECT box{rc.left, top, rc.left + mark, top + mark};
+  // Without a caption the mark stands in the middle, the focus drawn around it.
+  const bool bare = look.caption.empty();
+  const int left = bare ? rc.left + (rc.right - rc.left - mark) / 2 : rc.left;
+  RECT box{left, top, left + mark, top + mark};
   UINT state = look.kind == ToggleKind::Check ? DFCS_BUTTONCHECK : DFCS_BUTTONRADIO;
   if (look.checked) state |= DFCS_CHECKED;
   if (!look.enabled) state |= DFCS_INACTIVE;
@@ -40,7 +43,11 @@ void PaintToggle(HWND control, HDC dc, const RECT& rc, const ToggleLook& look) {
   cap.top = rc.top + ((rc.bottom - rc.top) - h) / 2;
   if (cap.top < rc.top) cap.top = rc.top;
   DrawTextW(dc, look.caption.c_str(), -1, &cap, format);
-  if (look.focused) {
+  if (look.focused && bare) {
+    RECT focus{box.left - 2, box.top - 2, box.right + 2, box.bottom + 2};
+    IntersectRect(&focus, &focus, &rc);
+    DrawFocusRect(dc, &focus);
+  } else if (look.focused) {
     RECT focus{cap.left - 1, cap.top, cap.left + (need.right - need.left) + 1, cap.top + h};
     if (focus.right > rc.right) focus.right = rc.right;
     if (focus.bottom > rc.bottom) focus.bottom = rc.bottom;

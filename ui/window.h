@@ -12,11 +12,15 @@
 //
 // With OnPaint the kit answers WM_PAINT (through BeginPaint), WM_PRINTCLIENT (into the given
 // DC) and WM_ERASEBKGND (nothing to erase: the paint covers everything).
+//
+// A top-level window remembers the control that had the focus when it was deactivated and gives
+// the focus back to it when it is activated again (ui/dialog_keys.h).
 #include <windows.h>
 
 #include <memory>
 #include <vector>
 
+#include "ui/dialog_keys.h"
 #include "ui/gdi.h"
 #include "ui/kit_state.h"
 
@@ -167,6 +171,7 @@ class Window {
     }
     if (msg == WM_NCDESTROY) {
       Dispatch(self, hwnd, msg, wp, lp);
+      detail::Forget(hwnd);
       SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
       self->hwnd_ = nullptr;
       if (self->owner_ == Owner::Window) delete static_cast<T*>(self);
@@ -177,27 +182,38 @@ class Window {
 
   static LRESULT Dispatch(Window* self, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
     try {
-      T* object = static_cast<T*>(self);
-      if constexpr (requires(T& t, HDC dc) { t.OnPaint(dc); }) {
-        switch (msg) {
-          case WM_ERASEBKGND:
-            return 1;
-          case WM_PAINT: {
-            PaintScope paint(hwnd);  // ends the paint also when OnPaint fails
-            if (paint.dc()) object->OnPaint(paint.dc());
-            return 0;
-          }
-          case WM_PRINTCLIENT:
-            object->OnPaint(reinterpret_cast<HDC>(wp));
-            return 0;
-          default:
-            break;
-        }
-      }
-      return object->HandleMessage(msg, wp, lp);
+      if (msg != WM_ACTIVATE) return Handle(self, hwnd, msg, wp, lp);
+      // The system's default gives the focus to the window itself; the kit then hands it on.
+      const bool activated = LOWORD(wp) != WA_INACTIVE && !HIWORD(wp);
+      if (LOWORD(wp) == WA_INACTIVE) detail::RememberFocus(hwnd);
+      const LRESULT result = Handle(self, hwnd, msg, wp, lp);
+      if (activated) detail::RestoreFocus(hwnd);
+      return result;
     } catch (...) {
       return DefWindowProcW(hwnd, msg, wp, lp);
     }
+  }
+
+  // T's handler, with paint and erase answered by OnPaint when T has one.
+  static LRESULT Handle(Window* self, HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+    T* object = static_cast<T*>(self);
+    if constexpr (requires(T& t, HDC dc) { t.OnPaint(dc); }) {
+      switch (msg) {
+        case WM_ERASEBKGND:
+          return 1;
+        case WM_PAINT: {
+          PaintScope paint(hwnd);  // ends the paint also when OnPaint fails
+          if (paint.dc()) object->OnPaint(paint.dc());
+          return 0;
+        }
+        case WM_PRINTCLIENT:
+          object->OnPaint(reinterpret_cast<HDC>(wp));
+          return 0;
+        default:
+          break;
+      }
+    }
+    return object->HandleMessage(msg, wp, lp);
   }
 
   Owner owner_ = Owner::Caller;

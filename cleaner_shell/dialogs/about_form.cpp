@@ -72,6 +72,12 @@ AboutForm* AboutForm::Open(HWND owner) {
     SetForegroundWindow(open->hwnd_);
     return open;
   }
+  AboutForm* form = Build(owner);
+  if (form) ShowWindow(form->hwnd_, SW_SHOWNORMAL);
+  return form;
+}
+
+AboutForm* AboutForm::Build(HWND owner) {
   ui::Placement at;
   at.parent = owner;
   at.width = ui::TwipsToPixelsX(kWidthTwips);
@@ -84,14 +90,15 @@ AboutForm* AboutForm::Open(HWND owner) {
   AboutForm* form = Create(std::unique_ptr<AboutForm>(new AboutForm()), at);
   if (!form) return nullptr;
   form->LoadTexts();
-  ShowWindow(form->hwnd_, SW_SHOWNORMAL);
   return form;
 }
 
 void AboutForm::ShowModal(HWND owner) {
-  const bool alreadyOpen = Instance() != nullptr;
-  AboutForm* form = Open(owner);
-  if (form && !alreadyOpen) ui::ShowModal(form->hwnd_, owner);
+  if (Instance()) {
+    Open(owner);  // brought forward, not opened twice
+    return;
+  }
+  if (AboutForm* form = Build(owner)) ui::ShowModal(form->hwnd_, owner);
 }
 
 void AboutForm::Show(HWND owner) {

@@ -38,7 +38,8 @@ class AboutForm : public ui::Window<AboutForm> {
   static AboutForm* Instance();
   // Loads and shows it modeless (or brings the open one to the front).
   static AboutForm* Open(HWND owner);
-  // Open, then wait modally until it is gone; an About window already open is only brought forward.
+  // The window as Open makes it, hidden, then shown and waited for modally until it is gone; an
+  // About window already open is only brought forward.
   static void ShowModal(HWND owner);
   // Modal over a visible owner (the main window's About button); modeless when the owner is hidden
   // (the tray menu's item, maybe while a scan runs), so it blocks no other window.
@@ -53,6 +54,8 @@ class AboutForm : public ui::Window<AboutForm> {
   friend class ui::Window<AboutForm>;
   AboutForm();
   static ui::WindowClass Class();
+  // Loaded, hidden.
+  static AboutForm* Build(HWND owner);
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void OnPaint(HDC dc);
   void CreateControls();

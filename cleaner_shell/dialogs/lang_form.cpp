@@ -87,6 +87,12 @@ ui::WindowClass LangForm::Class() { return ShellClass(kClassName, IDC_ARROW); }
 LangForm* LangForm::Instance() { return FromHandle(OwnTopWindow(kClassName)); }
 
 LangForm* LangForm::Open(HWND owner) {
+  LangForm* form = Build(owner);
+  if (form) ShowWindow(form->hwnd_, SW_SHOW);
+  return form;
+}
+
+LangForm* LangForm::Build(HWND owner) {
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   RECT r{0, 0, ui::TwipsToPixelsX(kClientWidthTwips), ui::TwipsToPixelsY(kClientHeightTwips)};
@@ -108,12 +114,11 @@ LangForm* LangForm::Open(HWND owner) {
   if (!form) return nullptr;
   form->LoadLangFormLang();
   form->FillLangList();
-  ShowWindow(form->hwnd_, SW_SHOW);
   return form;
 }
 
 void LangForm::ShowModal(HWND owner) {
-  LangForm* form = Open(owner);
+  LangForm* form = Build(owner);
   if (form) ui::ShowModal(form->hwnd_, owner);
 }
 

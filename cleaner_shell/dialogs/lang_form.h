@@ -30,7 +30,7 @@ class LangForm : public ui::Window<LangForm> {
   static LangForm* Instance();
   // Loads and shows the chooser (modeless); the window owns the object.
   static LangForm* Open(HWND owner);
-  // Open, then wait modally until it is gone.
+  // The chooser as Open makes it, hidden, then shown and waited for modally until it is gone.
   static void ShowModal(HWND owner);
 
   HWND Control(int id) const { return GetDlgItem(hwnd_, id); }
@@ -52,6 +52,8 @@ class LangForm : public ui::Window<LangForm> {
   LangForm();
   ~LangForm();
   static ui::WindowClass Class();
+  // Loaded and filled, hidden.
+  static LangForm* Build(HWND owner);
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void CreateControls();
   void FillLangList();

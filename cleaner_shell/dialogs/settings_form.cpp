@@ -72,6 +72,12 @@ SettingsForm::SettingsForm() : colours_(GetSysColor(COLOR_WINDOWTEXT), RGB(255, 
 ui::WindowClass SettingsForm::Class() { return ShellClass(kClassName, IDC_ARROW); }
 
 SettingsForm* SettingsForm::Open(HWND owner) {
+  SettingsForm* form = Build(owner);
+  if (form) ShowWindow(form->hwnd_, SW_SHOW);
+  return form;
+}
+
+SettingsForm* SettingsForm::Build(HWND owner) {
   const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
   const DWORD exStyle = WS_EX_DLGMODALFRAME | WS_EX_CONTROLPARENT;
   RECT r{0, 0, ui::TwipsToPixelsX(kClientWidthTwips), ui::TwipsToPixelsY(kClientHeightTwips)};
@@ -90,12 +96,11 @@ SettingsForm* SettingsForm::Open(HWND owner) {
   // Load: the texts, then the controls from the settings.
   form->LoadSettingsFormLang();
   form->Show(ChoicesFromSettings());
-  ShowWindow(form->hwnd_, SW_SHOW);
   return form;
 }
 
 void SettingsForm::ShowModal(HWND owner) {
-  SettingsForm* form = Open(owner);
+  SettingsForm* form = Build(owner);
   if (form) ui::ShowModal(form->hwnd_, owner);
 }
 

@@ -37,7 +37,7 @@ class SettingsForm : public ui::Window<SettingsForm> {
   static constexpr const wchar_t* kClassName = L"ClerovanSettingsForm";
   // Loads, fills and shows the dialog (modeless); the window owns the object.
   static SettingsForm* Open(HWND owner);
-  // Open, then wait modally until it is gone.
+  // The dialog as Open makes it, hidden, then shown and waited for modally until it is gone.
   static void ShowModal(HWND owner);
 
   HWND Control(int id) const;
@@ -55,6 +55,8 @@ class SettingsForm : public ui::Window<SettingsForm> {
   friend class ui::Window<SettingsForm>;
   SettingsForm();
   static ui::WindowClass Class();
+  // Loaded and filled, hidden.
+  static SettingsForm* Build(HWND owner);
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void CreateControls();
   void UpdateAutoShutDownBox();

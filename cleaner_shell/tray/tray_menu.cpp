@@ -256,7 +256,10 @@ void TrayMenu::OnKey(WPARAM key) {
     case VK_RETURN:
       DoCommand(current_);
       break;
-    default:  // Left, Right, Escape and the rest: nothing
+    case VK_ESCAPE:  // closes it, as any menu
+      Unload();
+      break;
+    default:  // Left, Right and the rest: nothing
       break;
   }
 }

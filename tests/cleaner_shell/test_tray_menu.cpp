@@ -19,6 +19,7 @@
 #include "platform/sounds.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
+#include "support/keyboard.h"
 #include "support/text_fit.h"
 
 using cleaner::kNoItem;
@@ -193,7 +194,7 @@ TEST_F(TrayMenuTest, LoadsCaptionsAndKeysMoveOneHighlight) {
   EXPECT_EQ(m->ItemOpacity(0), 0);
   Key(m, VK_DOWN);
   EXPECT_EQ(m->CurrentItem(), 0);
-  for (WPARAM ignored : {VK_LEFT, VK_RIGHT, VK_ESCAPE}) Key(m, ignored);
+  for (WPARAM ignored : {VK_LEFT, VK_RIGHT}) Key(m, ignored);
   EXPECT_EQ(m->CurrentItem(), 0);
   EXPECT_EQ(TrayMenu::Current(), m);
   for (int i = 0; i < cleaner::kMenuItems; ++i) EXPECT_TRUE(m->CaptionFits(i)) << i;
@@ -214,6 +215,18 @@ TEST_F(TrayMenuTest, LoadsCaptionsAndKeysMoveOneHighlight) {
   again = OpenAt();
   for (int i = 0; i < cleaner::kMenuItems; ++i) EXPECT_TRUE(again->CaptionFits(i)) << i;
   testsupport::HoldForScreenshot(again->hwnd());
+
+  // Escape, typed as a user types it while the menu has the keyboard, closes it and runs nothing.
+  dialogs.calls.clear();
+  HWND menu = again->hwnd();
+  ASSERT_EQ(GetFocus(), menu);
+  testsupport::PressKey(VK_ESCAPE);
+  MSG msg;
+  for (int i = 0; i < 20 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) ui::DispatchLoopMessage(msg);
+  testsupport::PumpFor(30);
+  EXPECT_FALSE(IsWindow(menu));
+  EXPECT_EQ(TrayMenu::Current(), nullptr);
+  EXPECT_TRUE(dialogs.calls.empty());
 }
 
 TEST_F(TrayMenuTest, EachItemRunsByEnterAndByClickAfterTheMenuIsGone) {

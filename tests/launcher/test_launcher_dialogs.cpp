@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,8 +22,10 @@
 #include "platform/program_folder.h"
 #include "platform/scan_date.h"
 #include "platform/user_settings.h"
+#include "ui/modal.h"
 #include "support/fake_services.h"
 #include "support/host_window.h"
+#include "support/keyboard.h"
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
@@ -409,6 +412,93 @@ TEST_F(LauncherDialogs, AboutBoxTextsLinksAndEsc) {
   SendMessageW(d->hwnd(), WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);  // Esc
   Pump();
   EXPECT_FALSE(IsWindow(d->hwnd()));
+}
+
+// Each dialog opened as the launcher opens it, modal over its window, and typed into as a user
+// types: shown by the modal loop and active with the focus in its control, the focus back in that
+// control after a box, and the keys' outcome.
+TEST_F(LauncherDialogs, KeyboardTable) {
+  using namespace launcher;
+  ASSERT_TRUE(ClearPassword());
+  ASSERT_TRUE(SavePassword(L"pw"));
+  HWND owner = testsupport::MakeHostWindow(L"launcher", 200, 150);
+  SetActiveWindow(owner);
+  auto focusId = [] { return GetDlgCtrlID(GetFocus()); };
+  auto dialog = [] { return testsupport::OwnWindowOfClass(LauncherDialog::kClassName); };
+  auto type = [](const wchar_t* text) { SetWindowTextW(GetFocus(), text); };
+  bool accepted = false;
+  struct Row {
+    const char* name;
+    std::function<void(HWND)> show;
+    int focus;                                // the control with the focus when it opens; 0: any control
+    std::vector<std::function<void()>> keys;  // typed one step at a time; the dialog is gone after
+    std::function<void()> check;              // after it has gone
+  };
+  const Row rows[] = {
+      {"prompt: the focus back in the box after \"wrong\", then the right one",
+       [&](HWND o) { accepted = AskPassword(o); },
+       kPromptEntry,
+       {[&] { type(L"nope"); testsupport::PressKey(VK_RETURN); },
+        [&] {
+          EXPECT_EQ(Fake().messages.size(), 1u);
+          EXPECT_EQ(focusId(), kPromptEntry);
+          type(L"pw");
+          testsupport::PressKey(VK_RETURN);
+        }},
+       [&] { EXPECT_TRUE(accepted); }},
+      {"password: the focus back in the first box after \"fill in both\"; Escape",
+       ShowSetPassword,
+       kSetFirst,
+       {[&] { testsupport::PressKey(VK_RETURN); },
+        [&] {
+          ASSERT_EQ(Fake().messages.size(), 1u);
+          EXPECT_EQ(Fake().messages[0].text, platform::Lang(texts::kPasswordBoxEmpty));
+          EXPECT_EQ(focusId(), kSetFirst);
+          testsupport::PressKey(VK_ESCAPE);
+        }},
+       [] {}},
+      {"settings: Escape", ShowSettings, 0, {[] { testsupport::PressKey(VK_ESCAPE); }}, [] {}},
+      {"language: Enter on the focused Save",
+       ShowLanguage,
+       kLangFiles,
+       {[] { testsupport::PressKey(VK_DOWN); }, [] { testsupport::PressKey(VK_TAB); },
+        [&] {
+          EXPECT_EQ(focusId(), kLangSave);
+          testsupport::PressKey(VK_RETURN);
+        }},
+       [] { EXPECT_EQ(Fake().messages.size(), 1u) << "saved and told"; }},
+      {"About: Enter", ShowAbout, 0, {[] { testsupport::PressKey(VK_RETURN); }}, [] {}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Fake().Reset();
+    Fake().boxTakesActivation = true;
+    HWND opened = nullptr;
+    bool shownInLoop = false, active = false, focusInside = false;
+    int focus = -1;
+    std::vector<std::function<void()>> steps = {[&] {
+      opened = dialog();
+      shownInLoop = opened && IsWindowVisible(opened) && !IsWindowEnabled(owner);
+      active = opened && GetActiveWindow() == opened;
+      focusInside = opened && IsChild(opened, GetFocus());
+      focus = focusId();
+    }};
+    steps.insert(steps.end(), row.keys.begin(), row.keys.end());
+    testsupport::TimedSteps script(steps, [&] {
+      if (HWND left = dialog()) DestroyWindow(left);
+    });
+    row.show(owner);
+    EXPECT_FALSE(script.Done()) << "the keys closed it";
+    ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(shownInLoop);
+    EXPECT_TRUE(active);
+    EXPECT_TRUE(focusInside) << "a control has the focus";
+    if (row.focus) EXPECT_EQ(focus, row.focus);
+    row.check();
+  }
+  Fake().Reset();
+  DestroyWindow(owner);
+  platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
 }
 
 TEST_F(LauncherDialogs, StartPageRowsAndPanel) {

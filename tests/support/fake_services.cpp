@@ -1,9 +1,12 @@
 #include "support/fake_services.h"
 
+#include "support/keyboard.h"
+
 namespace testsupport {
 
-int FakeServices::ShowMessage(HWND, const std::wstring& text, const std::wstring& title, UINT type) {
+int FakeServices::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
   messages.push_back({text, title, type});
+  if (boxTakesActivation) BoxOver(owner);
   return messageAnswer;
 }
 

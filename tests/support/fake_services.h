@@ -35,6 +35,7 @@ class FakeServices : public platform::SystemServices {
 
   std::vector<ShownMessage> messages;
   int messageAnswer = IDOK;          // what every box "returns"
+  bool boxTakesActivation = false;   // every box disables its owner and activates another window meanwhile
   std::vector<UINT> exitCodes;
   std::vector<UINT> endSessionFlags;
   std::vector<ShellCall> shellCalls;

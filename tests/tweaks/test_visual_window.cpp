@@ -13,6 +13,7 @@
 #include "support/fake_services.h"
 #include "support/host_window.h"
 #include "support/move_starts.h"
+#include "support/keyboard.h"
 #include "support/predef_override.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
@@ -21,6 +22,7 @@
 #include "tweaks/tweak_texts.h"
 #include "tweaks/visual_layout.h"
 #include "tweaks/visual_window.h"
+#include "ui/pump.h"
 
 using testsupport::Fake;
 using testsupport::PumpFor;
@@ -268,6 +270,32 @@ TEST_F(VisualWindowTest, PageChangesWriteOnlyTheRowsTheUserChanged) {
   EXPECT_EQ(ReadValue(HKEY_CURRENT_USER, kDesktop, L"MenuShowDelay"), L"0");
   EXPECT_TRUE(Ticked(kRowBox + 5));
   EXPECT_TRUE(Fake().messages.empty());
+}
+
+TEST_F(VisualWindowTest, TheRowWithTheFocusShowsItAndGetsItBackAfterABox) {
+  Open();
+  SetActiveWindow(window_->hwnd());
+  // The kit's loop, as the program runs it.
+  auto loop = [] {
+    MSG msg;
+    for (int i = 0; i < 50 && PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE); ++i) ui::DispatchLoopMessage(msg);
+    PumpFor(20);
+  };
+  const std::vector<COLORREF> unfocused = Painted(Item(kRowBox + 3));
+  SetFocus(Item(kRowBox + 2));
+  testsupport::PressKey(VK_TAB);
+  loop();
+  ASSERT_EQ(GetFocus(), Item(kRowBox + 3)) << "Tab goes to the next row's box";
+  EXPECT_NE(Painted(Item(kRowBox + 3)), unfocused) << "the focus is drawn before any Space";
+  EXPECT_FALSE(Ticked(kRowBox + 3));
+  testsupport::BoxOver(window_->hwnd());
+  loop();
+  EXPECT_EQ(GetFocus(), Item(kRowBox + 3)) << "back after a box";
+  testsupport::PressKey(VK_SPACE);
+  loop();
+  EXPECT_TRUE(Ticked(kRowBox + 3));
+  EXPECT_TRUE(Bordered(3));
+  testsupport::HoldForScreenshot(window_->hwnd());
 }
 
 TEST_F(VisualWindowTest, DoubleClickOnARowLabelTogglesItsBoxAndShowsItsHelp) {

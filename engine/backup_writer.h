@@ -58,8 +58,9 @@ bool SwapInPair(const std::wstring& staged, const std::wstring& basePath);
 std::wstring QuoteRegString(const std::wstring& text);
 
 // A text field as the own-format line can hold it: a line break or NUL becomes a blank and either
-// format's separator loses its "@", so the line keeps its fields and its format. Any other text
-// is unchanged.
+// format's separator loses its "@", as does one that lacks only its last character at the text's
+// end (with the separator after the field it would be whole), so the line keeps its fields and its
+// format. Any other text is unchanged.
 std::wstring OwnFormatField(const std::wstring& text);
 
 // Whether the pair gives this entry back exactly as it is given: its key under its exact path,

@@ -462,13 +462,15 @@ bool CarriesExactly(const BackupEntry& entry) {
   return !ChangesInOwnFormat(entry.name) && !ChangesInOwnFormat(entry.data);
 }
 
+void RemovePair(const std::wstring& basePath) {
+  for (const wchar_t* ext : kPairExtensions) DeleteFileW((basePath + ext).c_str());
+}
+
 std::wstring RewriteStagingBase(const std::wstring& basePath) { return basePath + L".new"; }
 
 bool SwapInPair(const std::wstring& staged, const std::wstring& basePath) {
   const std::wstring aside = basePath + L".old";
-  auto dropStaged = [&] {
-    for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());
-  };
+  auto dropStaged = [&] { RemovePair(staged); };
   for (const wchar_t* ext : kPairExtensions) {
     if (!PairFileExists(staged + ext)) {
       dropStaged();

@@ -47,6 +47,8 @@ class RegBackUPCM {
   std::wstring path_;
 };
 
+// Deletes both files of the pair at basePath (base + ".reg" and ".rvreg"), where they exist.
+void RemovePair(const std::wstring& basePath);
 // The base path under which a rewrite writes the new pair before it swaps it in.
 std::wstring RewriteStagingBase(const std::wstring& basePath);
 // Puts the pair at staged (base + ".reg" and ".rvreg") in place of the pair at basePath: both or

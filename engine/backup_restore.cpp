@@ -57,7 +57,7 @@ bool WriteTyped(const std::wstring& rootName, const std::wstring& subKey, const 
 
 bool RestoreRegEntry(const std::wstring& root, const std::wstring& subKey, const std::wstring& valueName,
                      const std::wstring& valueData, bool keyOnly, const TypedData* typed) {
-  if (subKey.empty()) return false;
+  if (subKey.empty() || KeyPathHoldsNul(subKey)) return false;
   if (typed) return WriteTyped(root, subKey, valueName, *typed);
   const std::wstring keyPath = root + L"\\" + subKey;
   platform::AdvancedRegistryCM reg;
@@ -68,7 +68,7 @@ bool RestoreRegEntry(const std::wstring& root, const std::wstring& subKey, const
 
 bool DeleteRegEntry(const std::wstring& root, const std::wstring& subKey, const std::wstring& valueName,
                     const std::wstring& valueData, bool keyOnly, const TypedData* typed) {
-  if (subKey.empty()) return false;
+  if (subKey.empty() || KeyPathHoldsNul(subKey)) return false;
   const std::wstring keyPath = root + L"\\" + subKey;
   platform::AdvancedRegistryCM reg;
   if (typed && typed->nameKnown && !typed->wholeKey && !typed->values.empty())

@@ -455,8 +455,11 @@ std::wstring OwnFormatField(const std::wstring& text) {
 
 bool CarriesExactly(const BackupEntry& entry) {
   // The root is one of the fixed names, which every line starts with; an empty key path is
-  // never restored. The key path and, with typed data, the name and data go exactly in any case.
-  if (!platform::RootNameToHKey(entry.root) || platform::TrimBlanks(entry.subKey).empty()) return false;
+  // never restored, nor one holding a NUL, which the registry would take as its parent key. The
+  // key path and, with typed data, the name and data go exactly in any case.
+  if (!platform::RootNameToHKey(entry.root) || platform::TrimBlanks(entry.subKey).empty() ||
+      KeyPathHoldsNul(entry.subKey))
+    return false;
   if (entry.typed) return entry.typed->wholeKey || !entry.typed->values.empty();
   // A text entry has only its texts.
   return !ChangesInOwnFormat(entry.name) && !ChangesInOwnFormat(entry.data);

@@ -67,7 +67,8 @@ std::wstring OwnFormatField(const std::wstring& text);
 
 // Whether the pair gives this entry back exactly as it is given: its key under its exact path,
 // its exact name, type and data. The writer carries what a text field cannot hold in the 7th
-// field; an entry without typed data has only its texts.
+// field; an entry without typed data has only its texts. A key path holding a NUL cannot be
+// given back: the registry would take it as its parent key.
 bool CarriesExactly(const BackupEntry& entry);
 
 }  // namespace engine

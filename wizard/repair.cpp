@@ -226,6 +226,8 @@ bool BackupPairExists(const std::wstring& basePath) {
 }
 
 bool DeleteRow(const engine::DetectedError& row) {
+  // A path cut at a NUL would name a parent key.
+  if (engine::KeyPathHoldsNul(row.Sub_Key)) return false;
   platform::AdvancedRegistryCM registry;
   if (row.IsWholeKey()) return registry.DeleteKey(row.HKEY_Root + L"\\" + row.Sub_Key);
   return registry.DeleteKeyValue(KeyPath(row), row.ExactName());

@@ -63,7 +63,7 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
                         const std::wstring& basePath);
 
 // Deletes one row: a whole key for the file-extension category, otherwise the value of the row's
-// exact name.
+// exact name. A row whose key path holds a NUL is refused: the registry would take a parent key.
 bool DeleteRow(const engine::DetectedError& row);
 
 }  // namespace wizard

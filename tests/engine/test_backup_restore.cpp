@@ -123,9 +123,16 @@ TEST(DeleteRegEntry, EntryKinds) {
   EXPECT_TRUE(DeleteRegEntry(root, path(L"C\\Child"), L"anything", L"x", true));
   EXPECT_FALSE(s.KeyExists(L"C\\Child"));
 
-  // Never a root.
+  // Never a root, nor the parent that a key path cut at a NUL would name.
   EXPECT_FALSE(DeleteRegEntry(root, L"", L"", L"", true));
   EXPECT_FALSE(DeleteRegEntry(root, L"", L"v", L"x", false));
+  s.SetString(L"D", L"v", L"x");
+  const std::wstring cut = path(L"D") + std::wstring(L"\0E", 2);
+  EXPECT_FALSE(DeleteRegEntry(root, cut, L"", L"", true));
+  EXPECT_FALSE(DeleteRegEntry(root, cut, L"v", L"x", false));
+  EXPECT_FALSE(RestoreRegEntry(root, cut, L"v", L"y", false));
+  DWORD type = 0;
+  EXPECT_EQ(StringValue(s, L"D", L"v", &type), L"x");
 }
 
 namespace {

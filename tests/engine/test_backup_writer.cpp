@@ -618,7 +618,8 @@ TEST_F(BackupTest, HostileEntriesComeBackExactlyThroughTheOneReader) {
                       TypedData{false, {{L"\x0416\xDC00", REG_SZ, Wide(L"\x65E5")}}, true}});
     RegBackUPCM w;
     for (const auto& e : want) {
-      ASSERT_TRUE(engine::CarriesExactly(e));
+      // A key path holding a NUL is written and read exactly, but no restore could reach it.
+      EXPECT_EQ(engine::CarriesExactly(e), !engine::KeyPathHoldsNul(e.subKey));
       w.AddEntry(e);
     }
     w.FilePath(base_);
@@ -663,6 +664,8 @@ TEST_F(BackupTest, HostileEntriesComeBackExactlyThroughTheOneReader) {
   }
   EXPECT_FALSE(engine::CarriesExactly(text(L" ", L"n", L"d")));
   EXPECT_FALSE(engine::CarriesExactly({L"HKCU", L"S", L"n", L"d", L"Low", L"x"}));
+  EXPECT_FALSE(engine::CarriesExactly({L"HKEY_CURRENT_USER", std::wstring(L"S\0T", 3), L"", L"", L"Low",
+                                       L"File Extensions", TypedData{true, {}}}));
 
   // A text entry ending in any other beginning of a separator is carried, and what is carried
   // comes back as it was.

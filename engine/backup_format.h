@@ -144,6 +144,8 @@ bool ReadBackupLines(const std::wstring& path, std::vector<std::wstring>* lines)
 std::vector<std::wstring> SplitBackupEntryLine(const std::wstring& line);
 // Whether a text holds either format's separator (any letter case).
 bool ContainsSeparator(const std::wstring& text);
+// Whether a key path holds a NUL: the registry's calls would take it as cut there, a parent key.
+inline bool KeyPathHoldsNul(const std::wstring& subKey) { return subKey.find(L'\0') != std::wstring::npos; }
 // Appends the start of a 7th field that carries an exact key path the text field cannot hold.
 void AppendExactKeyPath(std::wstring* out, const std::wstring& subKey);
 

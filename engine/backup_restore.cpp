@@ -1,5 +1,7 @@
 #include "engine/backup_restore.h"
 
+#include <vector>
+
 #include "platform/advanced_registry.h"
 #include "platform/reg_key.h"
 #include "platform/text_case.h"
@@ -15,6 +17,21 @@ bool IsKeyOnly(const std::wstring& valueName, const std::wstring& valueData, boo
 // The registry name of an entry's value: "@" is the default value.
 std::wstring RegistryName(const std::wstring& valueName) { return ValueNameFromField(valueName); }
 
+bool IsStringType(DWORD type) { return type == REG_SZ || type == REG_EXPAND_SZ || type == REG_MULTI_SZ; }
+
+// Stores exactly the recorded bytes. For a string type the registry adds a NUL to the length
+// whenever the character just after the given bytes is 0, so such data goes from a copy followed
+// by a character that is not.
+LSTATUS SetExactValue(HKEY key, const std::wstring& name, const RawValue& v, std::vector<BYTE>* scratch) {
+  const BYTE* data = v.data.empty() ? nullptr : v.data.data();
+  if (data && IsStringType(v.type)) {
+    scratch->assign(v.data.begin(), v.data.end());
+    scratch->insert(scratch->end(), {0xFF, 0xFF});
+    data = scratch->data();
+  }
+  return RegSetValueExW(key, name.c_str(), 0, v.type, data, static_cast<DWORD>(v.data.size()));
+}
+
 bool WriteTyped(const std::wstring& rootName, const std::wstring& subKey, const std::wstring& valueName,
                 const TypedData& typed) {
   const HKEY root = platform::RootNameToHKey(rootName);
@@ -22,10 +39,9 @@ bool WriteTyped(const std::wstring& rootName, const std::wstring& subKey, const 
   platform::RegKey key;
   if (key.Create(root, subKey, KEY_WRITE) != ERROR_SUCCESS) return false;
   bool ok = true;
+  std::vector<BYTE> scratch;
   auto set = [&](const std::wstring& name, const RawValue& v) {
-    const LSTATUS rc = RegSetValueExW(key.get(), name.c_str(), 0, v.type, v.data.empty() ? nullptr : v.data.data(),
-                                      static_cast<DWORD>(v.data.size()));
-    ok = ok && rc == ERROR_SUCCESS;
+    ok = SetExactValue(key.get(), name, v, &scratch) == ERROR_SUCCESS && ok;
   };
   if (typed.wholeKey) {
     for (const RawValue& v : typed.values) set(v.name, v);
@@ -41,7 +57,7 @@ bool WriteTyped(const std::wstring& rootName, const std::wstring& subKey, const 
 
 bool RestoreRegEntry(const std::wstring& root, const std::wstring& subKey, const std::wstring& valueName,
                      const std::wstring& valueData, bool keyOnly, const TypedData* typed) {
-  if (subKey.empty()) return false;
+  if (subKey.empty() || KeyPathHoldsNul(subKey)) return false;
   if (typed) return WriteTyped(root, subKey, valueName, *typed);
   const std::wstring keyPath = root + L"\\" + subKey;
   platform::AdvancedRegistryCM reg;
@@ -52,7 +68,7 @@ bool RestoreRegEntry(const std::wstring& root, const std::wstring& subKey, const
 
 bool DeleteRegEntry(const std::wstring& root, const std::wstring& subKey, const std::wstring& valueName,
                     const std::wstring& valueData, bool keyOnly, const TypedData* typed) {
-  if (subKey.empty()) return false;
+  if (subKey.empty() || KeyPathHoldsNul(subKey)) return false;
   const std::wstring keyPath = root + L"\\" + subKey;
   platform::AdvancedRegistryCM reg;
   if (typed && typed->nameKnown && !typed->wholeKey && !typed->values.empty())

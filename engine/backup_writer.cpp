@@ -149,10 +149,26 @@ bool HasLineBreak(const std::wstring& text) {
   return text.find_first_of(std::wstring_view(L"\r\n\0", 3)) != std::wstring::npos;
 }
 
+const wchar_t* const kSeparators[] = {kBackupFieldSeparator, kOldFieldSeparator};
+
+// Where a text ends in a separator without its last character, both in lower case; npos when it
+// does not. Joined with the separator that follows the field, that end would complete a
+// separator one place too early.
+size_t SeparatorStartAtEnd(const std::wstring& lower, const std::wstring& separator) {
+  const size_t n = separator.size() - 1;
+  if (lower.size() < n || lower.compare(lower.size() - n, n, separator, 0, n) != 0) return std::wstring::npos;
+  return lower.size() - n;
+}
+
 // Whether the own-format form of a text field differs from the text.
 bool ChangesInOwnFormat(const std::wstring& text) {
-  return text.find_first_of(std::wstring_view(L"\r\n\0", 3)) != std::wstring::npos ||
-         (text.find(L'@') != std::wstring::npos && ContainsSeparator(text));
+  if (text.find_first_of(std::wstring_view(L"\r\n\0", 3)) != std::wstring::npos) return true;
+  if (text.find(L'@') == std::wstring::npos) return false;
+  if (ContainsSeparator(text)) return true;
+  const std::wstring lower = platform::LowerText(text);
+  for (const wchar_t* separator : kSeparators)
+    if (SeparatorStartAtEnd(lower, platform::LowerText(separator)) != std::wstring::npos) return true;
+  return false;
 }
 
 std::wstring TwoDigits(int n) {
@@ -425,31 +441,39 @@ std::wstring OwnFormatField(const std::wstring& text) {
   std::wstring out = text;
   for (wchar_t& c : out)
     if (c == L'\r' || c == L'\n' || c == L'\0') c = L' ';
-  // Each separator loses its "@": "^_P?T_^", "*_P?T_*".
-  for (const wchar_t* separator : {kBackupFieldSeparator, kOldFieldSeparator}) {
+  // Each separator loses its "@": "^_P?T_^", "*_P?T_*"; so does one that lacks only its last
+  // character at the text's end.
+  for (const wchar_t* separator : kSeparators) {
     const std::wstring needle = platform::LowerText(separator);
     const std::wstring lower = platform::LowerText(out);
     for (size_t at = lower.find(needle); at != std::wstring::npos; at = lower.find(needle, at + 1)) out[at + 3] = L'?';
+    const size_t end = SeparatorStartAtEnd(lower, needle);
+    if (end != std::wstring::npos) out[end + 3] = L'?';
   }
   return out;
 }
 
 bool CarriesExactly(const BackupEntry& entry) {
   // The root is one of the fixed names, which every line starts with; an empty key path is
-  // never restored. The key path and, with typed data, the name and data go exactly in any case.
-  if (!platform::RootNameToHKey(entry.root) || platform::TrimBlanks(entry.subKey).empty()) return false;
+  // never restored, nor one holding a NUL, which the registry would take as its parent key. The
+  // key path and, with typed data, the name and data go exactly in any case.
+  if (!platform::RootNameToHKey(entry.root) || platform::TrimBlanks(entry.subKey).empty() ||
+      KeyPathHoldsNul(entry.subKey))
+    return false;
   if (entry.typed) return entry.typed->wholeKey || !entry.typed->values.empty();
   // A text entry has only its texts.
   return !ChangesInOwnFormat(entry.name) && !ChangesInOwnFormat(entry.data);
+}
+
+void RemovePair(const std::wstring& basePath) {
+  for (const wchar_t* ext : kPairExtensions) DeleteFileW((basePath + ext).c_str());
 }
 
 std::wstring RewriteStagingBase(const std::wstring& basePath) { return basePath + L".new"; }
 
 bool SwapInPair(const std::wstring& staged, const std::wstring& basePath) {
   const std::wstring aside = basePath + L".old";
-  auto dropStaged = [&] {
-    for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());
-  };
+  auto dropStaged = [&] { RemovePair(staged); };
   for (const wchar_t* ext : kPairExtensions) {
     if (!PairFileExists(staged + ext)) {
       dropStaged();

@@ -47,6 +47,8 @@ class RegBackUPCM {
   std::wstring path_;
 };
 
+// Deletes both files of the pair at basePath (base + ".reg" and ".rvreg"), where they exist.
+void RemovePair(const std::wstring& basePath);
 // The base path under which a rewrite writes the new pair before it swaps it in.
 std::wstring RewriteStagingBase(const std::wstring& basePath);
 // Puts the pair at staged (base + ".reg" and ".rvreg") in place of the pair at basePath: both or
@@ -58,13 +60,15 @@ bool SwapInPair(const std::wstring& staged, const std::wstring& basePath);
 std::wstring QuoteRegString(const std::wstring& text);
 
 // A text field as the own-format line can hold it: a line break or NUL becomes a blank and either
-// format's separator loses its "@", so the line keeps its fields and its format. Any other text
-// is unchanged.
+// format's separator loses its "@", as does one that lacks only its last character at the text's
+// end (with the separator after the field it would be whole), so the line keeps its fields and its
+// format. Any other text is unchanged.
 std::wstring OwnFormatField(const std::wstring& text);
 
 // Whether the pair gives this entry back exactly as it is given: its key under its exact path,
 // its exact name, type and data. The writer carries what a text field cannot hold in the 7th
-// field; an entry without typed data has only its texts.
+// field; an entry without typed data has only its texts. A key path holding a NUL cannot be
+// given back: the registry would take it as its parent key.
 bool CarriesExactly(const BackupEntry& entry);
 
 }  // namespace engine

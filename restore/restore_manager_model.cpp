@@ -9,12 +9,6 @@
 
 namespace restore {
 
-namespace {
-
-const wchar_t* const kPairExtensions[] = {L".reg", L".rvreg"};
-
-}  // namespace
-
 int MarkTextEntry(RowMark mark) {
   switch (mark) {
     case RowMark::NotChecked: return texts::kNotChecked;
@@ -203,7 +197,7 @@ bool RestoreManagerModel::RewritePair() {
     writer.AddEntry({row.root, row.subKey, row.name, row.data, FirstColumn(i), row.description, row.typed});
   }
   if (!writer.DoBackUP()) {
-    for (const wchar_t* ext : kPairExtensions) DeleteFileW((staged + ext).c_str());
+    engine::RemovePair(staged);
     return false;
   }
   return SwapInPair(staged, base);

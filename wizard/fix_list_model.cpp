@@ -51,7 +51,7 @@ bool FixListModel::BeginRepair() {
 
 void FixListModel::EndRepair(const RepairReport& report) {
   repairing_ = false;
-  if (!report.backupWritten) return;
+  if (!report.Done()) return;
   repaired_ = true;
   outcomes_.assign(RowCount(), static_cast<std::uint8_t>(RowOutcome::None));
   const std::size_t n = std::min(outcomes_.size(), report.outcomes.size());

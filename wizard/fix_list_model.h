@@ -43,8 +43,9 @@ class FixListModel {
   bool CanRepair() const { return !repaired_ && !repairing_; }
   // Starts a repair when CanRepair; false otherwise.
   bool BeginRepair();
-  // The repair's result: with its backup written, the outcomes and counts are taken and the
-  // model is repaired; without, nothing changed and a later repair may try again.
+  // The repair's result: with its backup written, or nothing to back up, the outcomes and counts
+  // are taken and the model is repaired; when the backup failed, nothing changed and a later
+  // repair may try again.
   void EndRepair(const RepairReport& report);
   bool Repaired() const { return repaired_; }
   bool Repairing() const { return repairing_; }

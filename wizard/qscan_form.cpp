@@ -452,7 +452,7 @@ void QScanForm::RepairErrors(bool automatic) {
                                      app.AppTitle, MB_OK);
   const RepairReport report = RepairRows(lists_.Rows(), session.CheckedRows(), base);
   session.EndRepair(report);
-  if (!report.backupWritten) {
+  if (!report.Done()) {
     // Nothing was deleted: without the pair there would be no way back.
     platform::Services().ShowMessage(hwnd_, platform::Lang(texts::kBackupFailed) + L"\r\n<< " + base + L" >>", app.AppTitle,
                                      MB_OK | MB_ICONERROR);

@@ -226,6 +226,8 @@ bool BackupPairExists(const std::wstring& basePath) {
 }
 
 bool DeleteRow(const engine::DetectedError& row) {
+  // A path cut at a NUL would name a parent key.
+  if (engine::KeyPathHoldsNul(row.Sub_Key)) return false;
   platform::AdvancedRegistryCM registry;
   if (row.IsWholeKey()) return registry.DeleteKey(row.HKEY_Root + L"\\" + row.Sub_Key);
   return registry.DeleteKeyValue(KeyPath(row), row.ExactName());
@@ -273,9 +275,19 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
     rowOfEntry.push_back(i);
   }
   report.seconds.recorded = laps.Next();
-  EnsureFolderOf(basePath);
   std::vector<engine::BackupEntry> written;  // the entries back from the writer, as the pair holds them
   for (;;) {
+    // No entry left to back up (every checked row gone, changed or not carried, or each dropped
+    // by the read-back): no pair stays, as a header alone gives nothing back, and every checked
+    // row keeps the reason it was left alone, so nothing is deleted.
+    if (writer.EntryCount() == 0) {
+      if (report.backupWritten) engine::RemovePair(basePath);
+      report.backupWritten = false;
+      rowOfEntry.clear();
+      written.clear();
+      break;
+    }
+    EnsureFolderOf(basePath);
     report.backupWritten = writer.DoBackUP(&written) && BackupPairExists(basePath);
     report.seconds.written += laps.Next();
     if (!report.backupWritten) return report;
@@ -342,8 +354,19 @@ RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const st
     writer.FilePath(staged);
     for (size_t i = 0; i < rows.size(); ++i)
       if (report.outcomes[i] == RowOutcome::Deleted) writer.AddEntry(EntryOf(rows[i], std::move(inPair[i])));
-    if (writer.DoBackUP()) engine::SwapInPair(staged, basePath);
+    if (writer.EntryCount() == 0) {
+      // Nothing was deleted after all: no pair stays.
+      engine::RemovePair(basePath);
+      report.backupWritten = false;
+    } else if (writer.DoBackUP()) {
+      engine::SwapInPair(staged, basePath);
+    }
     report.seconds.written += laps.Next();
+  }
+  // Past the writing, no pair means there was nothing to back up: not a failure.
+  if (!report.backupWritten) {
+    report.nothingToBackUp = true;
+    report.basePath.clear();
   }
   return report;
 }

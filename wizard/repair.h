@@ -2,8 +2,9 @@
 // The repair of the checked result rows, apart from the window: each checked entry is read again
 // and left alone when it is gone or changed since the scan; the backup pair is written with the
 // others the writer can give back exactly and read back, and an entry that still does not come
-// back stays and the pair is written again without it; only then are the rows deleted, each as a whole key or as the exact value found, by its category, each only while
-// it still holds what the pair recorded. No pair, no deletion.
+// back stays and the pair is written again without it; only then are the rows deleted, each as a
+// whole key or as the exact value found, by its category, each only while it still holds what the
+// pair recorded. No pair, no deletion; and no pair is left that would hold no entry.
 #include <windows.h>
 
 #include <cstdint>
@@ -25,8 +26,11 @@ enum class RowOutcome {
 };
 
 struct RepairReport {
-  bool backupWritten = false;  // false: nothing was deleted
-  std::wstring basePath;       // the pair's path without extension
+  bool backupWritten = false;  // the pair is in place; false: nothing was deleted
+  // No checked row was left to back up, or none was deleted after all: no pair is left. Not a
+  // failure: the rows carry their outcomes.
+  bool nothingToBackUp = false;
+  std::wstring basePath;       // the pair's path without extension; empty when no pair is left
   std::vector<RowOutcome> outcomes;  // one per row
   std::int32_t fixed = 0, ignored = 0, failed = 0;
   std::int32_t leftAlone = 0;  // checked rows left alone: changed, gone or not restorable
@@ -35,6 +39,9 @@ struct RepairReport {
   struct Phases {
     double recorded = 0, written = 0, checked = 0, deleted = 0, compared = 0;
   } seconds;
+
+  // Whether the repair went through: false only when its pair could not be written.
+  bool Done() const { return backupWritten || nothingToBackUp; }
 };
 
 // The language entry of an outcome's row text, 0 for None.
@@ -50,12 +57,13 @@ bool BackupPairExists(const std::wstring& basePath);
 
 // Writes the pair (basePath + ".reg" and ".rvreg") with every checked row that is still as the
 // scan saw it, with the registry's current type and data of each, then deletes those rows. rows
-// and checked are of equal length. The backup folder is created when it is missing.
+// and checked are of equal length. The backup folder is created when it is missing. When the pair
+// would hold no entry, none is left and nothing is deleted.
 RepairReport RepairRows(const std::vector<engine::DetectedError>& rows, const std::vector<bool>& checked,
                         const std::wstring& basePath);
 
 // Deletes one row: a whole key for the file-extension category, otherwise the value of the row's
-// exact name.
+// exact name. A row whose key path holds a NUL is refused: the registry would take a parent key.
 bool DeleteRow(const engine::DetectedError& row);
 
 }  // namespace wizard

@@ -123,7 +123,61 @@ TEST(DeleteRegEntry, EntryKinds) {
   EXPECT_TRUE(DeleteRegEntry(root, path(L"C\\Child"), L"anything", L"x", true));
   EXPECT_FALSE(s.KeyExists(L"C\\Child"));
 
-  // Never a root.
+  // Never a root, nor the parent that a key path cut at a NUL would name.
   EXPECT_FALSE(DeleteRegEntry(root, L"", L"", L"", true));
   EXPECT_FALSE(DeleteRegEntry(root, L"", L"v", L"x", false));
+  s.SetString(L"D", L"v", L"x");
+  const std::wstring cut = path(L"D") + std::wstring(L"\0E", 2);
+  EXPECT_FALSE(DeleteRegEntry(root, cut, L"", L"", true));
+  EXPECT_FALSE(DeleteRegEntry(root, cut, L"v", L"x", false));
+  EXPECT_FALSE(RestoreRegEntry(root, cut, L"v", L"y", false));
+  DWORD type = 0;
+  EXPECT_EQ(StringValue(s, L"D", L"v", &type), L"x");
+}
+
+namespace {
+// Zeros in the vector's spare room just after its data.
+void ZerosAfter(std::vector<BYTE>* data) {
+  const size_t size = data->size();
+  data->resize(size + 16, 0);
+  data->resize(size);
+  ASSERT_GE(data->capacity(), size + 16);
+}
+}  // namespace
+
+// A string stored without its closing NUL comes back with exactly its bytes, even and odd lengths
+// whose last byte is 0 alike: the registry adds a NUL to the length whenever the character just
+// after the given bytes is 0, and here the memory after the data holds zeros.
+TEST(RestoreRegEntry, StringsWithoutTheirClosingNulComeBackWithTheSameBytes) {
+  ScratchKey s;
+  const std::string even("a\0b\0c\0", 6), odd("a\0b\0c\0\0", 7);
+  engine::TypedData whole{true, {}};
+  std::vector<std::pair<std::wstring, std::string>> want;
+  for (const DWORD type : {DWORD{REG_SZ}, DWORD{REG_EXPAND_SZ}, DWORD{REG_MULTI_SZ}}) {
+    for (const std::string& bytes : {even, odd}) {
+      SCOPED_TRACE(testing::Message() << "type " << type << ", " << bytes.size() << " bytes");
+      const std::wstring name = std::to_wstring(type) + L"-" + std::to_wstring(bytes.size());
+      engine::TypedData typed;
+      typed.nameKnown = true;
+      typed.values.push_back({name, type, std::vector<BYTE>(bytes.begin(), bytes.end())});
+      ZerosAfter(&typed.values[0].data);
+      whole.values.push_back(typed.values[0]);
+      ZerosAfter(&whole.values.back().data);
+      EXPECT_TRUE(RestoreRegEntry(L"HKEY_CURRENT_USER", s.SubKey() + L"\\V", name, L"", false, &typed));
+      DWORD got = 0;
+      std::string stored;
+      ASSERT_TRUE(s.GetRaw(L"V", name, &got, &stored));
+      EXPECT_EQ(got, type);
+      EXPECT_EQ(stored, bytes);
+      want.emplace_back(name, bytes);
+    }
+  }
+  // A whole key writes each of its values the same way.
+  EXPECT_TRUE(RestoreRegEntry(L"HKEY_CURRENT_USER", s.SubKey() + L"\\K", L"", L"", true, &whole));
+  for (const auto& [name, bytes] : want) {
+    DWORD type = 0;
+    std::string stored;
+    ASSERT_TRUE(s.GetRaw(L"K", name, &type, &stored));
+    EXPECT_EQ(stored, bytes) << std::string(name.begin(), name.end());
+  }
 }

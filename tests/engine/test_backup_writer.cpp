@@ -570,8 +570,12 @@ TEST_F(BackupTest, TimeLineUsesTheTwelveHourClock) {
 // pair and in a UTF-16LE one (a name outside the code page turns the pair). What a text entry
 // cannot carry, the writer says it cannot.
 TEST_F(BackupTest, HostileEntriesComeBackExactlyThroughTheOneReader) {
-  const std::wstring hostile[] = {L"a^_P@T_^b", L"a*_P@T_*b", L"a^_p@t_^b", L"a\rb", L"a\nb", L"a\r\nb",
-                                  std::wstring(L"a\0b", 3), L" a ", L"@"};
+  std::vector<std::wstring> hostile = {L"a^_P@T_^b", L"a*_P@T_*b", L"a^_p@t_^b", L"a\rb", L"a\nb", L"a\r\nb",
+                                       std::wstring(L"a\0b", 3), L" a ", L"@", L"a^_p@t_", L"a*_p@T_"};
+  // A text ending in each proper beginning of either separator: the separator after its field
+  // must not complete one early.
+  for (const std::wstring separator : {L"^_P@T_^", L"*_P@T_*"})
+    for (size_t n = 1; n < separator.size(); ++n) hostile.push_back(L"a" + separator.substr(0, n));
   // Strings of the hostile texts turn the registry-import file to UTF-16LE (its ANSI form reads
   // them in the code page): the ANSI round carries the same bytes as binary data.
   const auto hostileEntries = [&](DWORD textType) {
@@ -614,7 +618,8 @@ TEST_F(BackupTest, HostileEntriesComeBackExactlyThroughTheOneReader) {
                       TypedData{false, {{L"\x0416\xDC00", REG_SZ, Wide(L"\x65E5")}}, true}});
     RegBackUPCM w;
     for (const auto& e : want) {
-      ASSERT_TRUE(engine::CarriesExactly(e));
+      // A key path holding a NUL is written and read exactly, but no restore could reach it.
+      EXPECT_EQ(engine::CarriesExactly(e), !engine::KeyPathHoldsNul(e.subKey));
       w.AddEntry(e);
     }
     w.FilePath(base_);
@@ -652,10 +657,43 @@ TEST_F(BackupTest, HostileEntriesComeBackExactlyThroughTheOneReader) {
     return engine::BackupEntry{L"HKEY_CURRENT_USER", std::move(sub), std::move(name), std::move(data), L"Low", L"x"};
   };
   EXPECT_TRUE(engine::CarriesExactly(text(L"S\r\n^_P@T_^", L"n", L"d")));
-  for (const std::wstring& h : {L"a^_P@T_^b", L"a*_p@t_*b", L"a\nb"}) {
+  EXPECT_TRUE(engine::CarriesExactly(text(L"S^_P@T_", L"n", L"d")));
+  for (const std::wstring& h : {L"a^_P@T_^b", L"a*_p@t_*b", L"a\nb", L"a^_P@T_", L"a^_p@T_", L"a*_P@t_"}) {
     EXPECT_FALSE(engine::CarriesExactly(text(L"S", h, L"d")));
     EXPECT_FALSE(engine::CarriesExactly(text(L"S", L"n", h)));
   }
   EXPECT_FALSE(engine::CarriesExactly(text(L" ", L"n", L"d")));
   EXPECT_FALSE(engine::CarriesExactly({L"HKCU", L"S", L"n", L"d", L"Low", L"x"}));
+  EXPECT_FALSE(engine::CarriesExactly({L"HKEY_CURRENT_USER", std::wstring(L"S\0T", 3), L"", L"", L"Low",
+                                       L"File Extensions", TypedData{true, {}}}));
+
+  // A text entry ending in any other beginning of a separator is carried, and what is carried
+  // comes back as it was.
+  std::vector<engine::BackupEntry> carried;
+  for (const std::wstring& h : hostile) {
+    for (engine::BackupEntry e : {text(L"S" + h, L"n" + h, L"d" + h), text(L"S", L"@", h)}) {
+      e.risk += h;
+      e.description += h;
+      if (engine::CarriesExactly(e)) carried.push_back(e);
+    }
+  }
+  ASSERT_GE(carried.size(), 16u);
+  RegBackUPCM w;
+  for (const auto& e : carried) w.AddEntry(e);
+  w.FilePath(base_);
+  ASSERT_TRUE(w.DoBackUP());
+  engine::BackupFileReader reader(base_ + L".rvreg");
+  std::optional<engine::BackupEntry> e;
+  size_t i = 0;
+  while (reader.Next(&e)) {
+    if (!e) continue;
+    ASSERT_LT(i, carried.size());
+    SCOPED_TRACE(testing::PrintToString(carried[i].data));
+    EXPECT_FALSE(e->unreadable);
+    EXPECT_EQ(e->subKey, carried[i].subKey);
+    EXPECT_EQ(e->name, carried[i].name);
+    EXPECT_EQ(e->data, carried[i].data);
+    ++i;
+  }
+  EXPECT_EQ(i, carried.size());
 }

@@ -121,3 +121,26 @@ TEST_F(FixListModelTest, RepairsOnceAndCountsWhatTheRepairDid) {
 }
 
 }  // namespace
+
+namespace {
+
+// A repair that had nothing to back up left no pair, but it is no failure: its outcomes and
+// count are taken, and the rows are repaired.
+TEST_F(FixListModelTest, ARepairWithNothingToBackUpIsARepair) {
+  session_.SetAllChecked(true);
+  ASSERT_TRUE(session_.BeginRepair());
+  RepairReport none;
+  none.nothingToBackUp = true;
+  none.outcomes = {RowOutcome::LeftGone, RowOutcome::LeftChanged, RowOutcome::NotRestorable, RowOutcome::Failed};
+  none.failed = 1;
+  none.leftAlone = 3;
+  session_.EndRepair(none);
+  EXPECT_TRUE(session_.Repaired());
+  EXPECT_FALSE(session_.CanRepair());
+  EXPECT_EQ(session_.Outcome(0), RowOutcome::LeftGone);
+  EXPECT_EQ(session_.Outcome(2), RowOutcome::NotRestorable);
+  EXPECT_EQ(session_.Report().fixed, 0);
+  EXPECT_EQ(session_.Report().failed, 1);
+}
+
+}  // namespace

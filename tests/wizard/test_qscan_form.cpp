@@ -546,6 +546,56 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   RemoveDirectoryW(engine::Paths().RegBackupsPath.c_str());
 }
 
+// A repair whose checked rows are all gone leaves no pair and deletes nothing, yet it is no
+// failed backup: the rows say why they stayed, the count says 0, no failure box shows, and the
+// automatic repair goes on to its report.
+TEST_F(QScanFormTest, ARepairWithNothingToBackUpMarksTheRowsAndGoesOn) {
+  testsupport::ScratchKey key;
+  key.SetString(L"", L"kept", L"C:\\missing\\kept.exe");
+  wchar_t temp[MAX_PATH];
+  GetTempPathW(MAX_PATH, temp);
+  engine::Paths().RegBackupsPath = std::wstring(temp) + L"QScanFormNoPair" + std::to_wstring(GetCurrentProcessId());
+  for (const bool automatic : {false, true}) {
+    SCOPED_TRACE(automatic ? "automatic" : "by Fix Errors");
+    testsupport::Fake().messages.clear();
+    form_->ResetScanPage();
+    results_.Reset();
+    AddRows({Row(platform::Lang(196), key.SubKey(), L"vanished"), Row(platform::Lang(196), key.SubKey(), L"gone too")});
+    form_->ShowScanEnded();
+    engine::Switches().AutoMode = automatic;
+    if (automatic) {
+      form_->RunAutoRepair();
+    } else {
+      form_->NextClick();
+      form_->Lists().SetRowChecked(0, true);
+      form_->Lists().SetRowChecked(1, true);
+      form_->FixErrorsClick();
+    }
+    engine::Switches().AutoMode = false;
+    for (int row : {0, 1}) {
+      EXPECT_EQ(form_->Lists().Outcome(row), RowOutcome::LeftGone);
+      EXPECT_EQ(ItemText(form_->Ctl(QCtl::FixLV), row), platform::Lang(1837));
+    }
+    for (const auto& m : testsupport::Fake().messages)
+      EXPECT_EQ(m.text.find(platform::Lang(texts::kBackupFailed)), std::wstring::npos);
+    if (automatic) {
+      EXPECT_TRUE(testsupport::Fake().messages.empty());
+      EXPECT_TRUE(form_->Visible(QCtl::FinalReport_Frame));
+      EXPECT_EQ(form_->Text(QCtl::FixedErrorsRL), L"0");
+    } else {
+      ASSERT_FALSE(testsupport::Fake().messages.empty());
+      EXPECT_EQ(testsupport::Fake().messages.back().text, L"0  " + platform::Lang(texts::kRepairedCount));
+      EXPECT_TRUE(form_->Visible(QCtl::FinishCB));
+    }
+    EXPECT_TRUE(key.ValueExists(L"", L"kept"));
+    WIN32_FIND_DATAW found;
+    const HANDLE find = FindFirstFileW((engine::Paths().RegBackupsPath + L"\\*.*reg").c_str(), &found);
+    EXPECT_EQ(find, INVALID_HANDLE_VALUE) << "a pair was left in RegBackups";
+    if (find != INVALID_HANDLE_VALUE) FindClose(find);
+  }
+  RemoveDirectoryW(engine::Paths().RegBackupsPath.c_str());
+}
+
 TEST_F(QScanFormTest, EveryTextFitsItsControlInEnglishAndGerman) {
   for (const wchar_t* language : {L"English.lng", L"German.lng"}) {
     SCOPED_TRACE(testing::Message() << (language[0] == L'E' ? "English" : "German"));

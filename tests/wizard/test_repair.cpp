@@ -121,6 +121,70 @@ TEST_F(RepairTest, WhenThePairCannotBeWrittenNothingIsDeleted) {
   DeleteFileW(blocker.c_str());
 }
 
+// The files in a folder, without "." and "..".
+std::vector<std::wstring> FilesIn(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  WIN32_FIND_DATAW found;
+  const HANDLE find = FindFirstFileW((folder + L"\\*").c_str(), &found);
+  if (find == INVALID_HANDLE_VALUE) return names;
+  do {
+    if (wcscmp(found.cFileName, L".") != 0 && wcscmp(found.cFileName, L"..") != 0) names.push_back(found.cFileName);
+  } while (FindNextFileW(find, &found));
+  FindClose(find);
+  return names;
+}
+
+// When the pair would hold no entry (every checked row gone, changed or not carried, or none
+// deleted after all) no pair is left and nothing is deleted; the rows keep their outcomes, and it
+// is no failure. A row whose key path holds a NUL, which the registry would cut to its parent, is
+// neither carried nor deleted.
+TEST_F(RepairTest, WithNothingToBackUpNoPairIsLeftAndNothingIsDeleted) {
+  key_.SetString(L"NulParent", L"v", L"C:\\missing\\v.exe");  // no sub key: a delete would take it whole
+  key_.SetString(L"", L"Changed", L"C:\\missing\\before.exe");
+  engine::DetectedError changed = Row(L"", L"Changed", kCatSoftLoc);
+  changed.Has_Snapshot = true;
+  changed.Snapshot_Digest = 1;  // the scan saw other bytes
+  const std::wstring nulPath = std::wstring(L"NulParent\0Child", 15);
+  key_.CreateKey(L"Parent\\Child");
+  const struct {
+    const char* what;
+    std::vector<engine::DetectedError> rows;
+    std::vector<RowOutcome> outcomes;
+  } cases[] = {
+      {"gone", {Row(L"", L"NeverThere", kCatSoftLoc)}, {RowOutcome::LeftGone}},
+      {"changed", {changed}, {RowOutcome::LeftChanged}},
+      {"a whole key whose path holds a NUL", {Row(nulPath, L"", kCatFileExt)}, {RowOutcome::NotRestorable}},
+      {"a value whose key path holds a NUL", {Row(nulPath, L"v", kCatSoftLoc)}, {RowOutcome::NotRestorable}},
+      {"none deleted after all: a key with a sub key", {Row(L"Parent", L"", kCatFileExt)}, {RowOutcome::Failed}},
+      {"all of these, and an unchecked row",
+       {Row(L"", L"NeverThere", kCatSoftLoc), changed, Row(nulPath, L"", kCatFileExt), Row(L"Parent", L"", kCatFileExt),
+        Row(L"", L"Kept", kCatSoftLoc)},
+       {RowOutcome::LeftGone, RowOutcome::LeftChanged, RowOutcome::NotRestorable, RowOutcome::Failed,
+        RowOutcome::LeftUnchecked}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::vector<bool> checked(c.rows.size(), true);
+    if (c.rows.size() > 1) checked.back() = false;
+    const RepairReport report = RepairRows(c.rows, checked, base_);
+    EXPECT_TRUE(report.Done());
+    EXPECT_TRUE(report.nothingToBackUp);
+    EXPECT_FALSE(report.backupWritten);
+    EXPECT_EQ(report.outcomes, c.outcomes);
+    EXPECT_EQ(report.fixed, 0);
+    EXPECT_EQ(FilesIn(folder_), std::vector<std::wstring>{});
+    EXPECT_TRUE(key_.ValueExists(L"NulParent", L"v"));
+    EXPECT_TRUE(key_.ValueExists(L"", L"Changed"));
+    EXPECT_TRUE(key_.ValueExists(L"", L"Kept"));
+    EXPECT_TRUE(key_.KeyExists(L"Parent\\Child"));
+  }
+  EXPECT_TRUE(testsupport::Fake().messages.empty());
+  // Nor does a row of its own delete the parent.
+  EXPECT_FALSE(DeleteRow(Row(nulPath, L"", kCatFileExt)));
+  EXPECT_FALSE(DeleteRow(Row(nulPath, L"v", kCatSoftLoc)));
+  EXPECT_TRUE(key_.ValueExists(L"NulParent", L"v"));
+}
+
 // Exactly the entry found is deleted, only while it holds what the scan saw, and only when the
 // pair written gives it back exactly; then a restore from the own-format file brings each back.
 TEST_F(RepairTest, DeletesExactlyWhatWasFoundAndOnlyWhatThePairGivesBack) {

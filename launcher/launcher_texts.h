@@ -31,7 +31,7 @@ inline constexpr int kDeletePassword = 1515;
 inline constexpr int kPasswordNotSaved = 1510;
 inline constexpr int kPasswordNotDeleted = 1511;
 inline constexpr int kLockDamaged = 1518;      // the prompt's line
-inline constexpr int kLockDamagedHowTo = 1519; // its box: how to remove the value
+inline constexpr int kLockDamagedHowTo = 1519; // its box: how to remove the value (%1 the value, %2 its key)
 
 // The settings dialog.
 inline constexpr int kSettingsCaption = 1337;

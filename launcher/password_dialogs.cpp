@@ -52,6 +52,13 @@ void Wipe(std::wstring& text) {
   text.clear();
 }
 
+// How to remove a damaged lock, naming the value and its key in full: they hold underscores, which
+// a language file would turn into line breaks, so the entry has placeholders for them.
+std::wstring DamagedLockHowTo() {
+  const std::wstring key = std::wstring(L"HKEY_CURRENT_USER\\Software\\") + kSettingsApp + L"\\" + kSettingsSection;
+  return platform::FillPlaceholders(platform::Lang(texts::kLockDamagedHowTo), {kPasswordKey, key});
+}
+
 void LimitEntries(LauncherDialog* d, std::initializer_list<int> ids) {
   for (int id : ids) SendMessageW(d->Control(id), EM_LIMITTEXT, kMaxPasswordChars, 0);
 }
@@ -82,7 +89,7 @@ LauncherDialog* OpenPasswordPrompt(HWND owner, std::shared_ptr<PromptOutcome> ou
     if (!d) return;
     if (id == kPromptCancel) return cancel();
     if (id != kPromptOk) return;
-    if (ReadLockState() == LockState::Damaged) return Say(self, platform::Lang(texts::kLockDamagedHowTo), MB_ICONSTOP);
+    if (ReadLockState() == LockState::Damaged) return Say(self, DamagedLockHowTo(), MB_ICONSTOP);
     std::wstring typed = d->Text(kPromptEntry);
     if (typed.empty()) return Say(self, platform::Lang(texts::kPromptEmpty), MB_ICONEXCLAMATION);
     const bool right = CheckPassword(typed);

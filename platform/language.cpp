@@ -147,6 +147,22 @@ short LoadLanguageFile(const std::wstring& path) { return LanguageTexts().Load(p
 
 const std::wstring& Lang(int n) { return LanguageTexts()[n]; }
 
+std::wstring FillPlaceholders(const std::wstring& text, std::initializer_list<std::wstring_view> args) {
+  std::wstring out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    const wchar_t next = i + 1 < text.size() ? text[i + 1] : L'\0';
+    const size_t index = static_cast<size_t>(next - L'1');
+    if (text[i] == L'%' && next >= L'1' && next <= L'9' && index < args.size()) {
+      out += args.begin()[index];
+      ++i;
+    } else {
+      out += text[i];
+    }
+  }
+  return out;
+}
+
 bool IsBareLanguageFileName(const std::wstring& name) {
   const size_t n = name.size();
   if (n <= 4 || n > 200 || _wcsicmp(name.c_str() + n - 4, L".lng") != 0) return false;

@@ -1,6 +1,8 @@
 #pragma once
 // The numbered language table that every visible text comes from, filled from Lang\*.lng.
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -40,5 +42,10 @@ short LoadLanguageFile(const std::wstring& path);
 bool IsBareLanguageFileName(const std::wstring& name);
 // Shorthand for LanguageTexts()[n].
 const std::wstring& Lang(int n);
+
+// The text with each placeholder %1 .. %9 replaced by that argument, in one pass (an argument's own
+// "%2" stays as it is); a placeholder without an argument stays too. Texts that hold an underscore,
+// which a language file would turn into a line break, come in this way.
+std::wstring FillPlaceholders(const std::wstring& text, std::initializer_list<std::wstring_view> args);
 
 }  // namespace platform

@@ -11,6 +11,7 @@
 #include "engine/scan_state.h"
 #include "platform/language.h"
 #include "platform/window_utils.h"
+#include "ui/program_icon.h"
 #include "wizard/scan_window_paint.h"
 #include "wizard/wizard_texts.h"
 
@@ -35,7 +36,9 @@ void QScanForm::InitControlClasses() {
 ui::WindowClass QScanForm::Class() {
   ui::WindowClass cls;
   cls.name = kScanWindowClass;
-  cls.icon = LoadIconW(nullptr, IDI_APPLICATION);
+  // The program's own icon in the caption, as on the program's other windows.
+  cls.icon = ui::ProgramIcon(false);
+  cls.smallIcon = ui::ProgramIcon(true);
   return cls;
 }
 

@@ -4,14 +4,14 @@
 #include <windows.h>
 
 #include "platform/window_utils.h"
+#include "ui/program_icon.h"
 #include "ui/window.h"
 
 namespace cleaner {
 
 // The program's icon (resource 1), or the system's application icon when the program has none.
-HICON ProgramIcon(bool small);
-// The same picture at a size of its own (48 for the header and the splash).
-HICON ProgramIconOfSize(int pixels);
+using ui::ProgramIcon;
+using ui::ProgramIconOfSize;
 
 // This process's top-level window of the class, or nullptr (a second start's window lives in
 // another process).

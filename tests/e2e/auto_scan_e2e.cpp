@@ -98,6 +98,9 @@ TEST_F(AutoScanEndToEnd, QuickScanRepairsWithoutAskingAndStaysOnTheFinalReport) 
   const std::vector<HWND> main = WindowsOf(program.pi.dwProcessId, L"ClerovanMainForm");
   ASSERT_EQ(main.size(), 1u);
   EXPECT_FALSE(IsWindowVisible(main[0]));
+  // The scan window's caption shows the program's own icon, the one of its main window.
+  for (int index : {GCLP_HICON, GCLP_HICONSM})
+    EXPECT_EQ(GetClassLongPtrW(form, index), GetClassLongPtrW(main[0], index)) << index;
   // No box waits for a person: the process has no dialog window.
   EXPECT_TRUE(WindowsOf(program.pi.dwProcessId, L"#32770").empty());
 

@@ -219,8 +219,10 @@ TEST_F(LauncherDialogs, ADamagedLockSaysSoAndNothingOpensIt) {
   const struct {
     const wchar_t* language;
     std::wstring typed;
-  } tries[] = {{L"English.lng", L"pw"}, {L"German.lng", damaged}};
-  for (const auto& [language, typed] : tries) {
+    const wchar_t* howToStart;
+  } tries[] = {{L"English.lng", L"pw", L"The stored password is damaged: "},
+               {L"German.lng", damaged, L"Das gespeicherte Kennwort ist besch\u00E4digt: "}};
+  for (const auto& [language, typed, howToStart] : tries) {
     SetUserString(L"Software\\Olvaren\\PC_Velmora2007", L"Lang", language);
     RegSetKeyValueW(HKEY_LOCAL_MACHINE, L"SOFTWARE\\Olvaren\\Dorvella 6", L"Language", REG_SZ, language,
                     static_cast<DWORD>((wcslen(language) + 1) * sizeof(wchar_t)));
@@ -236,7 +238,12 @@ TEST_F(LauncherDialogs, ADamagedLockSaysSoAndNothingOpensIt) {
     Fake().Reset();
     PressEnter(d, kPromptEntry);
     Pump();
-    EXPECT_EQ(LastMessage(), platform::Lang(texts::kLockDamagedHowTo));
+    // The value and its key exactly as the registry editor shows them, underscores and all.
+    const std::wstring howTo = LastMessage();
+    EXPECT_NE(howTo.find(L" GdqmoUdIyi "), std::wstring::npos) << howTo;
+    EXPECT_NE(howTo.find(L" HKEY_CURRENT_USER\\Software\\Olvaren\\PC_Velmora2007"), std::wstring::npos) << howTo;
+    EXPECT_EQ(howTo.find_first_of(L"%\r\n"), std::wstring::npos) << howTo;
+    EXPECT_EQ(howTo.rfind(howToStart, 0), 0u) << howTo;
     EXPECT_FALSE(outcome->accepted);
     EXPECT_TRUE(IsWindow(d->hwnd()));
     DestroyWindow(d->hwnd());

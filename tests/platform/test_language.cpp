@@ -212,3 +212,19 @@ TEST(Language, OnlyABareLngFileNameIsSafe) {
   };
   for (const auto& c : cases) EXPECT_EQ(platform::IsBareLanguageFileName(c.name), c.safe) << testing::PrintToString(c.name);
 }
+
+TEST(Language, PlaceholdersAreFilledOnceAndInPlace) {
+  const struct {
+    std::wstring text;
+    std::wstring want;
+  } cases[] = {
+      {L"delete %1 under %2", L"delete V_1 under HKEY_CURRENT_USER\\A_B"},
+      {L"%2 then %1 then %2", L"HKEY_CURRENT_USER\\A_B then V_1 then HKEY_CURRENT_USER\\A_B"},
+      {L"%3 and %0 stay, as does 100% and a last %", L"%3 and %0 stay, as does 100% and a last %"},
+      {L"", L""},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(platform::FillPlaceholders(c.text, {L"V_1", L"HKEY_CURRENT_USER\\A_B"}), c.want) << testing::PrintToString(c.text);
+  // An argument's own placeholder is not filled again.
+  EXPECT_EQ(platform::FillPlaceholders(L"%1|%2", {L"%2", L"x"}), L"%2|x");
+}

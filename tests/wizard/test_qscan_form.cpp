@@ -18,6 +18,7 @@
 #include "support/move_starts.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
+#include "ui/program_icon.h"
 #include "ui/pump.h"
 #include "ui/twips.h"
 #include "wizard/hit_classifier.h"
@@ -148,6 +149,17 @@ TEST_F(QScanFormTest, LoadsWithLanguageCaptionsPicturesAndLayout) {
   EXPECT_TRUE(form_->Visible(QCtl::StopScanCB));
   EXPECT_FALSE(form_->Visible(QCtl::NextCB));
   EXPECT_FALSE(form_->Visible(QCtl::FixLV));
+}
+
+// The caption shows the program's own icon at both sizes, as the cleaner's other windows do (the
+// class's small icon is not left for the system to derive from another picture).
+TEST_F(QScanFormTest, CaptionShowsTheProgramsIcon) {
+  HWND w = form_->hWnd();
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(w, GCLP_HICON)), ui::ProgramIcon(false));
+  EXPECT_EQ(reinterpret_cast<HICON>(GetClassLongPtrW(w, GCLP_HICONSM)), ui::ProgramIcon(true));
+  // What the caption draws: no icon of the window's own stands in front of the class's.
+  EXPECT_EQ(SendMessageW(w, WM_GETICON, ICON_SMALL, 0), 0);
+  EXPECT_EQ(SendMessageW(w, WM_GETICON, ICON_BIG, 0), 0);
 }
 
 TEST_F(QScanFormTest, ProgressFollowsItsSourceThroughTheHiddenHoldersToTheVisibleBars) {

@@ -11,6 +11,7 @@
 #include "platform/pstring.h"
 #include "platform/reg_key.h"
 #include "platform/services.h"
+#include "platform/window_utils.h"
 
 namespace engine {
 
@@ -29,24 +30,11 @@ HWND FindEditor() { return FindWindowW(kEditorClass, nullptr); }
 // Wine's and Windows' editors hold the tree inside an intermediate child, so search the whole
 // window tree rather than the direct children only.
 HWND FindDescendant(HWND parent, const wchar_t* className) {
-  struct Search {
-    const wchar_t* cls;
-    HWND found;
-  } search{className, nullptr};
-  EnumChildWindows(
-      parent,
-      [](HWND child, LPARAM lp) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lp);
-        wchar_t name[64] = {};
-        GetClassNameW(child, name, 64);
-        if (lstrcmpiW(name, s->cls) == 0) {
-          s->found = child;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return platform::FindDescendant(parent, [className](HWND child) {
+    wchar_t name[64] = {};
+    GetClassNameW(child, name, 64);
+    return lstrcmpiW(name, className) == 0;
+  });
 }
 
 // The editor's own start-up selection; honoured by editors that are started after this (the

@@ -98,6 +98,23 @@ POINT CentredIn(const RECT& around, int width, int height) {
 
 POINT CentredOnScreen(int width, int height) { return CentredIn(ScreenRect(), width, height); }
 
+HWND FindDescendant(HWND parent, const std::function<bool(HWND)>& match) {
+  struct Search {
+    const std::function<bool(HWND)>* match;
+    HWND found;
+  } search{&match, nullptr};
+  EnumChildWindows(
+      parent,
+      [](HWND child, LPARAM lp) -> BOOL {
+        auto* s = reinterpret_cast<Search*>(lp);
+        if (!(*s->match)(child)) return TRUE;
+        s->found = child;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&search));
+  return search.found;
+}
+
 void SetMenuText(HMENU menu, UINT item, bool byPosition, const std::wstring& text) {
   MENUITEMINFOW info{};
   info.cbSize = sizeof info;

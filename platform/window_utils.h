@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace platform {
@@ -48,6 +49,9 @@ POINT CentredOnScreen(int width, int height);
 // The first top-level window of the class after `after` (from the top when nullptr) that
 // belongs to this process; nullptr when there is none. A second copy's windows are passed over.
 HWND OwnTopWindow(const wchar_t* className, HWND after = nullptr);
+
+// The first window at any depth below `parent` for which `match` holds; nullptr when none.
+HWND FindDescendant(HWND parent, const std::function<bool(HWND)>& match);
 
 // Sets the caption of a menu item, named by position or by command id.
 void SetMenuText(HMENU menu, UINT item, bool byPosition, const std::wstring& text);

@@ -1,5 +1,6 @@
 #include "ui/dialog_keys.h"
 
+#include "platform/window_utils.h"
 #include "ui/kit_state.h"
 
 namespace ui {
@@ -26,20 +27,7 @@ bool IsPushButton(LRESULT dlgCode) { return (dlgCode & (DLGC_DEFPUSHBUTTON | DLG
 HWND FindControl(HWND window, int id) {
   if (HWND direct = GetDlgItem(window, id)) return direct;
   // A control inside a frame or panel of the window.
-  struct Search {
-    int id;
-    HWND found;
-  } search{id, nullptr};
-  EnumChildWindows(
-      window,
-      [](HWND h, LPARAM lp) -> BOOL {
-        auto* s = reinterpret_cast<Search*>(lp);
-        if (GetDlgCtrlID(h) != s->id) return TRUE;
-        s->found = h;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.found;
+  return platform::FindDescendant(window, [id](HWND h) { return GetDlgCtrlID(h) == id; });
 }
 
 }  // namespace

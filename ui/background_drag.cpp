@@ -1,10 +1,8 @@
 #include "ui/background_drag.h"
 
-namespace ui {
+#include "ui/kit_state.h"
 
-namespace {
-bool g_moving = false;  // one GUI thread per program: one move loop at a time
-}
+namespace ui {
 
 bool LeftButtonDown() {
   // The asynchronous state is the physical button's; with swapped buttons the user's left is the
@@ -14,13 +12,15 @@ bool LeftButtonDown() {
 }
 
 bool DragByBackground(HWND window) {
-  if (g_moving || !window || !LeftButtonDown()) return false;
+  // One GUI thread per program: one move loop at a time.
+  bool& moving = Kit().moving;
+  if (moving || !window || !LeftButtonDown()) return false;
   POINT at{};
   GetCursorPos(&at);
-  g_moving = true;
+  moving = true;
   ReleaseCapture();
   SendMessageW(window, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(at.x, at.y));
-  g_moving = false;
+  moving = false;
   return true;
 }
 

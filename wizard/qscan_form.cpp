@@ -11,6 +11,7 @@
 #include "platform/language.h"
 #include "platform/services.h"
 #include "platform/window_utils.h"
+#include "ui/first_frame.h"
 #include "wizard/scan_categories.h"
 #include "wizard/shell_services.h"
 #include "wizard/wizard_texts.h"
@@ -99,7 +100,12 @@ QScanForm::~QScanForm() {
   if (g_opened == this) g_opened = nullptr;
 }
 
-void QScanForm::Show(bool visible) { ShowWindow(hwnd_, visible ? SW_SHOW : SW_HIDE); }
+void QScanForm::Show(bool visible) {
+  if (visible)
+    ui::ShowDrawn(hwnd_);
+  else
+    ShowWindow(hwnd_, SW_HIDE);
+}
 
 std::wstring QScanForm::Caption() const { return WindowText(hwnd_); }
 

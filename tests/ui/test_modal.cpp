@@ -14,6 +14,7 @@ struct Probe {
   bool ownerEnabledInside = true;
   bool bystanderEnabledInside = true;
   bool modalEnabledInside = false;
+  bool modalPopupInside = false;
 };
 Probe g_probe;
 
@@ -23,6 +24,7 @@ void CALLBACK CloseModal(HWND, UINT, UINT_PTR id, DWORD) {
   g_probe.ownerEnabledInside = IsWindowEnabled(g_probe.owner) != FALSE;
   g_probe.bystanderEnabledInside = IsWindowEnabled(g_probe.bystander) != FALSE;
   g_probe.modalEnabledInside = IsWindowEnabled(g_probe.modal) != FALSE;
+  g_probe.modalPopupInside = (GetWindowLongPtrW(g_probe.modal, GWL_STYLE) & WS_POPUP) != 0;
   DestroyWindow(g_probe.modal);
 }
 
@@ -59,6 +61,22 @@ TEST(Modal, DisablesTheOthersUntilDestroyedThenRestores) {
   DestroyWindow(g_probe.owner);
   DestroyWindow(g_probe.bystander);
   DestroyWindow(alreadyOff);
+}
+
+// The forms are captioned overlapped windows; shown modal they must reach the window manager as
+// dialogs, or it leaves the owner active after the click that opened them.
+TEST(Modal, CaptionedWindowIsShownAsAPopUp) {
+  g_probe = {};
+  g_probe.owner = MakeTop(nullptr);
+  g_probe.bystander = MakeTop(nullptr);
+  g_probe.modal = MakeTop(g_probe.owner, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX);
+  ASSERT_TRUE(g_probe.modal);
+  SetTimer(nullptr, 0, 50, CloseModal);
+  ui::ShowModal(g_probe.modal, g_probe.owner);
+  EXPECT_TRUE(g_probe.modalPopupInside);
+  EXPECT_EQ(g_probe.countInside, 1);
+  DestroyWindow(g_probe.owner);
+  DestroyWindow(g_probe.bystander);
 }
 
 TEST(Modal, QuitEndsTheWaitAndSurvives) {

@@ -52,8 +52,8 @@ void ShowModal(HWND window, HWND owner) {
   }
   // Shown here, once the rest is disabled, and activated as it appears: a window shown before
   // would open inactive under a window manager, the keys going to the disabled owner.
-  // A captioned window the window manager is told is a dialog: one of normal type, mapped after
-  // the click that opened it, is kept behind its owner with the caption grey. The look stays.
+  // As a pop-up it reaches the window manager as its owner's dialog, which the manager activates;
+  // a window of normal type opened by a click stays inactive behind its owner. The look stays.
   const LONG_PTR style = GetWindowLongPtrW(window, GWL_STYLE);
   if (!(style & (WS_CHILD | WS_POPUP))) {
     SetWindowLongPtrW(window, GWL_STYLE, style | WS_POPUP);

@@ -71,6 +71,13 @@ RECT Rect(HWND w) {
 
 class QScanFormTest : public testing::Test {
  protected:
+  // Backups of this test go to a folder of its own in the temp folder.
+  static void UseBackupFolder(const wchar_t* name) {
+    wchar_t temp[MAX_PATH];
+    GetTempPathW(MAX_PATH, temp);
+    engine::Paths().RegBackupsPath = std::wstring(temp) + name + std::to_wstring(GetCurrentProcessId());
+  }
+
   void SetUp() override {
     platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
     engine::SetProductConstants();
@@ -506,9 +513,7 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
   testsupport::ScratchKey key;
   key.SetString(L"", L"gone", L"C:\\missing\\gone.exe");
   key.SetString(L"", L"kept", L"C:\\missing\\kept.exe");
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  engine::Paths().RegBackupsPath = std::wstring(temp) + L"QScanFormBackups" + std::to_wstring(GetCurrentProcessId());
+  UseBackupFolder(L"QScanFormBackups");
   AddRows({Row(platform::Lang(196), key.SubKey(), L"gone"), Row(platform::Lang(196), key.SubKey(), L"kept"),
            Row(platform::Lang(196), key.SubKey(), L"vanished")});  // the last is gone before the repair
   form_->ShowScanEnded();
@@ -564,9 +569,7 @@ TEST_F(QScanFormTest, FixErrorsWritesTheBackupDeletesCheckedRowsAndRefusesASecon
 TEST_F(QScanFormTest, ARepairWithNothingToBackUpMarksTheRowsAndGoesOn) {
   testsupport::ScratchKey key;
   key.SetString(L"", L"kept", L"C:\\missing\\kept.exe");
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  engine::Paths().RegBackupsPath = std::wstring(temp) + L"QScanFormNoPair" + std::to_wstring(GetCurrentProcessId());
+  UseBackupFolder(L"QScanFormNoPair");
   for (const bool automatic : {false, true}) {
     SCOPED_TRACE(automatic ? "automatic" : "by Fix Errors");
     testsupport::Fake().messages.clear();
@@ -645,9 +648,7 @@ TEST_F(QScanFormTest, ASecondScanInTheSameWindowCountsFromZero) {
   // A repair whose report was never shown, then a rescan in the same window that finds nothing.
   testsupport::ScratchKey key;
   key.SetString(L"", L"gone", L"C:\\missing\\gone.exe");
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  engine::Paths().RegBackupsPath = std::wstring(temp) + L"QScanFormRescan" + std::to_wstring(GetCurrentProcessId());
+  UseBackupFolder(L"QScanFormRescan");
   AddRows({Row(platform::Lang(196), key.SubKey(), L"gone")});
   form_->ShowScanEnded();
   form_->NextClick();
@@ -786,9 +787,7 @@ TEST_F(QScanFormTest, EachWayToTheLastPageShowsOnlyThatPagesControls) {
   };
   testsupport::ScratchKey key;
   key.SetString(L"Clean", L"ok", L"C:\\windows");
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  engine::Paths().RegBackupsPath = std::wstring(temp) + L"QScanFormPages" + std::to_wstring(GetCurrentProcessId());
+  UseBackupFolder(L"QScanFormPages");
   const std::wstring clean = key.SubKey() + L"\\Clean", deep = key.SubKey() + L"\\Deep";
   const CategorySearch first{HKEY_CURRENT_USER, clean.c_str(), 2, L":\\", 1, false};
   const CategorySearch deepSearches[] = {{HKEY_CURRENT_USER, deep.c_str(), 2, L":\\", 1, false},

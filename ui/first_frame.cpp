@@ -1,29 +1,10 @@
 #include "ui/first_frame.h"
 
+#include "ui/buffered_paint.h"
+
 namespace ui {
 
 namespace {
-
-// A bitmap of w x h in a memory DC made like `like`; what is drawn into it is copied to `target`.
-class Scratch {
- public:
-  Scratch(HDC like, int w, int h)
-      : dc_(CreateCompatibleDC(like)), bitmap_(CreateCompatibleBitmap(like, w, h)), old_(SelectObject(dc_, bitmap_)) {}
-  ~Scratch() {
-    SelectObject(dc_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(dc_);
-  }
-  Scratch(const Scratch&) = delete;
-  Scratch& operator=(const Scratch&) = delete;
-  HDC dc() const { return dc_; }
-  bool ok() const { return dc_ && bitmap_; }
-
- private:
-  HDC dc_;
-  HBITMAP bitmap_;
-  HGDIOBJ old_;
-};
 
 // The frames (border, edge, scroll bars) of the shown window's controls, drawn by the controls
 // themselves: a print leaves them out.
@@ -53,8 +34,8 @@ void PrintClientTree(HWND hwnd, HDC dc) {
     GetClientRect(child, &inner);
     MapWindowPoints(child, hwnd, reinterpret_cast<POINT*>(&inner), 2);
     if (IsRectEmpty(&inner)) continue;
-    Scratch client(dc, inner.right - inner.left, inner.bottom - inner.top);
-    if (!client.ok()) continue;
+    BackBuffer client;
+    if (!client.Ensure(dc, inner.right - inner.left, inner.bottom - inner.top)) continue;
     // What the control leaves undrawn shows what lies under it, as on the screen.
     BitBlt(client.dc(), 0, 0, inner.right - inner.left, inner.bottom - inner.top, dc, inner.left, inner.top, SRCCOPY);
     PrintClientTree(child, client.dc());
@@ -67,13 +48,14 @@ void ShowDrawn(HWND hwnd, bool activate) {
   RECT rc;
   GetClientRect(hwnd, &rc);
   HDC screen = GetDC(nullptr);
-  Scratch frame(screen, rc.right, rc.bottom);
+  BackBuffer frame;
+  const bool drawn = frame.Ensure(screen, rc.right, rc.bottom);
   ReleaseDC(nullptr, screen);
-  if (frame.ok()) PrintClientTree(hwnd, frame.dc());
+  if (drawn) PrintClientTree(hwnd, frame.dc());
   // Shown without activation first: activating a new window has Wine send its drawing surface,
   // still black, to the display at once.
   ShowWindow(hwnd, SW_SHOWNA);
-  if (frame.ok()) {
+  if (drawn) {
     // Over the children too: they draw themselves over it afterwards.
     if (HDC dc = GetDCEx(hwnd, nullptr, DCX_CACHE)) {
       BitBlt(dc, 0, 0, rc.right, rc.bottom, frame.dc(), 0, 0, SRCCOPY);

@@ -7,6 +7,7 @@
 #include "launcher/start_language.h"
 #include "platform/language.h"
 #include "platform/services.h"
+#include "platform/user_settings.h"
 
 namespace launcher {
 
@@ -55,7 +56,7 @@ void Wipe(std::wstring& text) {
 // How to remove a damaged lock, naming the value and its key in full: they hold underscores, which
 // a language file would turn into line breaks, so the entry has placeholders for them.
 std::wstring DamagedLockHowTo() {
-  const std::wstring key = std::wstring(L"HKEY_CURRENT_USER\\Software\\") + kSettingsApp + L"\\" + kSettingsSection;
+  const std::wstring key = L"HKEY_CURRENT_USER\\" + platform::SettingsSectionKey(kSettingsApp, kSettingsSection);
   return platform::FillPlaceholders(platform::Lang(texts::kLockDamagedHowTo), {kPasswordKey, key});
 }
 

@@ -15,17 +15,17 @@ bool Addressable(const std::wstring& app, const std::wstring& section) {
   return !app.empty() && !section.empty() && app.find(L'\\') == std::wstring::npos;
 }
 
-std::wstring SectionKey(const std::wstring& app, const std::wstring& section) {
+}  // namespace
+
+std::wstring SettingsSectionKey(const std::wstring& app, const std::wstring& section) {
   return L"Software\\" + app + L"\\" + section;
 }
-
-}  // namespace
 
 std::wstring GetSetting(const std::wstring& app, const std::wstring& section, const std::wstring& key,
                         const std::wstring& fallback) {
   if (!Addressable(app, section)) return fallback;
   RegKey k;
-  if (k.Open(HKEY_CURRENT_USER, SectionKey(app, section), KEY_QUERY_VALUE) != ERROR_SUCCESS) return fallback;
+  if (k.Open(HKEY_CURRENT_USER, SettingsSectionKey(app, section), KEY_QUERY_VALUE) != ERROR_SUCCESS) return fallback;
   // The value may grow between the size query and the read: ask again then.
   for (int attempt = 0; attempt < 4; ++attempt) {
     DWORD type = 0, size = 0;
@@ -47,7 +47,7 @@ bool SaveSetting(const std::wstring& app, const std::wstring& section, const std
                  const std::wstring& value) {
   if (!Addressable(app, section)) return false;
   RegKey k;
-  if (k.Create(HKEY_CURRENT_USER, SectionKey(app, section), KEY_SET_VALUE) != ERROR_SUCCESS) return false;
+  if (k.Create(HKEY_CURRENT_USER, SettingsSectionKey(app, section), KEY_SET_VALUE) != ERROR_SUCCESS) return false;
   const DWORD bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
   return RegSetValueExW(k.get(), key.c_str(), 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()), bytes) ==
          ERROR_SUCCESS;
@@ -56,7 +56,7 @@ bool SaveSetting(const std::wstring& app, const std::wstring& section, const std
 bool DeleteSetting(const std::wstring& app, const std::wstring& section, const std::wstring& key) {
   if (!Addressable(app, section)) return false;
   RegKey k;
-  const LSTATUS open = k.Open(HKEY_CURRENT_USER, SectionKey(app, section), KEY_SET_VALUE);
+  const LSTATUS open = k.Open(HKEY_CURRENT_USER, SettingsSectionKey(app, section), KEY_SET_VALUE);
   if (open == ERROR_FILE_NOT_FOUND) return true;
   if (open != ERROR_SUCCESS) return false;
   const LSTATUS rc = RegDeleteValueW(k.get(), key.c_str());

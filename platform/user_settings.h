@@ -19,6 +19,9 @@ std::wstring GetSetting(const std::wstring& app, const std::wstring& section, co
 bool SaveSetting(const std::wstring& app, const std::wstring& section, const std::wstring& key,
                  const std::wstring& value);
 
+// The key of a section below HKEY_CURRENT_USER: "Software\<application>\<section>".
+std::wstring SettingsSectionKey(const std::wstring& app, const std::wstring& section);
+
 // Removes one value; true when it is gone afterwards (also when it never existed).
 bool DeleteSetting(const std::wstring& app, const std::wstring& section, const std::wstring& key);
 

@@ -201,6 +201,7 @@ TEST_F(WalkerTest, IgnoredKeysValuesAndDataAreCountedButNotTested) {
   sk.SetString(L"Keep", L"secret", L"hit");
   sk.SetString(L"Keep", L"open", L"hit");
   sk.SetString(L"Keep", L"other", L"skip me");
+  sk.SetString(L"Keep", L"a hit", L"SKIP ME");  // its name matches; its listed data keeps it out
   engine::ReplaceIgnoreLists({Full(L"ign")}, {L"SECRET"}, {L"Skip Me"});
   walker.SearchFlags(engine::kSearchValueNames | engine::kSearchValueData);
   walker.SearchString(L"hit");
@@ -213,9 +214,11 @@ TEST_F(WalkerTest, IgnoredKeysValuesAndDataAreCountedButNotTested) {
   EXPECT_EQ(rec.Count(L"found 2 hit|open|"), 1);
   EXPECT_EQ(rec.Count(L"changed other|"), 1);
   EXPECT_EQ(rec.Count(L"found 2 skip me|"), 0);
+  EXPECT_EQ(rec.Count(L"changed a hit|"), 1);
+  EXPECT_EQ(rec.Count(L"found 1 SKIP ME|a hit|"), 0);
   EXPECT_EQ(rec.mainKeys, (std::vector<double>{1, 2, 3}));
   EXPECT_EQ(rec.totalKeys.back(), 3);
-  EXPECT_EQ(rec.totalValues.back(), 3);
+  EXPECT_EQ(rec.totalValues.back(), 4);
 }
 
 TEST_F(WalkerTest, DeepScanCategoryPassesOverBuiltInExclusions) {

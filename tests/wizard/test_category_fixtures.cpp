@@ -16,6 +16,7 @@
 #include "engine/scan_state.h"
 #include "platform/reg_key.h"
 #include "support/reg_import.h"
+#include "category_results_host.h"
 #include "wizard/category_runner.h"
 #include "wizard/scan_results.h"
 #include "wizard_fixture_files.h"
@@ -56,33 +57,6 @@ void RemoveFixture() {
   RemoveFixtureEntries(HKEY_CURRENT_USER, L"AppEvents\\Schemes\\Apps");
 }
 
-// The window's side of a scan: hits go to the result model, progress is recorded.
-class FakeWindow : public engine::ScanEngEvents, public engine::FileExtEvents, public wizard::CategoryHost {
- public:
-  wizard::ScanResults results;
-  std::vector<std::int16_t> terminations;
-
-  void SearchFound(std::int32_t kind, const std::wstring& data, const std::wstring& name, const std::wstring& sub,
-                   const std::wstring& root) override {
-    results.OnWalkerHit({kind, data, name, sub, root}, engine::Scan().ScanCategory);
-  }
-  void SearchFound(const std::wstring& data, const std::wstring& name, const std::wstring& sub,
-                   const std::wstring& root) override {
-    results.OnFileExtHit(data, name, sub, root);
-  }
-  void ScanTerminated(std::int16_t code) override {
-    terminations.push_back(code);
-    results.OnSearchTerminated(engine::Scan().ScanCategory, code);
-  }
-  void SearchKeyChanged(const std::wstring&, const std::wstring&) override { results.OnItemVisited(); }
-  void SearchKeyChanged(const std::wstring&) override {}
-
-  void SetProgressSource(std::int32_t) override {}
-  void ResetCategoryBar(std::int32_t) override {}
-  void FillBars() override {}
-  engine::FileExtEvents* FileExtOwner() override { return this; }
-};
-
 using RowKey = std::tuple<std::wstring, std::wstring, std::wstring, std::wstring, int, int>;
 
 std::string Utf8(const std::wstring& w) {
@@ -120,27 +94,12 @@ class CategoryFixture : public ::testing::Test {
     kFiles.TearDown();
   }
 
-  // Runs one category with a fresh walker and returns its fixture rows.
-  // The rows of one category run with a fresh walker; each category runs once per test program.
+  // The rows of one category; each category runs once per test program.
   static const std::vector<engine::DetectedError>& RowsOf(std::int32_t code) {
     static std::map<std::int32_t, std::vector<engine::DetectedError>> runs;
     auto found = runs.find(code);
     if (found != runs.end()) return found->second;
-    FakeWindow window;
-    window.results.Reset();
-    engine::ScanState& state = engine::Scan();
-    state.StopScanRequest = false;
-    state.LastSearchRunning = false;
-    state.ScanCategory = code;
-    engine::RegVelmora_ScanEngCM walker(&window);
-    const engine::ScanPathFacts facts;  // as the scan run holds them
-    window.results.BeginCategory(code);
-    EXPECT_TRUE(wizard::RunCategory(*wizard::FindCategory(code), walker, window));
-    window.results.EndCategory(code);
-    state.ScanCategory = 0;
-    EXPECT_NE(window.results.Status(code), wizard::CategoryStatus::Failed);
-    EXPECT_EQ(window.results.Counter(code), static_cast<std::int64_t>(window.results.Count()));
-    return runs[code] = window.results.Rows();
+    return runs[code] = wizardtest::RunCategoryRows(code);
   }
 
   // The category's rows that belong to the fixture (or, with onlyKey, to keys holding that text).

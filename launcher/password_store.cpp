@@ -123,19 +123,14 @@ size_t RunAt(const std::wstring& text, size_t at, Test test) {
   return n;
 }
 
-// "$<digits>$<32 hex>$<64 hex>" anywhere: the hash form's tail, whatever stands before it.
+// "<digits>$<32 hex>$<hex>" anywhere: the hash form's tail, its head or its end cut off, whatever
+// stands around it.
 bool HoldsHashTail(const std::wstring& stored) {
-  const auto digit = [](wchar_t c) { return c >= L'0' && c <= L'9'; };
   for (size_t at = stored.find(L'$'); at != std::wstring::npos; at = stored.find(L'$', at + 1)) {
-    size_t i = at + 1;
-    const size_t digits = RunAt(stored, i, digit);
-    if (digits == 0 || i + digits >= stored.size() || stored[i + digits] != L'$') continue;
-    i += digits + 1;
-    if (RunAt(stored, i, HexDigit) != 2 * kSaltBytes || i + 2 * kSaltBytes >= stored.size() ||
-        stored[i + 2 * kSaltBytes] != L'$')
-      continue;
-    i += 2 * kSaltBytes + 1;
-    if (RunAt(stored, i, HexDigit) >= 2 * kHashBytes) return true;
+    if (at == 0 || stored[at - 1] < L'0' || stored[at - 1] > L'9') continue;
+    const size_t salt = at + 1, end = salt + 2 * kSaltBytes;
+    if (RunAt(stored, salt, HexDigit) != 2 * kSaltBytes || end >= stored.size() || stored[end] != L'$') continue;
+    if (RunAt(stored, end + 1, HexDigit) > 0) return true;
   }
   return false;
 }

@@ -18,6 +18,7 @@ struct KitState {
   std::map<std::wstring, RegisteredClass> classes;         // by name: the second call registers nothing
   std::map<std::uintptr_t, std::vector<ATOM>> procClasses;  // by window procedure: the classes it runs
   int openModals = 0;                                       // shown by ShowModal and not gone yet
+  std::map<HWND, std::vector<HWND>> modalDisabled;          // by modal window: what ShowModal disabled for it
   bool moving = false;                                      // a drag by a window's surface runs its move
 
   // What a top-level window of the kit keeps for the keyboard, as the system's dialog manager does.

@@ -23,6 +23,24 @@ struct Disabler {
   std::vector<HWND> disabled;
 };
 
+// Enables what a modal window's showing disabled, the last disabled first.
+void EnableAgain(const std::vector<HWND>& disabled) {
+  for (auto it = disabled.rbegin(); it != disabled.rend(); ++it) {
+    if (IsWindow(*it)) EnableWindow(*it, TRUE);
+  }
+}
+
+// What ShowModal disabled for the window, taken out of the kit's keeping; empty when it is none of
+// its windows or gave it back already.
+std::vector<HWND> TakeDisabled(HWND window) {
+  auto& kept = Kit().modalDisabled;
+  const auto it = kept.find(window);
+  if (it == kept.end()) return {};
+  std::vector<HWND> disabled = std::move(it->second);
+  kept.erase(it);
+  return disabled;
+}
+
 BOOL CALLBACK DisableOne(HWND h, LPARAM lp) {
   auto* d = reinterpret_cast<Disabler*>(lp);
   // The modal window and its own pop-ups (tool tips, menus) stay live.
@@ -60,6 +78,7 @@ void ShowModal(HWND window, HWND owner) {
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   }
+  Kit().modalDisabled[window] = disabler.disabled;
   MarkModal(window, true);
   if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);
@@ -78,14 +97,18 @@ void ShowModal(HWND window, HWND owner) {
     DispatchLoopMessage(msg);
   }
   MarkModal(window, false);
-
-  for (auto it = disabler.disabled.rbegin(); it != disabler.disabled.rend(); ++it) {
-    if (IsWindow(*it)) EnableWindow(*it, TRUE);
-  }
+  // Ended some other way (destroyed directly, or the wait ended early): given back only now.
+  EnableAgain(TakeDisabled(window));
   if (owner && IsWindow(owner) && IsWindowVisible(owner)) {
     SetForegroundWindow(owner);
     SetActiveWindow(owner);
   }
+}
+
+void EndWindow(HWND window) {
+  if (!window || !IsWindow(window)) return;
+  EnableAgain(TakeDisabled(window));
+  DestroyWindow(window);
 }
 
 int OpenModalCount() { return Kit().openModals + platform::OpenMessageBoxes(); }

@@ -23,6 +23,7 @@
 #include "ui/dialog_keys.h"
 #include "ui/gdi.h"
 #include "ui/kit_state.h"
+#include "ui/modal.h"
 
 namespace ui {
 
@@ -121,12 +122,21 @@ class Window {
       SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
       HWND gone = hwnd_;
       hwnd_ = nullptr;
-      DestroyWindow(gone);
+      EndWindow(gone);
     }
   }
 
-  LRESULT Default(UINT msg, WPARAM wp, LPARAM lp) { return DefWindowProcW(hwnd_, msg, wp, lp); }
-  // Destroys the window after the click or command that asked for it has unwound.
+  // The system's default; a close ends the window as the kit ends every window (EndWindow).
+  LRESULT Default(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_CLOSE) {
+      EndWindow(hwnd_);
+      return 0;
+    }
+    return DefWindowProcW(hwnd_, msg, wp, lp);
+  }
+  // Ends the window now (EndWindow); the object goes with it when the window owns it.
+  void EndNow() { EndWindow(hwnd_); }
+  // Ends the window after the click or command that asked for it has unwound.
   void PostUnload() {
     if (hwnd_) PostMessageW(hwnd_, UnloadMessage(), 0, 0);
   }
@@ -166,7 +176,7 @@ class Window {
     }
     if (!self) return DefWindowProcW(hwnd, msg, wp, lp);
     if (msg == UnloadMessage()) {
-      DestroyWindow(hwnd);
+      EndWindow(hwnd);
       return 0;
     }
     if (msg == WM_NCDESTROY) {

@@ -27,6 +27,7 @@
 #include "support/host_window.h"
 #include "support/keyboard.h"
 #include "support/predef_override.h"
+#include "support/sent_log.h"
 #include "support/scratch_key.h"
 #include "support/text_fit.h"
 
@@ -434,6 +435,9 @@ TEST_F(LauncherDialogs, KeyboardTable) {
   auto dialog = [] { return testsupport::OwnWindowOfClass(LauncherDialog::kClassName); };
   auto type = [](const wchar_t* text) { SetWindowTextW(GetFocus(), text); };
   bool accepted = false;
+  auto press = [&](int id) { SendMessageW(GetDlgItem(dialog(), id), BM_CLICK, 0, 0); };
+  HWND settings = nullptr, language = nullptr;
+  testsupport::SentLog log;
   struct Row {
     const char* name;
     std::function<void(HWND)> show;
@@ -475,6 +479,33 @@ TEST_F(LauncherDialogs, KeyboardTable) {
         }},
        [] { EXPECT_EQ(Fake().messages.size(), 1u) << "saved and told"; }},
       {"About: Enter", ShowAbout, 0, {[] { testsupport::PressKey(VK_RETURN); }}, [] {}},
+      {"prompt: Cancel", [&](HWND o) { accepted = AskPassword(o); }, kPromptEntry,
+       {[&] { press(kPromptCancel); }}, [&] { EXPECT_FALSE(accepted); }},
+      {"password: Close", ShowSetPassword, kSetFirst, {[&] { press(kSetClose); }}, [] {}},
+      {"settings: the close box", ShowSettings, 0,
+       {[&] { PostMessageW(dialog(), WM_SYSCOMMAND, SC_CLOSE, 0); }}, [] {}},
+      // The language dialog over the settings: once it has told that the choice needs a new start,
+      // the settings are the active window again and take Escape.
+      {"settings: Language, Save, the box, then Escape", ShowSettings, 0,
+       {[&] {
+          settings = GetActiveWindow();
+          PostMessageW(GetDlgItem(settings, kSettingsLanguage), BM_CLICK, 0, 0);
+        },
+        [&] {
+          language = GetActiveWindow();
+          testsupport::PressKey(VK_DOWN);
+        },
+        [] { testsupport::PressKey(VK_TAB); }, [] { testsupport::PressKey(VK_RETURN); },
+        [&] {
+          EXPECT_EQ(Fake().messages.size(), 1u) << "saved and told";
+          EXPECT_NE(language, settings);
+          EXPECT_FALSE(IsWindow(language));
+          EXPECT_TRUE(log.OwnerEnabledFirst(settings, language));
+          EXPECT_EQ(GetActiveWindow(), settings);
+          EXPECT_TRUE(IsChild(settings, GetFocus()));
+          testsupport::PressKey(VK_ESCAPE);
+        }},
+       [] {}},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -494,9 +525,12 @@ TEST_F(LauncherDialogs, KeyboardTable) {
     testsupport::TimedSteps script(steps, [&] {
       if (HWND left = dialog()) DestroyWindow(left);
     });
+    log.Clear();
     row.show(owner);
     EXPECT_FALSE(script.Done()) << "the keys closed it";
     ASSERT_NE(opened, nullptr);
+    EXPECT_TRUE(log.OwnerEnabledFirst(owner, opened)) << "the owner takes the input back before the dialog goes";
+    EXPECT_EQ(GetActiveWindow(), owner);
     EXPECT_TRUE(shownInLoop);
     EXPECT_TRUE(active);
     EXPECT_TRUE(focusInside) << "a control has the focus";

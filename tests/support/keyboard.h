@@ -47,6 +47,14 @@ class TimedSteps {
   TimedSteps(const TimedSteps&) = delete;
   TimedSteps& operator=(const TimedSteps&) = delete;
   bool Done() const { return next_ > steps_.size(); }
+  // Called by a step: it runs again at the next tick (what it waits for is not there yet), at most
+  // a few hundred times in all.
+  static void Again() {
+    if (TimedSteps* self = Current(); self && self->repeats_ < kMaxRepeats) {
+      ++self->repeats_;
+      self->again_ = true;
+    }
+  }
 
  private:
   static TimedSteps*& Current() {
@@ -59,7 +67,9 @@ class TimedSteps {
     self->running_ = true;
     const size_t at = self->next_++;
     if (at < self->steps_.size()) {
+      self->again_ = false;
       self->steps_[at]();
+      if (self->again_) --self->next_;
     } else if (at == self->steps_.size()) {
       KillTimer(nullptr, self->timer_);
       self->timer_ = 0;
@@ -70,9 +80,12 @@ class TimedSteps {
 
   std::vector<std::function<void()>> steps_;
   std::function<void()> last_;
+  static constexpr int kMaxRepeats = 300;
   size_t next_ = 0;
   UINT_PTR timer_ = 0;
   bool running_ = false;
+  bool again_ = false;
+  int repeats_ = 0;
 };
 
 }  // namespace testsupport

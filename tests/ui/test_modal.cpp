@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/services.h"
+#include "support/sent_log.h"
 #include "support/host_window.h"
+#include "support/keyboard.h"
 #include "ui/modal.h"
 
 namespace {
@@ -122,4 +126,107 @@ TEST(Modal, CountsTheProgramsMessageBoxes) {
   EXPECT_EQ(real.ShowMessage(nullptr, L"text", L"title", MB_OK), IDOK);
   EXPECT_EQ(g_countInBox, 1);
   EXPECT_EQ(ui::OpenModalCount(), 0);
+}
+
+namespace {
+
+// A kit window that leaves its close to the kit's default, refuses it on request, and unloads
+// itself on WM_APP as the forms do after a command.
+class ModalProbe : public ui::Window<ModalProbe> {
+ public:
+  bool refuseClose = false;
+  static ui::WindowClass Class() { return ui::WindowClass{L"SuiteTestModalProbe"}; }
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_CLOSE && refuseClose) return 0;
+    if (msg == WM_APP) {
+      PostUnload();
+      return 0;
+    }
+    return Default(msg, wp, lp);
+  }
+  static ModalProbe* Open(HWND owner) {
+    ui::Placement at{owner, 0, 60, 60, 120, 80, WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU};
+    return Create(std::make_unique<ModalProbe>(), at);
+  }
+  void Unload() { PostUnload(); }
+};
+
+}  // namespace
+
+// Every way a modal window ends gives the input back before the window goes, so that the owner is
+// there to take the activation (the order is what matters: with a window manager, an owner
+// enabled only afterwards stays inactive).
+TEST(Modal, EveryEndEnablesTheOwnerBeforeTheWindowGoes) {
+  const struct {
+    const char* name;
+    void (*close)(ModalProbe* probe);
+  } ends[] = {
+      {"unload after a command", [](ModalProbe* p) { PostMessageW(p->hwnd(), WM_APP, 0, 0); }},
+      {"close box", [](ModalProbe* p) { PostMessageW(p->hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0); }},
+      {"Escape", [](ModalProbe*) { testsupport::PressKey(VK_ESCAPE); }},
+      {"ended directly", [](ModalProbe* p) { ui::EndWindow(p->hwnd()); }},
+      {"refused close, then an unload", [](ModalProbe* p) {
+         p->refuseClose = true;
+         SendMessageW(p->hwnd(), WM_CLOSE, 0, 0);
+         EXPECT_FALSE(IsWindowEnabled(GetWindow(p->hwnd(), GW_OWNER))) << "a refused close keeps the owner disabled";
+         p->Unload();
+       }},
+  };
+  for (const auto& end : ends) {
+    SCOPED_TRACE(end.name);
+    HWND owner = MakeTop(nullptr);
+    SetActiveWindow(owner);
+    ModalProbe* probe = ModalProbe::Open(owner);
+    ASSERT_TRUE(probe);
+    const HWND modal = probe->hwnd();
+    testsupport::SentLog order;
+    testsupport::TimedSteps steps({[&] { end.close(ModalProbe::FromHandle(modal)); }},
+                                  [&] { ui::EndWindow(modal); });
+    ui::ShowModal(modal, owner);
+    EXPECT_FALSE(steps.Done()) << "the end closed it";
+    EXPECT_FALSE(IsWindow(modal));
+    EXPECT_TRUE(order.OwnerEnabledFirst(owner, modal));
+    EXPECT_EQ(GetActiveWindow(), owner);
+    DestroyWindow(owner);
+  }
+}
+
+// A modal window over a modal window hands the input back to the one beneath it, which stays
+// modal over its own owner.
+namespace {
+HWND g_inner = nullptr;
+void CALLBACK CloseInner(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  PostMessageW(g_inner, WM_SYSCOMMAND, SC_CLOSE, 0);
+}
+}  // namespace
+
+TEST(Modal, ANestedWindowGivesTheInputBackToTheOneBeneath) {
+  HWND owner = MakeTop(nullptr);
+  SetActiveWindow(owner);
+  ModalProbe* outer = ModalProbe::Open(owner);
+  ASSERT_TRUE(outer);
+  const HWND a = outer->hwnd();
+  bool ownerStillOff = false, outerActive = false;
+  testsupport::SentLog order;
+  testsupport::TimedSteps steps(
+      {[&] {
+         g_inner = ModalProbe::Open(a)->hwnd();
+         SetTimer(nullptr, 0, 60, CloseInner);
+         ui::ShowModal(g_inner, a);
+         ownerStillOff = !IsWindowEnabled(owner);
+         outerActive = GetActiveWindow() == a;
+         ui::EndWindow(a);
+       }},
+      [&] {
+        if (IsWindow(g_inner)) ui::EndWindow(g_inner);
+        if (IsWindow(a)) ui::EndWindow(a);
+      });
+  ui::ShowModal(a, owner);
+  EXPECT_TRUE(order.OwnerEnabledFirst(a, g_inner));
+  EXPECT_TRUE(ownerStillOff);
+  EXPECT_TRUE(outerActive);
+  EXPECT_TRUE(order.OwnerEnabledFirst(owner, a));
+  EXPECT_EQ(GetActiveWindow(), owner);
+  DestroyWindow(owner);
 }

@@ -10,6 +10,7 @@
 #include "restore/backup_selection.h"
 #include "restore/form_parts.h"
 #include "restore/restore_manager_form.h"
+#include "ui/check_list_view.h"
 #include "ui/dialog_keys.h"
 #include "ui/modal.h"
 #include "ui/pump.h"
@@ -222,6 +223,7 @@ void RestoreForm::SyncList() {
     ListView_SetItemText(list, at, 2, const_cast<wchar_t*>(row.size.c_str()));
     ListView_SetCheckState(list, at, row.checked);
   }
+  ui::FocusFirstRow(list);
   SendMessageW(list, WM_SETREDRAW, TRUE, 0);
   InvalidateRect(list, nullptr, TRUE);
   syncing_ = false;

@@ -233,6 +233,11 @@ LRESULT CALLBACK CheckListView::HeaderProc(HWND hwnd, UINT msg, WPARAM wp, LPARA
   return list->headerHook_.CallOld(hwnd, msg, wp, lp);
 }
 
+void FocusFirstRow(HWND list) {
+  if (list && ListView_GetItemCount(list) > 0 && ListView_GetNextItem(list, -1, LVNI_FOCUSED) < 0)
+    ListView_SetItemState(list, 0, LVIS_FOCUSED, LVIS_FOCUSED);
+}
+
 void CheckListView::Sync(bool scrollToEnd) {
   if (!hwnd_) return;
   const std::size_t n = model_ ? model_->RowCount() : 0;
@@ -245,6 +250,7 @@ void CheckListView::Sync(bool scrollToEnd) {
     for (std::size_t row = order_.size(); row < n; ++row) order_.push_back(static_cast<std::uint32_t>(row));
     ListView_SetItemCountEx(hwnd_, static_cast<int>(n), LVSICF_NOINVALIDATEALL | LVSICF_NOSCROLL);
   }
+  FocusFirstRow(hwnd_);
   Refresh();
   // A held list keeps its old scroll range: it scrolls when let go.
   if (scrollToEnd && n > 0) {
@@ -438,7 +444,7 @@ bool CheckListView::Notify(NMHDR* hdr, LRESULT* result) {
       return true;
     case LVN_KEYDOWN:
       if (reinterpret_cast<NMLVKEYDOWN*>(hdr)->wVKey == VK_SPACE)
-        ToggleAt(ListView_GetNextItem(hwnd_, -1, LVNI_SELECTED));
+        ToggleAt(ListView_GetNextItem(hwnd_, -1, LVNI_FOCUSED));
       return true;
     case NM_CUSTOMDRAW: {
       auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);

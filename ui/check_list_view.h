@@ -2,7 +2,7 @@
 // A virtual report list whose rows carry a check box, an icon and a text colour, all answered by a
 // model: the list only mirrors it. A check turns over only when the user asks for it: a click on
 // the box itself (not on the row's text: a full-row hit test reports every part of the row), Space
-// on the selected row, or the owner's commands through the model. A column click may sort an
+// on the focused row, or the owner's commands through the model. A column click may sort an
 // index of the rows, never the rows themselves.
 #include <windows.h>
 #include <commctrl.h>
@@ -43,6 +43,9 @@ class CheckListModel {
 
 // Copies text into a list view's item buffer, cut to its size; nothing when it has none.
 void CopyItemText(LVITEMW& item, const std::wstring& text);
+// A list with rows and no focused row gets its first row focused, not selected: Space and the
+// arrows act from there as soon as the keyboard reaches the list, as on Windows.
+void FocusFirstRow(HWND list);
 // The two state images of a list's check boxes: 1 unchecked, 2 checked.
 ImageList CheckBoxImages();
 // The risk icons of the result lists (low, medium, high), 16 pixels on white with a mask.

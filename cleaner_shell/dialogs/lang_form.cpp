@@ -15,6 +15,7 @@
 #include "platform/program_folder.h"
 #include "platform/window_utils.h"
 #include "ui/control_table.h"
+#include "ui/dialog_keys.h"
 #include "ui/image32.h"
 #include "ui/modal.h"
 #include "ui/twips.h"
@@ -114,6 +115,8 @@ LangForm* LangForm::Build(HWND owner) {
   if (!form) return nullptr;
   form->LoadLangFormLang();
   form->FillLangList();
+  // Enter on the list saves, as a dialog's default button.
+  ui::SetDefaultButton(form->hwnd_, kSaveLangCB);
   return form;
 }
 
@@ -147,6 +150,7 @@ void LangForm::FillLangList() {
   ListView_SetImageList(list, flags_, LVSIL_NORMAL);
   ListView_SetImageList(list, flags_, LVSIL_SMALL);
   files_ = LanguageFiles();
+  filling_ = true;
   const int flagCount = ImageList_GetImageCount(flags_);
   for (size_t n = 0; n < files_.size(); ++n) {
     std::wstring text = LanguageNameOf(files_[n]);
@@ -164,6 +168,7 @@ void LangForm::FillLangList() {
     }
     ListView_InsertItem(list, &item);
   }
+  filling_ = false;
 }
 
 int LangForm::ItemCount() const { return ListView_GetItemCount(Control(kLangList)); }
@@ -214,6 +219,26 @@ void LangForm::Unload() {
   PostUnload();
 }
 
+// A language is picked when the user selects its row, by a click or by the keyboard (arrows,
+// Home, End, typed letters), and by a click on the row already selected; the row shown selected
+// at the opening was no pick.
+void LangForm::OnListNotify(const NMHDR* hdr) {
+  if (hdr->code == LVN_ITEMCHANGED) {
+    const auto* change = reinterpret_cast<const NMLISTVIEW*>(hdr);
+    const bool selected = (change->uChanged & LVIF_STATE) && (change->uNewState & LVIS_SELECTED) &&
+                          !(change->uOldState & LVIS_SELECTED);
+    if (filling_ || !selected || change->iItem < 0) return;
+    pickedBySelection_ = change->iItem;
+    OnLanguageClick(change->iItem);
+  } else if (hdr->code == NM_CLICK) {
+    // The click that selected the row picked it already.
+    const int item = reinterpret_cast<const NMITEMACTIVATE*>(hdr)->iItem;
+    const bool picked = item == pickedBySelection_;
+    pickedBySelection_ = -1;
+    if (item >= 0 && !picked) OnLanguageClick(item);
+  }
+}
+
 LRESULT LangForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE:
@@ -221,11 +246,7 @@ LRESULT LangForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_NOTIFY: {
       const auto* hdr = reinterpret_cast<const NMHDR*>(lp);
-      if (hdr->idFrom == kLangList && (hdr->code == NM_CLICK || hdr->code == NM_RETURN)) {
-        const int item = hdr->code == NM_CLICK ? reinterpret_cast<const NMITEMACTIVATE*>(lp)->iItem
-                                               : ListView_GetNextItem(hdr->hwndFrom, -1, LVNI_FOCUSED);
-        if (item >= 0) OnLanguageClick(item);
-      }
+      if (hdr->idFrom == kLangList) OnListNotify(hdr);
       return 0;
     }
     case WM_COMMAND:

@@ -1,7 +1,8 @@
 #pragma once
-// The language chooser: every language file of the program folder with its flag; a click loads
-// that language at once and sets the captions of the chooser and the windows beneath it anew;
-// Save stores it as the user's default and closes. Modal over the window that opens it.
+// The language chooser: every language file of the program folder with its flag; a click or a
+// selection by the keyboard loads that language at once and sets the captions of the chooser and
+// the windows beneath it anew; Save stores it as the user's default and closes. Modal over the
+// window that opens it.
 #include <windows.h>
 
 #include <memory>
@@ -57,6 +58,7 @@ class LangForm : public ui::Window<LangForm> {
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp);
   void CreateControls();
   void FillLangList();
+  void OnListNotify(const NMHDR* hdr);
   void Unload();
 
   ui::FontCache fonts_;
@@ -65,6 +67,8 @@ class LangForm : public ui::Window<LangForm> {
   ui::ImageList flags_;
   std::vector<std::wstring> files_;  // the items' tags
   bool unloading_ = false;
+  bool filling_ = false;        // the list is being filled: its selection is no pick
+  int pickedBySelection_ = -1;  // the row a selection change picked, until the next click
 };
 
 // Sets the captions of the open shell windows anew from the language table (the main window and

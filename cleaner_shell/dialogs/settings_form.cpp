@@ -8,6 +8,7 @@
 #include "platform/language.h"
 #include "platform/window_utils.h"
 #include "ui/check_box.h"
+#include "ui/dialog_keys.h"
 #include "ui/frame.h"
 #include "ui/modal.h"
 #include "ui/option_button.h"
@@ -93,6 +94,8 @@ SettingsForm* SettingsForm::Build(HWND owner) {
   at.exStyle = exStyle;
   SettingsForm* form = Create(std::unique_ptr<SettingsForm>(new SettingsForm()), at);
   if (!form) return nullptr;
+  // Enter anywhere but on a push button is OK, as in a dialog.
+  ui::SetDefaultButton(form->hwnd_, kBtnSettingsOK);
   // Load: the texts, then the controls from the settings.
   form->LoadSettingsFormLang();
   form->Show(ChoicesFromSettings());

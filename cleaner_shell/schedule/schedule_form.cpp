@@ -12,6 +12,7 @@
 #include "platform/window_utils.h"
 #include "ui/check_box.h"
 #include "ui/date_picker.h"
+#include "ui/dialog_keys.h"
 #include "ui/frame.h"
 #include "ui/modal.h"
 #include "ui/option_button.h"
@@ -124,7 +125,10 @@ ScheduleForm* ScheduleForm::Open(HWND owner) {
   const int w = r.right - r.left, h = r.bottom - r.top;
   const POINT centre = platform::CentredOnScreen(w, h);
   ui::Placement at{owner, 0, centre.x, centre.y, w, h, style, exStyle};
-  return Create(std::unique_ptr<ScheduleForm>(new ScheduleForm()), at);
+  ScheduleForm* form = Create(std::unique_ptr<ScheduleForm>(new ScheduleForm()), at);
+  // Enter anywhere but on a push button is OK, as in a dialog.
+  if (form) ui::SetDefaultButton(form->hwnd_, kSchBtnOk);
+  return form;
 }
 
 void ScheduleForm::ShowModal(HWND owner) {
@@ -257,14 +261,14 @@ void ScheduleForm::OnButton(int id) {
   switch (id) {
     case kSchBtnOk:
       ConfirmSchedule(model_);
-      DestroyWindow(hwnd_);
+      EndNow();
       break;
     case kSchBtnReset:
       model_.Reset(platform::Services().LocalTime());
       Sync();
       break;
     case kSchBtnCancel:
-      DestroyWindow(hwnd_);
+      EndNow();
       break;
     default:
       break;
@@ -293,7 +297,7 @@ LRESULT ScheduleForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_CTLCOLORSTATIC:
       return reinterpret_cast<LRESULT>(colours_.Answer(reinterpret_cast<HDC>(wp), reinterpret_cast<HWND>(lp)));
     case WM_CLOSE:
-      DestroyWindow(hwnd_);  // as Cancel
+      EndNow();  // as Cancel
       return 0;
     default:
       return Default(msg, wp, lp);

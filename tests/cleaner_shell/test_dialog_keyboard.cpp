@@ -12,10 +12,14 @@
 #include "cleaner_shell/dialogs/settings_form.h"
 #include "cleaner_shell/schedule/schedule_form.h"
 #include "cleaner_shell/shell_fixture.h"
+#include "cleaner_shell/start/startup.h"
+#include "cleaner_shell/tray/tray.h"
 #include "engine/app_paths.h"
 #include "engine/product_info.h"
+#include "platform/advanced_registry.h"
 #include "platform/language.h"
 #include "platform/program_folder.h"
+#include "platform/window_utils.h"
 #include "restore/backup_list_form.h"
 #include "restore/backup_selection.h"
 #include "restore/ignore_form.h"
@@ -24,6 +28,8 @@
 #include "support/fake_services.h"
 #include "support/host_window.h"
 #include "support/keyboard.h"
+#include "support/list_clicks.h"
+#include "support/sent_log.h"
 #include "ui/modal.h"
 
 using testsupport::Fake;
@@ -61,7 +67,7 @@ class DialogKeyboard : public ShellSettingsTest {
     folder_.Write(L"one.rvreg", restoretest::CurrentFile(L"HKEY_CURRENT_USER" + S + L"Software\\X" + S + L"v" + S + L"d" +
                                                               S + L"Low" + S + L"Fonts\r\n",
                                                           L"//KeysCount = 1"));
-    restore::Selection().SelectedBackupFile = folder_.File(L"one.reg");
+    restore::Selection().SelectedBackupFile = L"one.reg";  // in the backup folder
     Fake().Reset();
     hook_ = SetWindowsHookExW(WH_CALLWNDPROC, WatchShows, nullptr, GetCurrentThreadId());
     owner_ = testsupport::MakeHostWindow(L"main", 200, 150);
@@ -162,4 +168,219 @@ TEST_F(DialogKeyboard, EnterInTheIgnoreEditorsTextBoxAddsIt) {
   EXPECT_EQ(box, restore::kTxtString);
   EXPECT_EQ(rows, 1) << "Enter pressed Add";
   EXPECT_FALSE(steps.Done());
+}
+
+namespace {
+
+// What a user does to close a dialog.
+void PressControl(HWND dialog, int id) {
+  HWND control = platform::FindDescendant(dialog, [id](HWND h) { return GetDlgCtrlID(h) == id; });
+  ASSERT_NE(control, nullptr) << "control " << id;
+  SendMessageW(control, BM_CLICK, 0, 0);
+}
+void Command(HWND dialog, int id) { PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+void CloseBox(HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }
+
+}  // namespace
+
+// However a dialog goes (its buttons, its menu's Close, the close box, Escape), it gives the input
+// back before it is destroyed, and the window beneath is active again.
+TEST_F(DialogKeyboard, EveryWayOutEnablesTheOwnerBeforeTheDialogGoes) {
+  struct Row {
+    const char* name;
+    const wchar_t* className;
+    std::function<void(HWND)> show;
+    std::function<void(HWND)> close;
+  };
+  const auto escape = [](HWND) { testsupport::PressKey(VK_ESCAPE); };
+  const Row rows[] = {
+      {"backup list, Close", restore::RestoreForm::kClassName, restore::RestoreForm::ShowModalOver,
+       [](HWND d) { Command(d, restore::kCloseRF); }},
+      {"backup list, close box", restore::RestoreForm::kClassName, restore::RestoreForm::ShowModalOver, CloseBox},
+      {"backup list, Escape", restore::RestoreForm::kClassName, restore::RestoreForm::ShowModalOver, escape},
+      {"ignore-list editor, Close", restore::IgnoreForm::kClassName, restore::IgnoreForm::ShowModalOver,
+       [](HWND d) { Command(d, restore::kMnuClose); }},
+      {"ignore-list editor, Escape", restore::IgnoreForm::kClassName, restore::IgnoreForm::ShowModalOver, escape},
+      {"Restore Manager, Exit", L"ClerovanResListForm", restore::ResListForm::ShowModalOver,
+       [](HWND d) { Command(d, restore::kExitLCB); }},
+      {"Restore Manager, close box", L"ClerovanResListForm", restore::ResListForm::ShowModalOver, CloseBox},
+      {"settings, OK", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal,
+       [](HWND d) { PressControl(d, cleaner::kBtnSettingsOK); }},
+      {"settings, Cancel", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal,
+       [](HWND d) { PressControl(d, cleaner::kBtnSettingsCancel); }},
+      {"settings, close box", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal, CloseBox},
+      {"language chooser, Save", cleaner::LangForm::kClassName, cleaner::LangForm::ShowModal,
+       [](HWND d) { PressControl(d, cleaner::kSaveLangCB); }},
+      {"language chooser, close box", cleaner::LangForm::kClassName, cleaner::LangForm::ShowModal, CloseBox},
+      {"About, X", cleaner::AboutForm::kClassName, cleaner::AboutForm::ShowModal,
+       [](HWND d) { PressControl(d, cleaner::kBtnCloseAbout); }},
+      {"About, Escape", cleaner::AboutForm::kClassName, cleaner::AboutForm::ShowModal, escape},
+      {"schedule, OK", cleaner::kScheduleFormClass, cleaner::ScheduleForm::ShowModal,
+       [](HWND d) { PressControl(d, cleaner::kSchBtnOk); }},
+      {"schedule, Cancel", cleaner::kScheduleFormClass, cleaner::ScheduleForm::ShowModal,
+       [](HWND d) { PressControl(d, cleaner::kSchBtnCancel); }},
+      {"schedule, close box", cleaner::kScheduleFormClass, cleaner::ScheduleForm::ShowModal, CloseBox},
+      {"schedule, Escape", cleaner::kScheduleFormClass, cleaner::ScheduleForm::ShowModal, escape},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HWND dialog = nullptr;
+    testsupport::SentLog order;
+    testsupport::TimedSteps steps(
+        {[&] {
+           dialog = testsupport::OwnWindowOfClass(row.className);
+           // The Restore Manager takes its commands once it has read its backup.
+           restore::ResListForm* manager = restore::ResListForm::FromHandle(dialog);
+           if (manager && ListView_GetItemCount(manager->Control(restore::kRestoreLV)) == 0)
+             return testsupport::TimedSteps::Again();
+           order.Clear();
+           if (dialog) row.close(dialog);
+         },
+         [] {}, [] {}},
+        [&] {
+          if (HWND left = testsupport::OwnWindowOfClass(row.className)) DestroyWindow(left);
+        });
+    row.show(owner_);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(steps.Done()) << "it closed";
+    EXPECT_TRUE(order.OwnerEnabledFirst(owner_, dialog));
+    EXPECT_EQ(GetActiveWindow(), owner_);
+  }
+}
+
+// Enter on a control that is no push button presses the dialog's OK, as in any dialog; what the
+// keyboard changed before is saved.
+TEST_F(DialogKeyboard, EnterFromACheckBoxPressesOk) {
+  struct Row {
+    const char* name;
+    const wchar_t* className;
+    std::function<void(HWND)> show;
+    std::function<HWND(HWND)> box;  // the check box the keyboard ticks
+    std::function<std::wstring()> stored;
+  };
+  const Row rows[] = {
+      {"settings", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal,
+       [](HWND d) { return cleaner::SettingsForm::FromHandle(d)->Control(cleaner::kChkAutoStart); },
+       [this] { return Read(L"Main Settings", L"RunStartUP"); }},
+      {"schedule", cleaner::kScheduleFormClass, cleaner::ScheduleForm::ShowModal,
+       [](HWND d) { return cleaner::ScheduleForm::FromHandle(d)->Control(cleaner::SchCtl::EnableSchedule); },
+       [this] { return Read(L"Scan Schedule Settings", L"SChScanEnabled"); }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HWND dialog = nullptr;
+    bool ticked = false;
+    testsupport::TimedSteps steps(
+        {[&] {
+           dialog = testsupport::OwnWindowOfClass(row.className);
+           ASSERT_NE(dialog, nullptr);
+           SetFocus(row.box(dialog));
+           testsupport::PressKey(VK_SPACE);
+         },
+         [&] {
+           ticked = SendMessageW(row.box(dialog), BM_GETCHECK, 0, 0) == BST_CHECKED;
+           testsupport::PressKey(VK_RETURN);
+         },
+         [] {}},
+        [&] {
+          if (HWND left = testsupport::OwnWindowOfClass(row.className)) DestroyWindow(left);
+        });
+    row.show(owner_);
+    EXPECT_FALSE(steps.Done()) << "Enter closed it";
+    EXPECT_EQ(row.stored(), ticked ? L"True" : L"False") << "OK saved what Space ticked";
+  }
+  cleaner::SetSchedulerTimer(false);
+}
+
+// The language chooser by keyboard: each selection the arrows, Home, End or a typed letter make
+// loads that language once, as a click does; the row selected at the opening loads nothing; Save
+// stores the language chosen last.
+TEST_F(DialogKeyboard, TheLanguageChooserTakesArrowsAndSavesWhatTheyChose) {
+  HWND dialog = nullptr;
+  int opened = -1;
+  std::wstring atOpening;
+  std::vector<std::pair<std::wstring, int>> seen;  // the language in use and the loads, after each key
+  testsupport::SentLog log;
+  auto note = [&] { seen.emplace_back(engine::Paths().LangFileName, log.Count(dialog, WM_SETTEXT)); };
+  testsupport::TimedSteps steps(
+      {[&] {
+         dialog = testsupport::OwnWindowOfClass(cleaner::LangForm::kClassName);
+         opened = GetDlgCtrlID(GetFocus());
+         atOpening = engine::Paths().LangFileName;
+         log.Clear();
+         testsupport::PressKey(VK_RIGHT);  // the flags stand side by side
+       },
+       [&] {
+         note();
+         testsupport::PressKey(VK_HOME);
+       },
+       [&] {
+         note();
+         testsupport::PressKey('G');  // the loop makes its character, as for a typed key
+       },
+       [&] {
+         note();
+         testsupport::PressKey(VK_TAB);
+       },
+       [&] { testsupport::PressKey(VK_RETURN); },
+       [] {}},
+      [&] {
+        if (HWND left = testsupport::OwnWindowOfClass(cleaner::LangForm::kClassName)) DestroyWindow(left);
+      });
+  cleaner::LangForm::ShowModal(owner_);
+  EXPECT_FALSE(steps.Done()) << "Enter on Save closed it";
+  EXPECT_EQ(opened, cleaner::kLangList);
+  EXPECT_EQ(atOpening, L"") << "the row selected at the opening loads nothing";
+  // Each load sets the chooser's caption once.
+  const std::vector<std::pair<std::wstring, int>> want = {{L"German.lng", 1}, {L"English.lng", 2}, {L"German.lng", 3}};
+  EXPECT_EQ(seen, want);
+  EXPECT_EQ(platform::AdvancedRegistryCM().GetStringValue(cleaner::HiddenUserKey(), L"Default Language"), L"German.lng");
+  platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
+}
+
+// A list that opens with the keyboard focus has a row to act on: its first, focused but not
+// selected, and Space checks it.
+TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
+  struct Row {
+    const char* name;
+    const wchar_t* className;
+    std::function<void(HWND)> show;
+    int list;
+  };
+  const Row rows[] = {
+      {"backup list", restore::RestoreForm::kClassName, restore::RestoreForm::ShowModalOver, restore::kLvwRegBackups},
+      {"Restore Manager", L"ClerovanResListForm", restore::ResListForm::ShowModalOver, restore::kRestoreLV},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HWND list = nullptr;
+    int focused = -1, selected = -1;
+    UINT before = 0, after = 0;
+    testsupport::TimedSteps steps(
+        {[&] {
+           HWND dialog = testsupport::OwnWindowOfClass(row.className);
+           list = platform::FindDescendant(dialog, [&](HWND h) { return GetDlgCtrlID(h) == row.list; });
+           // The Restore Manager shows its rows once it has read its backup.
+           if (ListView_GetItemCount(list) == 0) return testsupport::TimedSteps::Again();
+           ASSERT_EQ(GetFocus(), list);
+           focused = ListView_GetNextItem(list, -1, LVNI_FOCUSED);
+           selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+           before = testsupport::StateImage(list, 0);
+           testsupport::PressKey(VK_SPACE);
+         },
+         [&] {
+           after = testsupport::StateImage(list, 0);
+           testsupport::PressKey(VK_ESCAPE);
+         },
+         [] {}, [] {}},
+        [&] {
+          if (HWND left = testsupport::OwnWindowOfClass(row.className)) DestroyWindow(left);
+        });
+    row.show(owner_);
+    EXPECT_FALSE(steps.Done());
+    EXPECT_EQ(focused, 0);
+    EXPECT_EQ(selected, -1);
+    EXPECT_EQ(before, 1u) << "unchecked at the opening";
+    EXPECT_EQ(after, 2u) << "Space checked the focused row";
+  }
 }

@@ -2,9 +2,13 @@
 
 #include <mmsystem.h>
 
+#include "platform/focus_return.h"
+
 namespace platform {
 
 static int g_openBoxes = 0;
+// Long enough for a window manager to hand the focus back, short enough to go unnoticed without one.
+constexpr DWORD kBoxFocusWaitMs = 300;
 
 MessageBoxScope::MessageBoxScope() { ++g_openBoxes; }
 MessageBoxScope::~MessageBoxScope() { --g_openBoxes; }
@@ -12,7 +16,10 @@ int OpenMessageBoxes() { return g_openBoxes; }
 
 int SystemServices::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
   MessageBoxScope open;
-  return MessageBoxW(owner, text.c_str(), title.c_str(), type);
+  const int pressed = MessageBoxW(owner, text.c_str(), title.c_str(), type);
+  // The owner may go right after its box: it must have the keyboard back first.
+  AwaitFocusHandOver(owner, kBoxFocusWaitMs);
+  return pressed;
 }
 
 void SystemServices::ExitProcess(UINT code) { ::ExitProcess(code); }

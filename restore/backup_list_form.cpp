@@ -429,6 +429,9 @@ void RestoreForm::OnListNotify(NMHDR* hdr, LRESULT* result) {
       SelectRow(change->iItem);  // a row whose box is clicked becomes the selected row
       return;
     }
+    case LVN_KEYDOWN:
+      ui::SelectFocusedRowBeforeMove(hdr->hwndFrom, reinterpret_cast<NMLVKEYDOWN*>(hdr)->wVKey);
+      return;
     case NM_RCLICK:
       ShowPopupMenu();
       return;

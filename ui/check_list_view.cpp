@@ -238,6 +238,18 @@ void FocusFirstRow(HWND list) {
     ListView_SetItemState(list, 0, LVIS_FOCUSED, LVIS_FOCUSED);
 }
 
+void SelectFocusedRowBeforeMove(HWND list, WORD key) {
+  switch (key) {
+    case VK_HOME: case VK_END: case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_PRIOR: case VK_NEXT:
+      break;
+    default:
+      return;
+  }
+  if (ListView_GetNextItem(list, -1, LVNI_SELECTED) >= 0) return;
+  const int focused = ListView_GetNextItem(list, -1, LVNI_FOCUSED);
+  if (focused >= 0) ListView_SetItemState(list, focused, LVIS_SELECTED, LVIS_SELECTED);
+}
+
 void CheckListView::Sync(bool scrollToEnd) {
   if (!hwnd_) return;
   const std::size_t n = model_ ? model_->RowCount() : 0;
@@ -442,10 +454,12 @@ bool CheckListView::Notify(NMHDR* hdr, LRESULT* result) {
     }
     case LVN_ODCACHEHINT:
       return true;
-    case LVN_KEYDOWN:
-      if (reinterpret_cast<NMLVKEYDOWN*>(hdr)->wVKey == VK_SPACE)
-        ToggleAt(ListView_GetNextItem(hwnd_, -1, LVNI_FOCUSED));
+    case LVN_KEYDOWN: {
+      const WORD key = reinterpret_cast<NMLVKEYDOWN*>(hdr)->wVKey;
+      if (key == VK_SPACE) ToggleAt(ListView_GetNextItem(hwnd_, -1, LVNI_FOCUSED));
+      SelectFocusedRowBeforeMove(hwnd_, key);
       return true;
+    }
     case NM_CUSTOMDRAW: {
       auto* draw = reinterpret_cast<NMLVCUSTOMDRAW*>(hdr);
       if (draw->nmcd.dwDrawStage == CDDS_PREPAINT) {

@@ -339,7 +339,7 @@ TEST_F(DialogKeyboard, TheLanguageChooserTakesArrowsAndSavesWhatTheyChose) {
 }
 
 // A list that opens with the keyboard focus has a row to act on: its first, focused but not
-// selected, and Space checks it.
+// selected, and Space checks it; End then selects the last row, where the focus is already.
 TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
   struct Row {
     const char* name;
@@ -354,7 +354,7 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     HWND list = nullptr;
-    int focused = -1, selected = -1;
+    int focused = -1, selected = -1, selectedByEnd = -1;
     UINT before = 0, after = 0;
     testsupport::TimedSteps steps(
         {[&] {
@@ -370,6 +370,11 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
          },
          [&] {
            after = testsupport::StateImage(list, 0);
+           ListView_SetItemState(list, -1, 0, LVIS_SELECTED);
+           testsupport::PressKey(VK_END);  // the focus is on the last row already
+         },
+         [&] {
+           selectedByEnd = ListView_GetNextItem(list, -1, LVNI_SELECTED);
            testsupport::PressKey(VK_ESCAPE);
          },
          [] {}, [] {}},
@@ -382,5 +387,6 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
     EXPECT_EQ(selected, -1);
     EXPECT_EQ(before, 1u) << "unchecked at the opening";
     EXPECT_EQ(after, 2u) << "Space checked the focused row";
+    EXPECT_EQ(selectedByEnd, 0) << "End selects the last row";
   }
 }

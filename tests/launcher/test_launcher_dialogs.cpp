@@ -27,8 +27,8 @@
 #include "support/host_window.h"
 #include "support/keyboard.h"
 #include "support/predef_override.h"
-#include "support/sent_log.h"
 #include "support/scratch_key.h"
+#include "support/sent_log.h"
 #include "support/text_fit.h"
 
 using launcher::LauncherDialog;

@@ -2,7 +2,7 @@
 // What was sent to the windows of this thread while the log lives: enabling (WM_ENABLE with TRUE),
 // WM_DESTROY and WM_SETTEXT. Tells the order in which a closing modal window gives the input back
 // (its owner must be enabled before the modal window is destroyed, or the system activates some
-// other window as it goes) and how often a window's caption was set.
+// other window as it goes) and how often a window's caption was set. One log at a time.
 #include <windows.h>
 
 #include <vector>

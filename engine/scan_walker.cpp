@@ -163,15 +163,16 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
       // A value too big to fetch is counted and passed over; the key's later values still come.
       if (testable && !IsIgnoredValueName(name) && !IsSkippedValueName(name)) {
         if (!Stopped()) owner_->SearchKeyChanged(name, fullPath);
+        const bool nameHit = (flags_ & kSearchValueNames) && MatchText(name);
+        const bool dataHit =
+            (flags_ & kSearchValueData) &&
+            !(text.find_first_not_of(L' ') == std::wstring::npos && Scan().ScanCategory != kEmptyDataCategory) &&
+            MatchText(text);
         // Data the user listed keeps its value out of every search, also one that goes by name
         // and judges the data afterwards.
-        if (!IsIgnoredValueData(text)) {
-          if ((flags_ & kSearchValueNames) && MatchText(name))
-            owner_->SearchFoundValue(kFoundValueName, text, name, keyPath, rootName, raw);
-          if ((flags_ & kSearchValueData) &&
-              !(text.find_first_not_of(L' ') == std::wstring::npos && Scan().ScanCategory != kEmptyDataCategory) &&
-              MatchText(text))
-            owner_->SearchFoundValue(kFoundValueData, text, name, keyPath, rootName, raw);
+        if ((nameHit || dataHit) && !IsIgnoredValueData(text)) {
+          if (nameHit) owner_->SearchFoundValue(kFoundValueName, text, name, keyPath, rootName, raw);
+          if (dataHit) owner_->SearchFoundValue(kFoundValueData, text, name, keyPath, rootName, raw);
         }
       }
       yield_->Tick();

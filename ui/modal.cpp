@@ -78,7 +78,7 @@ void ShowModal(HWND window, HWND owner) {
     SetWindowPos(window, nullptr, 0, 0, 0, 0,
                  SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
   }
-  Kit().modalDisabled[window] = disabler.disabled;
+  Kit().modalDisabled[window] = std::move(disabler.disabled);
   MarkModal(window, true);
   if (!IsWindowVisible(window)) ShowWindow(window, SW_SHOW);
   SetForegroundWindow(window);

@@ -172,9 +172,14 @@ TEST_F(DialogKeyboard, EnterInTheIgnoreEditorsTextBoxAddsIt) {
 
 namespace {
 
+// A control of a dialog, inside a frame or not.
+HWND ControlOf(HWND dialog, int id) {
+  return platform::FindDescendant(dialog, [id](HWND h) { return GetDlgCtrlID(h) == id; });
+}
+
 // What a user does to close a dialog.
 void PressControl(HWND dialog, int id) {
-  HWND control = platform::FindDescendant(dialog, [id](HWND h) { return GetDlgCtrlID(h) == id; });
+  HWND control = ControlOf(dialog, id);
   ASSERT_NE(control, nullptr) << "control " << id;
   SendMessageW(control, BM_CLICK, 0, 0);
 }
@@ -359,7 +364,7 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
     testsupport::TimedSteps steps(
         {[&] {
            HWND dialog = testsupport::OwnWindowOfClass(row.className);
-           list = platform::FindDescendant(dialog, [&](HWND h) { return GetDlgCtrlID(h) == row.list; });
+           list = ControlOf(dialog, row.list);
            // The Restore Manager shows its rows once it has read its backup.
            if (ListView_GetItemCount(list) == 0) return testsupport::TimedSteps::Again();
            ASSERT_EQ(GetFocus(), list);

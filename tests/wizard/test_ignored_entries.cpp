@@ -11,6 +11,7 @@
 
 #include "category_results_host.h"
 #include "engine/scan_ignore_list.h"
+#include "platform/reg_enum.h"
 #include "platform/reg_key.h"
 #include "platform/text_case.h"
 #include "wizard/repair.h"
@@ -64,15 +65,10 @@ const struct {
   const wchar_t* tag;
 } kListings[] = {{Listed::Data, L"D"}, {Listed::Name, L"N"}, {Listed::No, L"U"}};
 
-// The data text the scan engine renders for a DWORD: "0x" 8 hex digits "(" decimal ")".
-std::wstring DwordText(DWORD v) {
-  wchar_t text[32];
-  swprintf(text, 32, L"0x%08X(%ld)", v, static_cast<long>(v));
-  return text;
-}
-
 std::wstring DataTextOf(const Place& p, const std::wstring& tag) {
-  return p.dword ? DwordText(p.dword(tag)) : p.dataText(tag);
+  if (!p.dword) return p.dataText(tag);
+  const DWORD value = p.dword(tag);  // as the scan engine renders it
+  return platform::GetDataText(REG_DWORD, reinterpret_cast<const BYTE*>(&value), sizeof value);
 }
 
 std::wstring Upper(std::wstring text) {

@@ -7,7 +7,8 @@
 namespace platform {
 
 static int g_openBoxes = 0;
-// Long enough for a window manager to hand the focus back, short enough to go unnoticed without one.
+// Under Wine: long enough for a window manager to hand the focus back (it took 5 to 17 ms under
+// openbox), short enough to go unnoticed where no manager hands anything over. Windows never waits.
 constexpr DWORD kBoxFocusWaitMs = 300;
 
 MessageBoxScope::MessageBoxScope() { ++g_openBoxes; }
@@ -16,10 +17,9 @@ int OpenMessageBoxes() { return g_openBoxes; }
 
 int SystemServices::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
   MessageBoxScope open;
-  const int pressed = MessageBoxW(owner, text.c_str(), title.c_str(), type);
   // The owner may go right after its box: it must have the keyboard back first.
-  AwaitFocusHandOver(owner, kBoxFocusWaitMs);
-  return pressed;
+  return ShowBoxHandingKeysBack(
+      owner, [&] { return MessageBoxW(owner, text.c_str(), title.c_str(), type); }, kBoxFocusWaitMs);
 }
 
 void SystemServices::ExitProcess(UINT code) { ::ExitProcess(code); }

@@ -337,7 +337,7 @@ struct ListNotifications {
 // The language chooser by keyboard: each selection the arrows, Home, End or a typed letter make
 // loads that language once, as a click does, after the list's notification has returned; the row
 // selected at the opening loads nothing; a file that does not load shows one box per arrow onto it;
-// Save stores the language that loaded last, the row picked just before it first loaded.
+// Save first loads a row picked just before it, then stores the language that loaded last.
 TEST_F(DialogKeyboard, TheLanguageChooserTakesArrowsAndSavesWhatTheyChose) {
   using Seen = std::tuple<std::wstring, int, int>;  // the language in use, the loads, the boxes
   struct Row {

@@ -71,6 +71,11 @@ bool RegVelmora_FileExtCM::IsOpenWithListEmpty(HKEY extensions, const std::wstri
       // Any named value keeps the key, one the ignore list names too: the repair deletes such a
       // key whole, and with it the value the user told the scan to keep.
       if (buffers_.Name()[0] != L'\0') return false;
+      // The default value: data the ignore list names keeps the key as well, since the walk never
+      // reports such a value and the repair would delete it with the key.
+      if (buffers_.EnumValue(list.get(), index, true) == ERROR_SUCCESS &&
+          IsIgnoredValueData(buffers_.Type(), buffers_.Data(), buffers_.DataSize()))
+        return false;
       yield_->Tick();
     }
   } catch (const std::bad_alloc&) {

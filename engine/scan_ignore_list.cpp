@@ -7,6 +7,7 @@
 #include "platform/check_path.h"
 #include "platform/program_folder.h"
 #include "platform/pstring.h"
+#include "platform/reg_enum.h"
 #include "platform/text_case.h"
 #include "platform/text_codec.h"
 
@@ -180,6 +181,10 @@ bool IsIgnoredValueName(const std::wstring& valueName) {
 
 bool IsIgnoredValueData(const std::wstring& dataText) {
   return Ignore().exists && ContainsNoCase(Ignore().ValueData, dataText);
+}
+
+bool IsIgnoredValueData(DWORD type, const BYTE* data, DWORD size) {
+  return platform::HasDataText(type) && IsIgnoredValueData(platform::GetDataText(type, data, size));
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 // The user's ignore list (IgnoreList.txt in the program folder): keys by prefix, value names and
 // value data by whole text, all without regard to case. One line per entry: kind word, separator,
 // text, CR LF.
+#include <windows.h>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -54,5 +56,8 @@ bool IsIgnoredSubKey(const std::wstring& keyPathWithRoot);
 bool IsIgnoredSubKeyIn(const std::vector<std::wstring>& subKeys, const std::wstring& keyPathWithRoot);
 bool IsIgnoredValueName(const std::wstring& valueName);
 bool IsIgnoredValueData(const std::wstring& dataText);
+// A value's data, by its text as the scan renders it (platform::GetDataText); data of a type with no
+// text rendering is never ignored.
+bool IsIgnoredValueData(DWORD type, const BYTE* data, DWORD size);
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <commctrl.h>
 
+#include <utility>
+
 #include "cleaner_shell/common/shell_texts.h"
 #include "cleaner_shell/common/shell_util.h"
 #include "cleaner_shell/dialogs/lang_model.h"
@@ -208,6 +210,8 @@ void LangForm::OnLanguageClick(int item) {
 
 void LangForm::OnSave() {
   if (unloading_) return;
+  // Enter right after an arrow: the row the user sees chosen loads before it is stored.
+  LoadPickedRow();
   SaveLang();
   // The stored language is loaded once more, as the one in use.
   if (!engine::Paths().LangFileName.empty() && ApplyChosenLang(hwnd_, engine::Paths().LangFileName)) RecaptionShellWindows();
@@ -229,20 +233,39 @@ void LangForm::OnListNotify(const NMHDR* hdr) {
                           !(change->uOldState & LVIS_SELECTED);
     if (filling_ || !selected || change->iItem < 0) return;
     pickedBySelection_ = change->iItem;
-    OnLanguageClick(change->iItem);
+    Pick(change->iItem);
   } else if (hdr->code == NM_CLICK) {
     // The click that selected the row picked it already.
     const int item = reinterpret_cast<const NMITEMACTIVATE*>(hdr)->iItem;
     const bool picked = item == pickedBySelection_;
     pickedBySelection_ = -1;
-    if (item >= 0 && !picked) OnLanguageClick(item);
+    if (item >= 0 && !picked) Pick(item);
   }
+}
+
+// The load (and its could-not-load box) waits until the list's notification has returned: a box
+// inside it would run its own loop while the list is midway through a key or a click. One load
+// waits at a time, of the row picked last.
+void LangForm::Pick(int item) {
+  if (pickedRow_ < 0 && !loading_) PostMessageW(hwnd_, kLoadPickedMessage, 0, 0);
+  pickedRow_ = item;
+}
+
+void LangForm::LoadPickedRow() {
+  // A box shows: its loop runs posted messages too, and the row picked meanwhile loads after it.
+  if (loading_) return;
+  loading_ = true;
+  for (int row; (row = std::exchange(pickedRow_, -1)) >= 0;) OnLanguageClick(row);
+  loading_ = false;
 }
 
 LRESULT LangForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
     case WM_CREATE:
       CreateControls();
+      return 0;
+    case kLoadPickedMessage:
+      LoadPickedRow();
       return 0;
     case WM_NOTIFY: {
       const auto* hdr = reinterpret_cast<const NMHDR*>(lp);

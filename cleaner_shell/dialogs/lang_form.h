@@ -1,8 +1,8 @@
 #pragma once
 // The language chooser: every language file of the program folder with its flag; a click or a
-// selection by the keyboard loads that language at once and sets the captions of the chooser and
-// the windows beneath it anew; Save stores it as the user's default and closes. Modal over the
-// window that opens it.
+// selection by the keyboard loads that language (once the list's notification has returned) and
+// sets the captions of the chooser and the windows beneath it anew; Save stores the language that
+// loaded last as the user's default and closes. Modal over the window that opens it.
 #include <windows.h>
 
 #include <memory>
@@ -42,7 +42,7 @@ class LangForm : public ui::Window<LangForm> {
   int ItemImage(int item) const;
   int FlagCount() const;
 
-  // A click on the list's item (as the list reports it), and on Save.
+  // Loads the item's language now (a pick on the list posts it), and Save.
   void OnLanguageClick(int item);
   void OnSave();
   void LoadLangFormLang();
@@ -59,7 +59,11 @@ class LangForm : public ui::Window<LangForm> {
   void CreateControls();
   void FillLangList();
   void OnListNotify(const NMHDR* hdr);
+  void Pick(int item);
+  void LoadPickedRow();
   void Unload();
+
+  static constexpr UINT kLoadPickedMessage = WM_APP + 1;
 
   ui::FontCache fonts_;
   ui::LabelColours colours_;
@@ -69,6 +73,8 @@ class LangForm : public ui::Window<LangForm> {
   bool unloading_ = false;
   bool filling_ = false;        // the list is being filled: its selection is no pick
   int pickedBySelection_ = -1;  // the row a selection change picked, until the next click
+  int pickedRow_ = -1;          // the row whose load waits for the posted message
+  bool loading_ = false;        // a picked row loads (its box may show)
 };
 
 // Sets the captions of the open shell windows anew from the language table (the main window and

@@ -6,12 +6,14 @@
 #include <commctrl.h>
 
 #include <functional>
+#include <tuple>
 
 #include "cleaner_shell/dialogs/about_form.h"
 #include "cleaner_shell/dialogs/lang_form.h"
 #include "cleaner_shell/dialogs/settings_form.h"
 #include "cleaner_shell/schedule/schedule_form.h"
 #include "cleaner_shell/shell_fixture.h"
+#include "cleaner_shell/temp_folder.h"
 #include "cleaner_shell/start/startup.h"
 #include "cleaner_shell/tray/tray.h"
 #include "engine/app_paths.h"
@@ -297,50 +299,137 @@ TEST_F(DialogKeyboard, EnterFromACheckBoxPressesOk) {
   cleaner::SetSchedulerTimer(false);
 }
 
+namespace {
+
+// How deep this thread is inside the language list's notifications to the chooser.
+struct ListNotifications {
+  static int& Depth() {
+    static int depth = 0;
+    return depth;
+  }
+  static bool FromList(UINT message, LPARAM lp) {
+    return message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lp)->idFrom == cleaner::kLangList;
+  }
+  static LRESULT CALLBACK Enter(int code, WPARAM wp, LPARAM lp) {
+    const auto* call = reinterpret_cast<const CWPSTRUCT*>(lp);
+    if (code == HC_ACTION && FromList(call->message, call->lParam)) ++Depth();
+    return CallNextHookEx(nullptr, code, wp, lp);
+  }
+  static LRESULT CALLBACK Leave(int code, WPARAM wp, LPARAM lp) {
+    const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lp);
+    if (code == HC_ACTION && FromList(call->message, call->lParam)) --Depth();
+    return CallNextHookEx(nullptr, code, wp, lp);
+  }
+  ListNotifications() {
+    Depth() = 0;
+    enter_ = SetWindowsHookExW(WH_CALLWNDPROC, Enter, nullptr, GetCurrentThreadId());
+    leave_ = SetWindowsHookExW(WH_CALLWNDPROCRET, Leave, nullptr, GetCurrentThreadId());
+  }
+  ~ListNotifications() {
+    UnhookWindowsHookEx(enter_);
+    UnhookWindowsHookEx(leave_);
+  }
+  HHOOK enter_ = nullptr, leave_ = nullptr;
+};
+
+}  // namespace
+
 // The language chooser by keyboard: each selection the arrows, Home, End or a typed letter make
-// loads that language once, as a click does; the row selected at the opening loads nothing; Save
-// stores the language chosen last.
+// loads that language once, as a click does, after the list's notification has returned; the row
+// selected at the opening loads nothing; a file that does not load shows one box per arrow onto it;
+// Save first loads a row picked just before it, then stores the language that loaded last.
 TEST_F(DialogKeyboard, TheLanguageChooserTakesArrowsAndSavesWhatTheyChose) {
-  HWND dialog = nullptr;
-  int opened = -1;
-  std::wstring atOpening;
-  std::vector<std::pair<std::wstring, int>> seen;  // the language in use and the loads, after each key
-  testsupport::SentLog log;
-  auto note = [&] { seen.emplace_back(engine::Paths().LangFileName, log.Count(dialog, WM_SETTEXT)); };
-  testsupport::TimedSteps steps(
-      {[&] {
-         dialog = testsupport::OwnWindowOfClass(cleaner::LangForm::kClassName);
-         opened = GetDlgCtrlID(GetFocus());
-         atOpening = engine::Paths().LangFileName;
-         log.Clear();
-         testsupport::PressKey(VK_RIGHT);  // the flags stand side by side
-       },
-       [&] {
-         note();
-         testsupport::PressKey(VK_HOME);
-       },
-       [&] {
-         note();
-         testsupport::PressKey('G');  // the loop makes its character, as for a typed key
-       },
-       [&] {
-         note();
-         testsupport::PressKey(VK_TAB);
-       },
-       [&] { testsupport::PressKey(VK_RETURN); },
-       [] {}},
-      [&] {
-        if (HWND left = testsupport::OwnWindowOfClass(cleaner::LangForm::kClassName)) DestroyWindow(left);
+  using Seen = std::tuple<std::wstring, int, int>;  // the language in use, the loads, the boxes
+  struct Row {
+    const char* name;
+    bool brokenBetweenGood;  // English, Faulty (no banner line), German; else the shipped folder
+    std::vector<std::vector<UINT>> keys;  // pressed together, a group a step; the last one saves
+    std::vector<Seen> want;               // after each group
+    std::wstring stored;
+  };
+  const Row rows[] = {
+      {"the shipped languages",
+       false,
+       {{VK_RIGHT}, {VK_HOME}, {'G'}, {VK_TAB}, {VK_RETURN}},  // the flags stand side by side
+       {{L"German.lng", 1, 0}, {L"English.lng", 2, 0}, {L"German.lng", 3, 0}, {L"German.lng", 3, 0}, {L"German.lng", 3, 0}},
+       L"German.lng"},
+      {"a broken file between two good ones",
+       true,
+       {{VK_RIGHT}, {VK_RIGHT}, {VK_LEFT}, {VK_RETURN}},
+       {{L"", 0, 1}, {L"German.lng", 1, 1}, {L"German.lng", 1, 2}, {L"German.lng", 1, 2}},
+       L"German.lng"},
+      {"Enter right after an arrow onto a good one", true, {{VK_END, VK_RETURN}}, {{L"German.lng", 1, 0}}, L"German.lng"},
+      {"Enter right after an arrow onto the broken one",
+       true,
+       {{VK_RIGHT}, {VK_RIGHT}, {VK_LEFT, VK_RETURN}},
+       {{L"", 0, 1}, {L"German.lng", 1, 1}, {L"German.lng", 1, 2}},
+       L"German.lng"},
+  };
+  const std::wstring shipped = platform::ProgramFolder();
+  shelltest::TempFolder folder(L"langkeys");
+  folder.MakeDir(L"Lang");
+  folder.MakeDir(L"Lang\\Flags");
+  auto copy = [&](const std::wstring& from, const std::wstring& to) {
+    CopyFileW((shipped + L"\\" + from).c_str(), folder.Path(to).c_str(), FALSE);
+  };
+  for (const std::wstring name : {L"English", L"German"}) {
+    copy(L"Lang\\" + name + L".lng", L"Lang\\" + name + L".lng");
+    copy(L"Lang\\Flags\\" + name + L".gif", L"Lang\\Flags\\" + name + L".gif");
+  }
+  folder.Write(L"Lang\\Faulty.lng", "998 no banner line\r\n");
+  copy(L"Lang\\Flags\\English.gif", L"Lang\\Flags\\Faulty.gif");
+
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    platform::SetProgramFolder(row.brokenBetweenGood ? folder.Dir() : shipped);
+    platform::LoadLanguageFile(shipped + L"\\Lang\\English.lng");
+    engine::Paths().LangFileName.clear();
+    cleaner::Globals().LangName = L"English";
+    platform::AdvancedRegistryCM().DeleteKeyValue(cleaner::HiddenUserKey(), L"Default Language");
+    Fake().Reset();
+    ListNotifications notifications;
+    int boxesInsideNotification = 0;
+    Fake().whileBoxShows = [&] { boxesInsideNotification += ListNotifications::Depth() > 0; };
+    HWND dialog = nullptr;
+    int opened = -1;
+    std::wstring atOpening;
+    std::vector<Seen> seen;
+    testsupport::SentLog log;
+    // Each load sets the chooser's caption once.
+    auto note = [&] {
+      seen.emplace_back(engine::Paths().LangFileName, log.Count(dialog, WM_SETTEXT),
+                        static_cast<int>(Fake().messages.size()));
+    };
+    std::vector<std::function<void()>> steps;
+    for (size_t n = 0; n < row.keys.size(); ++n) {
+      steps.push_back([&, n] {
+        if (n == 0) {
+          dialog = testsupport::OwnWindowOfClass(cleaner::LangForm::kClassName);
+          opened = GetDlgCtrlID(GetFocus());
+          atOpening = engine::Paths().LangFileName;
+          log.Clear();
+        } else {
+          note();
+        }
+        for (UINT key : row.keys[n]) testsupport::PressKey(key);
       });
-  cleaner::LangForm::ShowModal(owner_);
-  EXPECT_FALSE(steps.Done()) << "Enter on Save closed it";
-  EXPECT_EQ(opened, cleaner::kLangList);
-  EXPECT_EQ(atOpening, L"") << "the row selected at the opening loads nothing";
-  // Each load sets the chooser's caption once.
-  const std::vector<std::pair<std::wstring, int>> want = {{L"German.lng", 1}, {L"English.lng", 2}, {L"German.lng", 3}};
-  EXPECT_EQ(seen, want);
-  EXPECT_EQ(platform::AdvancedRegistryCM().GetStringValue(cleaner::HiddenUserKey(), L"Default Language"), L"German.lng");
-  platform::LoadLanguageFile(platform::ProgramFolder() + L"\\Lang\\English.lng");
+    }
+    steps.push_back([] {});
+    testsupport::TimedSteps timed(steps, [&] {
+      if (HWND left = testsupport::OwnWindowOfClass(cleaner::LangForm::kClassName)) DestroyWindow(left);
+    });
+    cleaner::LangForm::ShowModal(owner_);
+    note();
+    EXPECT_FALSE(timed.Done()) << "Enter saved and closed it";
+    EXPECT_EQ(opened, cleaner::kLangList);
+    EXPECT_EQ(atOpening, L"") << "the row selected at the opening loads nothing";
+    EXPECT_EQ(seen, row.want);
+    EXPECT_EQ(boxesInsideNotification, 0) << "a box shows once the list's notification has returned";
+    EXPECT_EQ(platform::AdvancedRegistryCM().GetStringValue(cleaner::HiddenUserKey(), L"Default Language"), row.stored);
+    Fake().whileBoxShows = nullptr;
+  }
+  platform::SetProgramFolder(shipped);
+  platform::LoadLanguageFile(shipped + L"\\Lang\\English.lng");
 }
 
 // A list that opens with the keyboard focus has a row to act on: its first, focused but not

@@ -143,6 +143,8 @@ TEST_F(LangFormTest, AClickOnGermanLoadsItAndSetsTheCaptionsOfTheChooserAndTheMa
   click.hdr.code = NM_CLICK;
   click.iItem = ItemOf(form, L"German");
   SendMessageW(form->hwnd(), WM_NOTIFY, cleaner::kLangList, reinterpret_cast<LPARAM>(&click));
+  EXPECT_EQ(engine::Paths().LangFileName, L"") << "the load waits until the notification has returned";
+  testsupport::PumpFor(30);
 
   EXPECT_EQ(engine::Paths().LangFileName, L"German.lng");
   EXPECT_EQ(cleaner::Globals().LangName, L"German");

@@ -94,11 +94,17 @@ TEST_F(FileExtTest, AListHoldingWhatTheIgnoreListNamesIsKeptWhole) {
   // The repair would delete the list key whole, with what the user told the scan to keep.
   sk.CreateKey(L".iii\\OpenWithList\\Kept");
   sk.CreateKey(L".jjj\\OpenWithList\\Other");
-  engine::ReplaceIgnoreLists({L"HKEY_CURRENT_USER\\" + List(L".iii") + L"\\Kept"}, {L"mrulist"}, {});
+  sk.SetString(L".kkk\\OpenWithList", L"", L"Kept Data");
+  const BYTE bytes[] = {1, 2};
+  sk.SetRaw(L".lll\\OpenWithList", L"", REG_BINARY, bytes, sizeof bytes);  // no text to list
+  engine::ReplaceIgnoreLists({L"HKEY_CURRENT_USER\\" + List(L".iii") + L"\\Kept"}, {L"mrulist"}, {L"kept data", L""});
   scanner.StartMission();
   EXPECT_EQ(rec.Count(Found(L".fff")), 0) << "an ignored value";
   EXPECT_EQ(rec.Count(Found(L".iii")), 0) << "an ignored sub key";
   EXPECT_EQ(rec.Count(Found(L".jjj")), 1) << "a sub key of no interest";
+  EXPECT_EQ(rec.Count(Found(L".kkk")), 0) << "a default value whose data is ignored";
+  EXPECT_EQ(rec.Count(Found(L".bbb")), 1) << "a default value whose data is not";
+  EXPECT_EQ(rec.Count(Found(L".lll")), 1) << "a default value with no text";
 }
 
 TEST_F(FileExtTest, IgnoredExtensionsKeySuppressesTheWholeScan) {

@@ -6,6 +6,7 @@ namespace testsupport {
 
 int FakeServices::ShowMessage(HWND owner, const std::wstring& text, const std::wstring& title, UINT type) {
   messages.push_back({text, title, type});
+  if (whileBoxShows) whileBoxShows();
   if (boxTakesActivation) BoxOver(owner);
   return messageAnswer;
 }

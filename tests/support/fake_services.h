@@ -1,6 +1,7 @@
 #pragma once
 // A stand-in for the system services: records every box, exit, shutdown, shell call and sound,
 // blocks on nothing and changes nothing outside the test.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,7 @@ class FakeServices : public platform::SystemServices {
   std::vector<ShownMessage> messages;
   int messageAnswer = IDOK;          // what every box "returns"
   bool boxTakesActivation = false;   // every box disables its owner and activates another window meanwhile
+  std::function<void()> whileBoxShows;  // runs at every box: a look at the program while it waits
   std::vector<UINT> exitCodes;
   std::vector<UINT> endSessionFlags;
   std::vector<ShellCall> shellCalls;

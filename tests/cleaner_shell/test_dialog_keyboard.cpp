@@ -21,6 +21,7 @@
 #include "platform/program_folder.h"
 #include "platform/window_utils.h"
 #include "restore/backup_list_form.h"
+#include "restore/backup_list_texts.h"
 #include "restore/backup_selection.h"
 #include "restore/ignore_form.h"
 #include "restore/restore_fixture.h"
@@ -147,29 +148,6 @@ TEST_F(DialogKeyboard, EachOpensActiveWithItsFocusKeepsItOverABoxAndEscapeCloses
   }
 }
 
-TEST_F(DialogKeyboard, EnterInTheIgnoreEditorsTextBoxAddsIt) {
-  platform::SetProgramFolder(folder_.Path());  // its list file: none yet, nothing written
-  int rows = -1, box = -1;
-  testsupport::TimedSteps steps(
-      {[&] {
-         box = GetDlgCtrlID(GetFocus());
-         SetWindowTextW(GetFocus(), L"HKEY_CURRENT_USER\\Software\\Typed");
-         testsupport::PressKey(VK_RETURN);
-       },
-       [&] {
-         rows = ListView_GetItemCount(restore::IgnoreForm::Instance()->Control(restore::kLvIgnore));
-         testsupport::PressKey(VK_ESCAPE);
-       }},
-      [&] {
-        if (restore::IgnoreForm* f = restore::IgnoreForm::Instance()) DestroyWindow(f->hwnd());
-      });
-  restore::IgnoreForm::ShowModalOver(owner_);
-  platform::SetProgramFolder(SUITE_DIST_DIR);
-  EXPECT_EQ(box, restore::kTxtString);
-  EXPECT_EQ(rows, 1) << "Enter pressed Add";
-  EXPECT_FALSE(steps.Done());
-}
-
 namespace {
 
 // A control of a dialog, inside a frame or not.
@@ -187,6 +165,76 @@ void Command(HWND dialog, int id) { PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(
 void CloseBox(HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 }  // namespace
+
+// The ignore editor by keyboard: Shift+Tab from the text box lands on the chosen kind, the arrows
+// choose the kind (round the ends too), Tab goes on to the text box, and Enter there adds the
+// typed entry of the kind chosen last.
+TEST_F(DialogKeyboard, TheIgnoreEditorAddsWhatWasTypedAsTheKindTheArrowsChose) {
+  platform::SetProgramFolder(folder_.Path());  // its list file: none yet, nothing written
+  const std::wstring typed = L"HKEY_CURRENT_USER\\Software\\Typed";
+  HWND dialog = nullptr;
+  int opened = -1, backTab = -1, afterTab = -1;
+  std::vector<int> chosen;  // the kind chosen and the control with the focus, after each arrow
+  std::vector<engine::IgnoreEntry> rows;
+  std::wstring listedKind;
+  auto note = [&] {
+    for (int id : {restore::kOptSubKey, restore::kOptValueName, restore::kOptValueData})
+      if (SendMessageW(ControlOf(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED) chosen.push_back(id);
+    chosen.push_back(GetDlgCtrlID(GetFocus()));
+  };
+  testsupport::TimedSteps steps(
+      {[&] {
+         dialog = testsupport::OwnWindowOfClass(restore::IgnoreForm::kClassName);
+         opened = GetDlgCtrlID(GetFocus());
+         testsupport::HoldKey(VK_SHIFT, true);
+         testsupport::PressKey(VK_TAB);
+       },
+       [&] {
+         testsupport::HoldKey(VK_SHIFT, false);
+         backTab = GetDlgCtrlID(GetFocus());
+         testsupport::PressKey(VK_RIGHT);
+       },
+       [&] {
+         note();
+         testsupport::PressKey(VK_LEFT);
+       },
+       [&] {
+         note();
+         testsupport::PressKey(VK_LEFT);  // round the start
+       },
+       [&] {
+         note();
+         testsupport::PressKey(VK_TAB);
+       },
+       [&] {
+         afterTab = GetDlgCtrlID(GetFocus());
+         SetWindowTextW(GetFocus(), typed.c_str());
+         testsupport::PressKey(VK_RETURN);
+       },
+       [&] {
+         rows = restore::IgnoreForm::Instance()->Editor().Rows();
+         wchar_t text[64] = {};
+         ListView_GetItemText(ControlOf(dialog, restore::kLvIgnore), 0, 0, text, 64);
+         listedKind = text;
+         testsupport::PressKey(VK_ESCAPE);
+       }},
+      [&] {
+        if (restore::IgnoreForm* f = restore::IgnoreForm::Instance()) DestroyWindow(f->hwnd());
+      });
+  restore::IgnoreForm::ShowModalOver(owner_);
+  platform::SetProgramFolder(SUITE_DIST_DIR);
+  EXPECT_FALSE(steps.Done());
+  EXPECT_EQ(opened, restore::kTxtString);
+  EXPECT_EQ(backTab, restore::kOptSubKey) << "Shift+Tab lands on the chosen kind";
+  using namespace restore;
+  const std::vector<int> want = {kOptValueName, kOptValueName, kOptSubKey, kOptSubKey, kOptValueData, kOptValueData};
+  EXPECT_EQ(chosen, want) << "each arrow chose the option it moved to";
+  EXPECT_EQ(afterTab, kTxtString);
+  ASSERT_EQ(rows.size(), 1u) << "Enter pressed Add";
+  EXPECT_EQ(rows[0].kind, engine::IgnoreKind::ValueData);
+  EXPECT_EQ(rows[0].text, typed);
+  EXPECT_EQ(listedKind, platform::Lang(listtexts::kKindValueData));
+}
 
 // However a dialog goes (its buttons, its menu's Close, the close box, Escape), it gives the input
 // back before it is destroyed, and the window beneath is active again.
@@ -254,45 +302,76 @@ TEST_F(DialogKeyboard, EveryWayOutEnablesTheOwnerBeforeTheDialogGoes) {
 }
 
 // Enter on a control that is no push button presses the dialog's OK, as in any dialog; what the
-// keyboard changed before is saved.
-TEST_F(DialogKeyboard, EnterFromACheckBoxPressesOk) {
+// keys chose before is saved: Space ticks a box, an arrow chooses the next option of its group.
+TEST_F(DialogKeyboard, EnterPressesOkAndSavesWhatTheKeysChose) {
+  using Find = std::function<HWND(HWND)>;
+  auto setting = [](int id) -> Find { return [id](HWND d) { return cleaner::SettingsForm::FromHandle(d)->Control(id); }; };
+  auto schedule = [](cleaner::SchCtl c) -> Find {
+    return [c](HWND d) { return cleaner::ScheduleForm::FromHandle(d)->Control(c); };
+  };
+  struct Press {
+    Find control;  // takes the focus, then the key
+    UINT key;
+  };
+  struct Saved {
+    Find control;  // chosen by the keys, so stored as "True"
+    const wchar_t *section, *name;
+  };
   struct Row {
     const char* name;
     const wchar_t* className;
     std::function<void(HWND)> show;
-    std::function<HWND(HWND)> box;  // the check box the keyboard ticks
-    std::function<std::wstring()> stored;
+    std::vector<Press> presses;
+    std::vector<Saved> saved;
   };
+  using cleaner::SchCtl;
+  const wchar_t* const kMain = L"Main Settings";
+  const wchar_t* const kSchedule = L"Scan Schedule Settings";
   const Row rows[] = {
-      {"settings", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal,
-       [](HWND d) { return cleaner::SettingsForm::FromHandle(d)->Control(cleaner::kChkAutoStart); },
-       [this] { return Read(L"Main Settings", L"RunStartUP"); }},
-      {"schedule", cleaner::kScheduleFormClass, cleaner::ScheduleForm::ShowModal,
-       [](HWND d) { return cleaner::ScheduleForm::FromHandle(d)->Control(cleaner::SchCtl::EnableSchedule); },
-       [this] { return Read(L"Scan Schedule Settings", L"SChScanEnabled"); }},
+      {"settings, a box", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal,
+       {{setting(cleaner::kChkAutoStart), VK_SPACE}},
+       {{setting(cleaner::kChkAutoStart), kMain, L"RunStartUP"}}},
+      {"settings, the close action", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal,
+       {{setting(cleaner::kOptSendTray), VK_DOWN}},
+       {{setting(cleaner::kOptEndApplication), kMain, L"MainEndClose"}}},
+      {"schedule, a box, then tray or window", cleaner::kScheduleFormClass, cleaner::ScheduleForm::ShowModal,
+       {{schedule(SchCtl::EnableSchedule), VK_SPACE}, {schedule(SchCtl::MinTray), VK_RIGHT}},
+       {{schedule(SchCtl::EnableSchedule), kSchedule, L"SChScanEnabled"},
+        {schedule(SchCtl::LoadScanWindow), kSchedule, L"SChLoadScanWin"}}},
   };
+  auto checked = [](HWND control) { return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED; };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     HWND dialog = nullptr;
-    bool ticked = false;
-    testsupport::TimedSteps steps(
-        {[&] {
-           dialog = testsupport::OwnWindowOfClass(row.className);
-           ASSERT_NE(dialog, nullptr);
-           SetFocus(row.box(dialog));
-           testsupport::PressKey(VK_SPACE);
-         },
-         [&] {
-           ticked = SendMessageW(row.box(dialog), BM_GETCHECK, 0, 0) == BST_CHECKED;
-           testsupport::PressKey(VK_RETURN);
-         },
-         [] {}},
-        [&] {
-          if (HWND left = testsupport::OwnWindowOfClass(row.className)) DestroyWindow(left);
-        });
+    std::vector<bool> before, after;
+    std::vector<std::function<void()>> keys = {[&] {
+      dialog = testsupport::OwnWindowOfClass(row.className);
+      ASSERT_NE(dialog, nullptr);
+      for (const Saved& s : row.saved) before.push_back(checked(s.control(dialog)));
+    }};
+    for (const Press& p : row.presses) {
+      keys.push_back([&dialog, &p] {
+        SetFocus(p.control(dialog));
+        testsupport::PressKey(p.key);
+      });
+    }
+    keys.push_back([&] {
+      for (const Saved& s : row.saved) after.push_back(checked(s.control(dialog)));
+      testsupport::PressKey(VK_RETURN);
+    });
+    keys.push_back([] {});
+    testsupport::TimedSteps steps(std::move(keys), [&] {
+      if (HWND left = testsupport::OwnWindowOfClass(row.className)) DestroyWindow(left);
+    });
     row.show(owner_);
     EXPECT_FALSE(steps.Done()) << "Enter closed it";
-    EXPECT_EQ(row.stored(), ticked ? L"True" : L"False") << "OK saved what Space ticked";
+    ASSERT_EQ(after.size(), row.saved.size());
+    for (size_t i = 0; i < row.saved.size(); ++i) {
+      SCOPED_TRACE(testing::PrintToString(std::wstring(row.saved[i].name)));
+      EXPECT_FALSE(before[i]);
+      EXPECT_TRUE(after[i]) << "the keys chose it";
+      EXPECT_EQ(Read(row.saved[i].section, row.saved[i].name), L"True") << "OK saved what the keys chose";
+    }
   }
   cleaner::SetSchedulerTimer(false);
 }
@@ -395,3 +474,4 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
     EXPECT_EQ(selectedByEnd, 0) << "End selects the last row";
   }
 }
+

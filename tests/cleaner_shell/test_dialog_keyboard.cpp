@@ -423,8 +423,9 @@ TEST_F(DialogKeyboard, TheLanguageChooserTakesArrowsAndSavesWhatTheyChose) {
 }
 
 // A list that opens with the keyboard focus has a row to act on: its first, focused but not
-// selected, and Space checks it; End then selects the last row, where the focus is already.
-TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
+// selected. Right (which scrolls a report list sideways) and Ctrl+Down (which moves the focus
+// alone) select nothing; Space checks it; End then selects the last row, where the focus is already.
+TEST_F(DialogKeyboard, AFreshlyOpenedListActsFromItsFirstRow) {
   struct Row {
     const char* name;
     const wchar_t* className;
@@ -438,7 +439,7 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     HWND list = nullptr;
-    int focused = -1, selected = -1, selectedByEnd = -1;
+    int focused = -1, selected = -1, selectedByRight = -1, selectedByCtrlDown = -1, selectedByEnd = -1;
     UINT before = 0, after = 0;
     testsupport::TimedSteps steps(
         {[&] {
@@ -449,6 +450,16 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
            ASSERT_EQ(GetFocus(), list);
            focused = ListView_GetNextItem(list, -1, LVNI_FOCUSED);
            selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+           testsupport::PressKey(VK_RIGHT);
+         },
+         [&] {
+           selectedByRight = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+           testsupport::HoldKey(VK_CONTROL, true);
+           testsupport::PressKey(VK_DOWN);
+         },
+         [&] {
+           testsupport::HoldKey(VK_CONTROL, false);
+           selectedByCtrlDown = ListView_GetNextItem(list, -1, LVNI_SELECTED);
            before = testsupport::StateImage(list, 0);
            testsupport::PressKey(VK_SPACE);
          },
@@ -469,6 +480,8 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
     EXPECT_FALSE(steps.Done());
     EXPECT_EQ(focused, 0);
     EXPECT_EQ(selected, -1);
+    EXPECT_EQ(selectedByRight, -1);
+    EXPECT_EQ(selectedByCtrlDown, -1);
     EXPECT_EQ(before, 1u) << "unchecked at the opening";
     EXPECT_EQ(after, 2u) << "Space checked the focused row";
     EXPECT_EQ(selectedByEnd, 0) << "End selects the last row";

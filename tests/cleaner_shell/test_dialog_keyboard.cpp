@@ -11,6 +11,7 @@
 #include "cleaner_shell/dialogs/lang_form.h"
 #include "cleaner_shell/dialogs/settings_form.h"
 #include "cleaner_shell/schedule/schedule_form.h"
+#include "cleaner_shell/shell_dialogs_impl.h"
 #include "cleaner_shell/shell_fixture.h"
 #include "cleaner_shell/start/startup.h"
 #include "cleaner_shell/tray/tray.h"
@@ -32,6 +33,7 @@
 #include "support/list_clicks.h"
 #include "support/sent_log.h"
 #include "ui/modal.h"
+#include "ui/pump.h"
 
 using testsupport::Fake;
 
@@ -488,3 +490,68 @@ TEST_F(DialogKeyboard, AFreshlyOpenedListActsFromItsFirstRow) {
   }
 }
 
+// Escape closes the backup list however it was opened: modal over the main window, or from the
+// pop-up menu as an ordinary window, where the dialog manager hands it on as IDCANCEL. Pressed
+// while a restore runs, the restore's pump takes the key, and the close waits for the restore's
+// end as the close box's does.
+TEST_F(DialogKeyboard, EscapeClosesTheBackupListHoweverItWasOpened) {
+  struct Row {
+    const char* name;
+    bool modal;
+    bool duringRestore;
+  };
+  const Row rows[] = {
+      {"modal", true, false},
+      {"from the pop-up menu", false, false},
+      {"modal, during a restore", true, true},
+      {"from the pop-up menu, during a restore", false, true},
+  };
+  // The backup's entry names a root that does not exist: the restore runs and changes nothing.
+  const std::wstring S = L"^_P@T_^";
+  folder_.Write(L"one.rvreg", restoretest::CurrentFile(L"HKEY_NOPE" + S + L"Software\\X" + S + L"v" + S + L"d" + S +
+                                                           L"Low" + S + L"Fonts\r\n",
+                                                       L"//KeysCount = 1"));
+  cleaner::ShellDialogsImpl dialogs;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Fake().messages.clear();
+    HWND dialog = nullptr;
+    bool active = false, keyLeft = true, openAfterRestore = false;
+    testsupport::TimedSteps steps(
+        {[&] {
+           dialog = testsupport::OwnWindowOfClass(restore::RestoreForm::kClassName);
+           ASSERT_NE(dialog, nullptr);
+           active = GetActiveWindow() == dialog && IsChild(dialog, GetFocus());
+           testsupport::PressKey(VK_ESCAPE);
+           if (!row.duringRestore) return;
+           ListView_SetCheckState(ControlOf(dialog, restore::kLvwRegBackups), 0, TRUE);
+           // Each yield of the restore pumps: the key waits in the queue for the first.
+           Fake().realTicks = false;
+           Fake().tickStep = 1000;
+           SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(restore::kRestoreRF, 0), 0);
+           Fake().realTicks = true;
+           MSG key;
+           keyLeft = PeekMessageW(&key, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) != FALSE;
+           openAfterRestore = IsWindow(dialog) != FALSE;
+         },
+         [] {}, [] {}},
+        [&] {
+          if (HWND left = testsupport::OwnWindowOfClass(restore::RestoreForm::kClassName)) DestroyWindow(left);
+        });
+    if (row.modal) {
+      restore::RestoreForm::ShowModalOver(owner_);
+    } else {
+      dialogs.ShowRestoreListModeless(owner_);
+      MSG msg;  // the program's own loop
+      while (restore::RestoreForm::Instance() && GetMessageW(&msg, nullptr, 0, 0) > 0) ui::DispatchLoopMessage(msg);
+    }
+    EXPECT_FALSE(steps.Done()) << "Escape closed it";
+    EXPECT_EQ(testsupport::OwnWindowOfClass(restore::RestoreForm::kClassName), nullptr);
+    EXPECT_TRUE(active);
+    if (!row.duringRestore) continue;
+    EXPECT_FALSE(keyLeft) << "the restore's pump took the key";
+    EXPECT_TRUE(openAfterRestore) << "the close waited for the restore's end";
+    ASSERT_EQ(Fake().messages.size(), 1u) << "the restore ran to its end";
+    EXPECT_EQ(Fake().messages[0].text, platform::Lang(restore::listtexts::kBackupsNotRestored) + L" 1");
+  }
+}

@@ -285,7 +285,8 @@ bool RestoreForm::RestoreFiles() {
   barShown_ = true;
   ShowWindow(bar_.hWnd(), SW_SHOW);
   PutRFPos();
-  ui::YieldPump pump;
+  // Escape meanwhile is a close, as the close box is: both wait for the restore's end.
+  ui::YieldPump pump(15, ui::PumpKeys::AsLoop);
   BackupListModel::RestoreHooks hooks;
   hooks.rowChanged = [&](std::int32_t row) {
     bar_.SetValue(row + 1);
@@ -347,7 +348,8 @@ void RestoreForm::Unload() {
 }
 
 void RestoreForm::OnCommand(int id) {
-  if (id == kCloseRF) {
+  // Escape in the list opened as an ordinary window comes from the dialog manager as IDCANCEL.
+  if (id == kCloseRF || id == IDCANCEL) {
     Unload();
     return;
   }

@@ -63,7 +63,7 @@ class RestoreForm : public ui::Window<RestoreForm> {
   bool CheckSel() const { return model_.AnyChecked(); }
   void EditRestoreMan();
 
-  // A menu command by id, as its click.
+  // A menu command by id, as its click; IDCANCEL (Escape) is Close.
   void OnCommand(int id);
   void Unload();
 

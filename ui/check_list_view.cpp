@@ -239,12 +239,15 @@ void FocusFirstRow(HWND list) {
 }
 
 void SelectFocusedRowBeforeMove(HWND list, WORD key) {
+  // Only the keys with which a report list moves and selects: Left and Right scroll it sideways,
+  // and with Ctrl the keys move the focus alone.
   switch (key) {
-    case VK_HOME: case VK_END: case VK_UP: case VK_DOWN: case VK_LEFT: case VK_RIGHT: case VK_PRIOR: case VK_NEXT:
+    case VK_HOME: case VK_END: case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT:
       break;
     default:
       return;
   }
+  if (GetKeyState(VK_CONTROL) < 0) return;
   if (ListView_GetNextItem(list, -1, LVNI_SELECTED) >= 0) return;
   const int focused = ListView_GetNextItem(list, -1, LVNI_FOCUSED);
   if (focused >= 0) ListView_SetItemState(list, focused, LVIS_SELECTED, LVIS_SELECTED);

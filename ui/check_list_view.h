@@ -46,9 +46,10 @@ void CopyItemText(LVITEMW& item, const std::wstring& text);
 // A list with rows and no focused row gets its first row focused, not selected: Space and the
 // arrows act from there as soon as the keyboard reaches the list, as on Windows.
 void FocusFirstRow(HWND list);
-// Before the list handles a key that moves the focus (its LVN_KEYDOWN): a focused row that is not
-// selected becomes selected, so the key ends on a selected row even where the focus cannot move
-// (End on the last row, Up on the first), as on Windows; Wine's list would leave none selected.
+// Before the list handles a key that moves the focus and selects (its LVN_KEYDOWN: Home, End, Up,
+// Down, Page Up, Page Down, without Ctrl): a focused row that is not selected becomes selected, so
+// the key ends on a selected row even where the focus cannot move (End on the last row, Up on the
+// first), as on Windows; Wine's list would leave none selected.
 void SelectFocusedRowBeforeMove(HWND list, WORD key);
 // The two state images of a list's check boxes: 1 unchecked, 2 checked.
 ImageList CheckBoxImages();

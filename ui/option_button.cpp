@@ -1,5 +1,8 @@
 #include "ui/option_button.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "ui/toggle_make.h"
 
 namespace ui {
@@ -21,6 +24,29 @@ void OptionButton::SetValue(bool chosen) {
   }
   StoreValue(chosen);
   UpdateTabStops();
+}
+
+void OptionButton::OnKey(WPARAM key) {
+  int step = 0;
+  if (key == VK_RIGHT || key == VK_DOWN) step = 1;
+  if (key == VK_LEFT || key == VK_UP) step = -1;
+  if (!step) return;
+  // The group: the option buttons of the parent, in their Tab order.
+  std::vector<OptionButton*> group;
+  for (HWND s = GetWindow(GetParent(hwnd_), GW_CHILD); s; s = GetWindow(s, GW_HWNDNEXT))
+    if (OptionButton* b = FromHandle(s)) group.push_back(b);
+  const auto self = std::find(group.begin(), group.end(), this);
+  if (self == group.end()) return;
+  const int n = static_cast<int>(group.size());
+  const int at = static_cast<int>(self - group.begin());
+  for (int k = 1; k < n; ++k) {
+    OptionButton* next = group[static_cast<size_t>(((at + step * k) % n + n) % n)];
+    const HWND h = next->hwnd_;
+    if (!IsWindowEnabled(h) || !(GetWindowLongPtrW(h, GWL_STYLE) & WS_VISIBLE)) continue;
+    SetFocus(h);
+    next->ClickedByUser();
+    return;
+  }
 }
 
 void OptionButton::UpdateTabStops() {

@@ -7,14 +7,19 @@
 
 namespace ui {
 
+// How a pump hands on the keys: as they come, or as the program's loops do (DispatchLoopMessage),
+// so that Escape still closes the window whose work pumps, the close then waiting for the work.
+enum class PumpKeys { Plain, AsLoop };
+
 // Handles every pending message, then returns. A WM_QUIT seen here is posted again so the
 // program's own loop still ends.
-void DoEvents();
+void DoEvents(PumpKeys keys = PumpKeys::Plain);
 
-// Pumps at most once per time slice: a pass per registry item doubles a walk's time under Wine.
+// Pumps at most once per time slice of the services' clock: a pass per registry item doubles a
+// walk's time under Wine.
 class YieldPump : public platform::WorkYield {
  public:
-  explicit YieldPump(ULONGLONG sliceMs = 15);
+  explicit YieldPump(ULONGLONG sliceMs = 15, PumpKeys keys = PumpKeys::Plain);
   // Pumps when the slice has passed since the last pump; cheap otherwise.
   void Tick() override;
   // Pumps now and restarts the slice.
@@ -22,6 +27,7 @@ class YieldPump : public platform::WorkYield {
 
  private:
   ULONGLONG slice_;
+  PumpKeys keys_;
   ULONGLONG last_;
 };
 

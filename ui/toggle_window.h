@@ -2,6 +2,7 @@
 // The behaviour the check box and the option button share: a click, Space, BM_CLICK change the
 // value; every change of the value (the program's too) reaches the parent as WM_COMMAND with
 // kValueChanged, and a user's click as BN_CLICKED after it. Answers BM_GETCHECK/BM_SETCHECK.
+// Other keys go to the control's OnKey (an option button's arrows).
 #include <windows.h>
 
 #include <string>
@@ -29,7 +30,8 @@ class ToggleWindow : public Window<T> {
         SetControlEnabled(self, (GetWindowLongPtrW(self, GWL_STYLE) & WS_DISABLED) == 0);
         return 0;
       case WM_GETDLGCODE:
-        return T::kRadio ? (DLGC_BUTTON | DLGC_RADIOBUTTON) : DLGC_BUTTON;
+        // An option button takes the arrows itself: the dialog manager would only move the focus.
+        return T::kRadio ? (DLGC_BUTTON | DLGC_RADIOBUTTON | DLGC_WANTARROWS) : DLGC_BUTTON;
       case WM_SETFONT:
         font_ = reinterpret_cast<HFONT>(wp);
         if (LOWORD(lp)) InvalidateRect(self, nullptr, TRUE);
@@ -65,7 +67,10 @@ class ToggleWindow : public Window<T> {
         SetPushed(false);
         return 0;
       case WM_KEYDOWN:
-        if (wp == VK_SPACE) SetPushed(true);
+        if (wp == VK_SPACE)
+          SetPushed(true);
+        else
+          static_cast<T*>(this)->OnKey(wp);
         return 0;
       case WM_KEYUP:
         if (wp == VK_SPACE && pushed_) {
@@ -117,12 +122,15 @@ class ToggleWindow : public Window<T> {
     if (!self) return;
     SendMessageW(GetParent(self), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(self), code), reinterpret_cast<LPARAM>(self));
   }
-
- private:
+  // What a click does: the control's own change, then BN_CLICKED.
   void ClickedByUser() {
     static_cast<T*>(this)->OnUserClick();
     if (this->hwnd_) Notify(BN_CLICKED);
   }
+  // A key other than Space; nothing by default.
+  void OnKey(WPARAM) {}
+
+ private:
   void SetPushed(bool pushed) {
     if (pushed == pushed_) return;
     pushed_ = pushed;

@@ -12,6 +12,7 @@
 #include "cleaner_shell/dialogs/lang_form.h"
 #include "cleaner_shell/dialogs/settings_form.h"
 #include "cleaner_shell/schedule/schedule_form.h"
+#include "cleaner_shell/shell_dialogs_impl.h"
 #include "cleaner_shell/shell_fixture.h"
 #include "cleaner_shell/temp_folder.h"
 #include "cleaner_shell/start/startup.h"
@@ -23,6 +24,7 @@
 #include "platform/program_folder.h"
 #include "platform/window_utils.h"
 #include "restore/backup_list_form.h"
+#include "restore/backup_list_texts.h"
 #include "restore/backup_selection.h"
 #include "restore/ignore_form.h"
 #include "restore/restore_fixture.h"
@@ -33,6 +35,7 @@
 #include "support/list_clicks.h"
 #include "support/sent_log.h"
 #include "ui/modal.h"
+#include "ui/pump.h"
 
 using testsupport::Fake;
 
@@ -149,29 +152,6 @@ TEST_F(DialogKeyboard, EachOpensActiveWithItsFocusKeepsItOverABoxAndEscapeCloses
   }
 }
 
-TEST_F(DialogKeyboard, EnterInTheIgnoreEditorsTextBoxAddsIt) {
-  platform::SetProgramFolder(folder_.Path());  // its list file: none yet, nothing written
-  int rows = -1, box = -1;
-  testsupport::TimedSteps steps(
-      {[&] {
-         box = GetDlgCtrlID(GetFocus());
-         SetWindowTextW(GetFocus(), L"HKEY_CURRENT_USER\\Software\\Typed");
-         testsupport::PressKey(VK_RETURN);
-       },
-       [&] {
-         rows = ListView_GetItemCount(restore::IgnoreForm::Instance()->Control(restore::kLvIgnore));
-         testsupport::PressKey(VK_ESCAPE);
-       }},
-      [&] {
-        if (restore::IgnoreForm* f = restore::IgnoreForm::Instance()) DestroyWindow(f->hwnd());
-      });
-  restore::IgnoreForm::ShowModalOver(owner_);
-  platform::SetProgramFolder(SUITE_DIST_DIR);
-  EXPECT_EQ(box, restore::kTxtString);
-  EXPECT_EQ(rows, 1) << "Enter pressed Add";
-  EXPECT_FALSE(steps.Done());
-}
-
 namespace {
 
 // A control of a dialog, inside a frame or not.
@@ -189,6 +169,76 @@ void Command(HWND dialog, int id) { PostMessageW(dialog, WM_COMMAND, MAKEWPARAM(
 void CloseBox(HWND dialog) { PostMessageW(dialog, WM_SYSCOMMAND, SC_CLOSE, 0); }
 
 }  // namespace
+
+// The ignore editor by keyboard: Shift+Tab from the text box lands on the chosen kind, the arrows
+// choose the kind (round the ends too), Tab goes on to the text box, and Enter there adds the
+// typed entry of the kind chosen last.
+TEST_F(DialogKeyboard, TheIgnoreEditorAddsWhatWasTypedAsTheKindTheArrowsChose) {
+  platform::SetProgramFolder(folder_.Path());  // its list file: none yet, nothing written
+  const std::wstring typed = L"HKEY_CURRENT_USER\\Software\\Typed";
+  HWND dialog = nullptr;
+  int opened = -1, backTab = -1, afterTab = -1;
+  std::vector<int> chosen;  // the kind chosen and the control with the focus, after each arrow
+  std::vector<engine::IgnoreEntry> rows;
+  std::wstring listedKind;
+  auto note = [&] {
+    for (int id : {restore::kOptSubKey, restore::kOptValueName, restore::kOptValueData})
+      if (SendMessageW(ControlOf(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED) chosen.push_back(id);
+    chosen.push_back(GetDlgCtrlID(GetFocus()));
+  };
+  testsupport::TimedSteps steps(
+      {[&] {
+         dialog = testsupport::OwnWindowOfClass(restore::IgnoreForm::kClassName);
+         opened = GetDlgCtrlID(GetFocus());
+         testsupport::HoldKey(VK_SHIFT, true);
+         testsupport::PressKey(VK_TAB);
+       },
+       [&] {
+         testsupport::HoldKey(VK_SHIFT, false);
+         backTab = GetDlgCtrlID(GetFocus());
+         testsupport::PressKey(VK_RIGHT);
+       },
+       [&] {
+         note();
+         testsupport::PressKey(VK_LEFT);
+       },
+       [&] {
+         note();
+         testsupport::PressKey(VK_LEFT);  // round the start
+       },
+       [&] {
+         note();
+         testsupport::PressKey(VK_TAB);
+       },
+       [&] {
+         afterTab = GetDlgCtrlID(GetFocus());
+         SetWindowTextW(GetFocus(), typed.c_str());
+         testsupport::PressKey(VK_RETURN);
+       },
+       [&] {
+         rows = restore::IgnoreForm::Instance()->Editor().Rows();
+         wchar_t text[64] = {};
+         ListView_GetItemText(ControlOf(dialog, restore::kLvIgnore), 0, 0, text, 64);
+         listedKind = text;
+         testsupport::PressKey(VK_ESCAPE);
+       }},
+      [&] {
+        if (restore::IgnoreForm* f = restore::IgnoreForm::Instance()) DestroyWindow(f->hwnd());
+      });
+  restore::IgnoreForm::ShowModalOver(owner_);
+  platform::SetProgramFolder(SUITE_DIST_DIR);
+  EXPECT_FALSE(steps.Done());
+  EXPECT_EQ(opened, restore::kTxtString);
+  EXPECT_EQ(backTab, restore::kOptSubKey) << "Shift+Tab lands on the chosen kind";
+  using namespace restore;
+  const std::vector<int> want = {kOptValueName, kOptValueName, kOptSubKey, kOptSubKey, kOptValueData, kOptValueData};
+  EXPECT_EQ(chosen, want) << "each arrow chose the option it moved to";
+  EXPECT_EQ(afterTab, kTxtString);
+  ASSERT_EQ(rows.size(), 1u) << "Enter pressed Add";
+  EXPECT_EQ(rows[0].kind, engine::IgnoreKind::ValueData);
+  EXPECT_EQ(rows[0].text, typed);
+  EXPECT_EQ(listedKind, platform::Lang(listtexts::kKindValueData));
+}
 
 // However a dialog goes (its buttons, its menu's Close, the close box, Escape), it gives the input
 // back before it is destroyed, and the window beneath is active again.
@@ -256,45 +306,76 @@ TEST_F(DialogKeyboard, EveryWayOutEnablesTheOwnerBeforeTheDialogGoes) {
 }
 
 // Enter on a control that is no push button presses the dialog's OK, as in any dialog; what the
-// keyboard changed before is saved.
-TEST_F(DialogKeyboard, EnterFromACheckBoxPressesOk) {
+// keys chose before is saved: Space ticks a box, an arrow chooses the next option of its group.
+TEST_F(DialogKeyboard, EnterPressesOkAndSavesWhatTheKeysChose) {
+  using Find = std::function<HWND(HWND)>;
+  auto setting = [](int id) -> Find { return [id](HWND d) { return cleaner::SettingsForm::FromHandle(d)->Control(id); }; };
+  auto schedule = [](cleaner::SchCtl c) -> Find {
+    return [c](HWND d) { return cleaner::ScheduleForm::FromHandle(d)->Control(c); };
+  };
+  struct Press {
+    Find control;  // takes the focus, then the key
+    UINT key;
+  };
+  struct Saved {
+    Find control;  // chosen by the keys, so stored as "True"
+    const wchar_t *section, *name;
+  };
   struct Row {
     const char* name;
     const wchar_t* className;
     std::function<void(HWND)> show;
-    std::function<HWND(HWND)> box;  // the check box the keyboard ticks
-    std::function<std::wstring()> stored;
+    std::vector<Press> presses;
+    std::vector<Saved> saved;
   };
+  using cleaner::SchCtl;
+  const wchar_t* const kMain = L"Main Settings";
+  const wchar_t* const kSchedule = L"Scan Schedule Settings";
   const Row rows[] = {
-      {"settings", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal,
-       [](HWND d) { return cleaner::SettingsForm::FromHandle(d)->Control(cleaner::kChkAutoStart); },
-       [this] { return Read(L"Main Settings", L"RunStartUP"); }},
-      {"schedule", cleaner::kScheduleFormClass, cleaner::ScheduleForm::ShowModal,
-       [](HWND d) { return cleaner::ScheduleForm::FromHandle(d)->Control(cleaner::SchCtl::EnableSchedule); },
-       [this] { return Read(L"Scan Schedule Settings", L"SChScanEnabled"); }},
+      {"settings, a box", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal,
+       {{setting(cleaner::kChkAutoStart), VK_SPACE}},
+       {{setting(cleaner::kChkAutoStart), kMain, L"RunStartUP"}}},
+      {"settings, the close action", cleaner::SettingsForm::kClassName, cleaner::SettingsForm::ShowModal,
+       {{setting(cleaner::kOptSendTray), VK_DOWN}},
+       {{setting(cleaner::kOptEndApplication), kMain, L"MainEndClose"}}},
+      {"schedule, a box, then tray or window", cleaner::kScheduleFormClass, cleaner::ScheduleForm::ShowModal,
+       {{schedule(SchCtl::EnableSchedule), VK_SPACE}, {schedule(SchCtl::MinTray), VK_RIGHT}},
+       {{schedule(SchCtl::EnableSchedule), kSchedule, L"SChScanEnabled"},
+        {schedule(SchCtl::LoadScanWindow), kSchedule, L"SChLoadScanWin"}}},
   };
+  auto checked = [](HWND control) { return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED; };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     HWND dialog = nullptr;
-    bool ticked = false;
-    testsupport::TimedSteps steps(
-        {[&] {
-           dialog = testsupport::OwnWindowOfClass(row.className);
-           ASSERT_NE(dialog, nullptr);
-           SetFocus(row.box(dialog));
-           testsupport::PressKey(VK_SPACE);
-         },
-         [&] {
-           ticked = SendMessageW(row.box(dialog), BM_GETCHECK, 0, 0) == BST_CHECKED;
-           testsupport::PressKey(VK_RETURN);
-         },
-         [] {}},
-        [&] {
-          if (HWND left = testsupport::OwnWindowOfClass(row.className)) DestroyWindow(left);
-        });
+    std::vector<bool> before, after;
+    std::vector<std::function<void()>> keys = {[&] {
+      dialog = testsupport::OwnWindowOfClass(row.className);
+      ASSERT_NE(dialog, nullptr);
+      for (const Saved& s : row.saved) before.push_back(checked(s.control(dialog)));
+    }};
+    for (const Press& p : row.presses) {
+      keys.push_back([&dialog, &p] {
+        SetFocus(p.control(dialog));
+        testsupport::PressKey(p.key);
+      });
+    }
+    keys.push_back([&] {
+      for (const Saved& s : row.saved) after.push_back(checked(s.control(dialog)));
+      testsupport::PressKey(VK_RETURN);
+    });
+    keys.push_back([] {});
+    testsupport::TimedSteps steps(std::move(keys), [&] {
+      if (HWND left = testsupport::OwnWindowOfClass(row.className)) DestroyWindow(left);
+    });
     row.show(owner_);
     EXPECT_FALSE(steps.Done()) << "Enter closed it";
-    EXPECT_EQ(row.stored(), ticked ? L"True" : L"False") << "OK saved what Space ticked";
+    ASSERT_EQ(after.size(), row.saved.size());
+    for (size_t i = 0; i < row.saved.size(); ++i) {
+      SCOPED_TRACE(testing::PrintToString(std::wstring(row.saved[i].name)));
+      EXPECT_FALSE(before[i]);
+      EXPECT_TRUE(after[i]) << "the keys chose it";
+      EXPECT_EQ(Read(row.saved[i].section, row.saved[i].name), L"True") << "OK saved what the keys chose";
+    }
   }
   cleaner::SetSchedulerTimer(false);
 }
@@ -433,8 +514,9 @@ TEST_F(DialogKeyboard, TheLanguageChooserTakesArrowsAndSavesWhatTheyChose) {
 }
 
 // A list that opens with the keyboard focus has a row to act on: its first, focused but not
-// selected, and Space checks it; End then selects the last row, where the focus is already.
-TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
+// selected. Right (which scrolls a report list sideways) and Ctrl+Down (which moves the focus
+// alone) select nothing; Space checks it; End then selects the last row, where the focus is already.
+TEST_F(DialogKeyboard, AFreshlyOpenedListActsFromItsFirstRow) {
   struct Row {
     const char* name;
     const wchar_t* className;
@@ -448,7 +530,7 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     HWND list = nullptr;
-    int focused = -1, selected = -1, selectedByEnd = -1;
+    int focused = -1, selected = -1, selectedByRight = -1, selectedByCtrlDown = -1, selectedByEnd = -1;
     UINT before = 0, after = 0;
     testsupport::TimedSteps steps(
         {[&] {
@@ -459,6 +541,16 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
            ASSERT_EQ(GetFocus(), list);
            focused = ListView_GetNextItem(list, -1, LVNI_FOCUSED);
            selected = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+           testsupport::PressKey(VK_RIGHT);
+         },
+         [&] {
+           selectedByRight = ListView_GetNextItem(list, -1, LVNI_SELECTED);
+           testsupport::HoldKey(VK_CONTROL, true);
+           testsupport::PressKey(VK_DOWN);
+         },
+         [&] {
+           testsupport::HoldKey(VK_CONTROL, false);
+           selectedByCtrlDown = ListView_GetNextItem(list, -1, LVNI_SELECTED);
            before = testsupport::StateImage(list, 0);
            testsupport::PressKey(VK_SPACE);
          },
@@ -479,8 +571,76 @@ TEST_F(DialogKeyboard, SpaceInAFreshlyOpenedListChecksItsFirstRow) {
     EXPECT_FALSE(steps.Done());
     EXPECT_EQ(focused, 0);
     EXPECT_EQ(selected, -1);
+    EXPECT_EQ(selectedByRight, -1);
+    EXPECT_EQ(selectedByCtrlDown, -1);
     EXPECT_EQ(before, 1u) << "unchecked at the opening";
     EXPECT_EQ(after, 2u) << "Space checked the focused row";
     EXPECT_EQ(selectedByEnd, 0) << "End selects the last row";
+  }
+}
+
+// Escape closes the backup list however it was opened: modal over the main window, or from the
+// pop-up menu as an ordinary window, where the dialog manager hands it on as IDCANCEL. Pressed
+// while a restore runs, the restore's pump takes the key, and the close waits for the restore's
+// end as the close box's does.
+TEST_F(DialogKeyboard, EscapeClosesTheBackupListHoweverItWasOpened) {
+  struct Row {
+    const char* name;
+    bool modal;
+    bool duringRestore;
+  };
+  const Row rows[] = {
+      {"modal", true, false},
+      {"from the pop-up menu", false, false},
+      {"modal, during a restore", true, true},
+      {"from the pop-up menu, during a restore", false, true},
+  };
+  // The backup's entry names a root that does not exist: the restore runs and changes nothing.
+  const std::wstring S = L"^_P@T_^";
+  folder_.Write(L"one.rvreg", restoretest::CurrentFile(L"HKEY_NOPE" + S + L"Software\\X" + S + L"v" + S + L"d" + S +
+                                                           L"Low" + S + L"Fonts\r\n",
+                                                       L"//KeysCount = 1"));
+  cleaner::ShellDialogsImpl dialogs;
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Fake().messages.clear();
+    HWND dialog = nullptr;
+    bool active = false, keyLeft = true, openAfterRestore = false;
+    testsupport::TimedSteps steps(
+        {[&] {
+           dialog = testsupport::OwnWindowOfClass(restore::RestoreForm::kClassName);
+           ASSERT_NE(dialog, nullptr);
+           active = GetActiveWindow() == dialog && IsChild(dialog, GetFocus());
+           testsupport::PressKey(VK_ESCAPE);
+           if (!row.duringRestore) return;
+           ListView_SetCheckState(ControlOf(dialog, restore::kLvwRegBackups), 0, TRUE);
+           // Each yield of the restore pumps: the key waits in the queue for the first.
+           Fake().realTicks = false;
+           Fake().tickStep = 1000;
+           SendMessageW(dialog, WM_COMMAND, MAKEWPARAM(restore::kRestoreRF, 0), 0);
+           Fake().realTicks = true;
+           MSG key;
+           keyLeft = PeekMessageW(&key, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) != FALSE;
+           openAfterRestore = IsWindow(dialog) != FALSE;
+         },
+         [] {}, [] {}},
+        [&] {
+          if (HWND left = testsupport::OwnWindowOfClass(restore::RestoreForm::kClassName)) DestroyWindow(left);
+        });
+    if (row.modal) {
+      restore::RestoreForm::ShowModalOver(owner_);
+    } else {
+      dialogs.ShowRestoreListModeless(owner_);
+      MSG msg;  // the program's own loop
+      while (restore::RestoreForm::Instance() && GetMessageW(&msg, nullptr, 0, 0) > 0) ui::DispatchLoopMessage(msg);
+    }
+    EXPECT_FALSE(steps.Done()) << "Escape closed it";
+    EXPECT_EQ(testsupport::OwnWindowOfClass(restore::RestoreForm::kClassName), nullptr);
+    EXPECT_TRUE(active);
+    if (!row.duringRestore) continue;
+    EXPECT_FALSE(keyLeft) << "the restore's pump took the key";
+    EXPECT_TRUE(openAfterRestore) << "the close waited for the restore's end";
+    ASSERT_EQ(Fake().messages.size(), 1u) << "the restore ran to its end";
+    EXPECT_EQ(Fake().messages[0].text, platform::Lang(restore::listtexts::kBackupsNotRestored) + L" 1");
   }
 }

@@ -41,7 +41,7 @@ BOOL FakeServices::PlayWave(const std::wstring& path, DWORD) {
 
 SYSTEMTIME FakeServices::LocalTime() { return now; }
 
-ULONGLONG FakeServices::TickCount() { return realTicks ? GetTickCount64() : ticks; }
+ULONGLONG FakeServices::TickCount() { return realTicks ? GetTickCount64() : (ticks += tickStep); }
 
 void FakeServices::Reset() { *this = FakeServices{}; }
 

@@ -47,6 +47,7 @@ class FakeServices : public platform::SystemServices {
   SYSTEMTIME now{2026, 3, 1, 5, 14, 30, 15, 0};  // Thursday 5 March 2026 14:30:15
   ULONGLONG ticks = 0;
   bool realTicks = true;
+  ULONGLONG tickStep = 0;  // not real: added to ticks at each reading, so every time slice has passed
 };
 
 // The fake installed for the whole test program by the test main.

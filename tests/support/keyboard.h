@@ -16,6 +16,15 @@ inline void PressKey(UINT vk) {
   PostMessageW(to, WM_KEYUP, vk, MAKELPARAM(1, scan | 0xC000));
 }
 
+// A key held down (Ctrl, Shift) or let go, for the keys pressed meanwhile: the thread's keyboard
+// state, which a control reads when the key reaches it. Let go once the keys have been handled.
+inline void HoldKey(UINT vk, bool down) {
+  BYTE state[256] = {};
+  GetKeyboardState(state);
+  state[vk] = down ? 0x80 : 0;
+  SetKeyboardState(state);
+}
+
 // What a real message box does to the window it is shown over: the window is disabled, the box
 // takes the activation, and when the box goes the window is enabled and activated again.
 inline void BoxOver(HWND owner) {

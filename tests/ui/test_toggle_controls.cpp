@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "support/host_window.h"
+#include "support/keyboard.h"
 #include "ui/check_box.h"
 #include "ui/frame.h"
 #include "ui/option_button.h"
@@ -89,6 +90,52 @@ TEST_F(ToggleTest, OptionButtonsOfOneParentExcludeEachOtherOnProgramSetsToo) {
   // Only the chosen button is a Tab stop.
   EXPECT_TRUE(GetWindowLongPtrW(a->hwnd(), GWL_STYLE) & WS_TABSTOP);
   EXPECT_FALSE(GetWindowLongPtrW(b->hwnd(), GWL_STYLE) & WS_TABSTOP);
+}
+
+// The arrows choose as a click does, past the options that cannot take the focus and round the
+// ends, within the parent's group; the key comes through the program's loop, dialog manager and all.
+TEST_F(ToggleTest, ArrowsChooseTheNextOptionOfTheGroupThatTakesTheFocus) {
+  HWND group = ui::Frame::New(host_, 50, RECT{0, 0, 300, 140})->hwnd();
+  ui::OptionButton* outsider = ui::OptionButton::New(host_, 9, Row(7));
+  ui::OptionButton* a = ui::OptionButton::New(group, 1, Row(0));
+  ui::OptionButton* off = ui::OptionButton::New(group, 2, Row(1));
+  ui::OptionButton* c = ui::OptionButton::New(group, 3, Row(2));
+  ui::OptionButton* hidden = ui::OptionButton::New(group, 4, Row(3));
+  off->SetEnabled(false);
+  ShowWindow(hidden->hwnd(), SW_HIDE);
+  outsider->SetValue(true);
+  a->SetValue(true);
+  SetActiveWindow(host_);
+  SetFocus(a->hwnd());
+
+  struct Case {
+    UINT key;
+    ui::OptionButton* chosen;
+    int cleared;  // the id of the option the key left
+  };
+  const Case cases[] = {
+      {VK_RIGHT, c, 1},  // past the disabled one
+      {VK_DOWN, a, 3},   // past the hidden one, round the end
+      {VK_UP, c, 1},     // round the start
+      {VK_LEFT, a, 3},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.key);
+    g_heard.clear();
+    testsupport::PressKey(k.key);
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) ui::DispatchLoopMessage(msg);
+    EXPECT_EQ(GetFocus(), k.chosen->hwnd());
+    for (ui::OptionButton* b : {a, off, c, hidden}) EXPECT_EQ(b->Value(), b == k.chosen) << GetDlgCtrlID(b->hwnd());
+    EXPECT_TRUE(GetWindowLongPtrW(k.chosen->hwnd(), GWL_STYLE) & WS_TABSTOP) << "Tab lands on the chosen one";
+    // Heard as a click: the cleared one, the chosen one, then the click.
+    ASSERT_EQ(g_heard.size(), 3u);
+    EXPECT_EQ(g_heard[0].id, k.cleared);
+    EXPECT_EQ(g_heard[1].id, GetDlgCtrlID(k.chosen->hwnd()));
+    EXPECT_EQ(g_heard[1].code, ui::kValueChanged);
+    EXPECT_EQ(g_heard[2].code, BN_CLICKED);
+  }
+  EXPECT_TRUE(outsider->Value()) << "another parent is another group";
 }
 
 TEST_F(ToggleTest, FrameStatesDecideWhatTheControlsInsideTake) {

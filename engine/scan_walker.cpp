@@ -170,7 +170,7 @@ void RegVelmora_ScanEngCM::ScanValuesLoop(HKEY key, const std::wstring& rootName
             MatchText(text);
         // Data the user listed keeps its value out of every search, also one that goes by name
         // and judges the data afterwards.
-        if ((nameHit || dataHit) && !IsIgnoredValueData(read.type, read.data.data(), read.dataSize)) {
+        if ((nameHit || dataHit) && !IsIgnoredValueData(text)) {
           if (nameHit) owner_->SearchFoundValue(kFoundValueName, text, name, keyPath, rootName, raw);
           if (dataHit) owner_->SearchFoundValue(kFoundValueData, text, name, keyPath, rootName, raw);
         }

@@ -14,13 +14,18 @@ OptionButton* OptionButton::New(HWND parent, int id, const RECT& at, const std::
   return made;
 }
 
+std::vector<OptionButton*> OptionButton::Group() const {
+  std::vector<OptionButton*> group;
+  for (HWND s = GetWindow(GetParent(hwnd_), GW_CHILD); s; s = GetWindow(s, GW_HWNDNEXT))
+    if (OptionButton* b = FromHandle(s)) group.push_back(b);
+  return group;
+}
+
 void OptionButton::SetValue(bool chosen) {
   if (chosen) {
     // The others first, so the parent hears the cleared ones before the chosen one.
-    for (HWND s = GetWindow(GetParent(hwnd_), GW_CHILD); s; s = GetWindow(s, GW_HWNDNEXT)) {
-      OptionButton* other = FromHandle(s);
-      if (other && other != this) other->StoreValue(false);
-    }
+    for (OptionButton* other : Group())
+      if (other != this) other->StoreValue(false);
   }
   StoreValue(chosen);
   UpdateTabStops();
@@ -31,10 +36,7 @@ void OptionButton::OnKey(WPARAM key) {
   if (key == VK_RIGHT || key == VK_DOWN) step = 1;
   if (key == VK_LEFT || key == VK_UP) step = -1;
   if (!step) return;
-  // The group: the option buttons of the parent, in their Tab order.
-  std::vector<OptionButton*> group;
-  for (HWND s = GetWindow(GetParent(hwnd_), GW_CHILD); s; s = GetWindow(s, GW_HWNDNEXT))
-    if (OptionButton* b = FromHandle(s)) group.push_back(b);
+  const std::vector<OptionButton*> group = Group();
   const auto self = std::find(group.begin(), group.end(), this);
   if (self == group.end()) return;
   const int n = static_cast<int>(group.size());
@@ -51,17 +53,13 @@ void OptionButton::OnKey(WPARAM key) {
 
 void OptionButton::UpdateTabStops() {
   // The chosen button of the group takes Tab; with none chosen, the first one does.
-  HWND parent = GetParent(hwnd_);
-  HWND first = nullptr, chosen = nullptr;
-  for (HWND s = GetWindow(parent, GW_CHILD); s; s = GetWindow(s, GW_HWNDNEXT)) {
-    OptionButton* b = FromHandle(s);
-    if (!b) continue;
-    if (!first) first = s;
-    if (b->Value() && !chosen) chosen = s;
-  }
-  const HWND stop = chosen ? chosen : first;
-  for (HWND s = GetWindow(parent, GW_CHILD); s; s = GetWindow(s, GW_HWNDNEXT)) {
-    if (!FromHandle(s)) continue;
+  const std::vector<OptionButton*> group = Group();
+  if (group.empty()) return;
+  const auto chosen = std::find_if(group.begin(), group.end(), [](OptionButton* b) { return b->Value(); });
+  const HWND first = group.front()->hwnd_;
+  const HWND stop = chosen != group.end() ? (*chosen)->hwnd_ : first;
+  for (OptionButton* b : group) {
+    const HWND s = b->hwnd_;
     LONG_PTR style = GetWindowLongPtrW(s, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_TABSTOP | WS_GROUP);
     if (s == stop) style |= WS_TABSTOP;
     if (s == first) style |= WS_GROUP;

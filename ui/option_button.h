@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "ui/toggle_window.h"
 
@@ -31,6 +32,8 @@ class OptionButton : public ToggleWindow<OptionButton> {
  private:
   friend class Window<OptionButton>;
   OptionButton() = default;
+  // The option buttons of the parent, in their Tab order.
+  std::vector<OptionButton*> Group() const;
   void UpdateTabStops();
 };
 
